@@ -1,0 +1,239 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/task.h"
+
+namespace engine {
+
+namespace {
+
+bool glob_match(std::string_view mask, std::string_view text) {
+  if (mask.empty()) return text.empty();
+  if (mask[0] == '*') {
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (glob_match(mask.substr(1), text.substr(i))) return true;
+    }
+    return false;
+  }
+  if (text.empty()) return false;
+  if (mask[0] != '?' && mask[0] != text[0]) return false;
+  return glob_match(mask.substr(1), text.substr(1));
+}
+
+}  // namespace
+
+Node::Node() : name_("Node") {}
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() {
+  for (auto& weak : waits_) {
+    if (auto wait = weak.lock()) wait->cancel();
+  }
+  // Children go first, last child first, as they would leave the tree.
+  while (!children_.empty()) children_.pop_back();
+}
+
+void Node::set_name(std::string name) {
+  name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name);
+  if (tree_) tree_->mark_structure_changed();
+}
+
+std::string Node::unique_child_name(const std::string& wanted, const Node* for_child) const {
+  auto taken = [&](const std::string& n) {
+    return std::any_of(children_.begin(), children_.end(),
+                       [&](const auto& c) { return c.get() != for_child && c->name_ == n; });
+  };
+  std::string base = wanted.empty() ? "Node" : wanted;
+  if (!taken(base)) return base;
+  for (int i = 2;; ++i) {
+    std::string candidate = base + std::to_string(i);
+    if (!taken(candidate)) return candidate;
+  }
+}
+
+Node* Node::add_child(std::unique_ptr<Node> child) {
+  if (!child) return nullptr;
+  if (child->parent_) {
+    print_error("add_child: ", child->name_, " already has a parent");
+    return nullptr;
+  }
+  Node* raw = child.get();
+  raw->name_ = unique_child_name(raw->name_, raw);
+  raw->parent_ = this;
+  children_.push_back(std::move(child));
+  if (tree_) {
+    tree_->mark_structure_changed();
+    raw->propagate_enter_tree(tree_);
+    raw->propagate_ready();
+  }
+  return raw;
+}
+
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  if (tree_) child->propagate_exit_tree();
+  // Exit callbacks may have moved the child: look it up again.
+  it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<Node> owned = std::move(*it);
+  children_.erase(it);
+  owned->parent_ = nullptr;
+  if (tree_) tree_->mark_structure_changed();
+  return owned;
+}
+
+void Node::move_child(Node* child, int to_index) {
+  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return;
+  std::unique_ptr<Node> owned = std::move(*it);
+  children_.erase(it);
+  to_index = std::clamp(to_index < 0 ? to_index + static_cast<int>(children_.size()) + 1 : to_index, 0,
+                        static_cast<int>(children_.size()));
+  children_.insert(children_.begin() + to_index, std::move(owned));
+  if (tree_) tree_->mark_structure_changed();
+}
+
+Node* Node::get_child(int index) const {
+  if (index < 0) index += get_child_count();
+  return (index >= 0 && index < get_child_count()) ? children_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+std::vector<Node*> Node::get_children() const {
+  std::vector<Node*> out;
+  out.reserve(children_.size());
+  for (const auto& c : children_) out.push_back(c.get());
+  return out;
+}
+
+int Node::get_index() const {
+  if (!parent_) return -1;
+  for (size_t i = 0; i < parent_->children_.size(); ++i) {
+    if (parent_->children_[i].get() == this) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+Node* Node::child_by_name(std::string_view name) const {
+  for (const auto& c : children_) {
+    if (c->name_ == name) return c.get();
+  }
+  return nullptr;
+}
+
+Node* Node::get_node(std::string_view path) const {
+  const Node* current = this;
+  if (!path.empty() && path[0] == '/') {
+    if (!tree_) return nullptr;
+    current = tree_->get_root();
+    path.remove_prefix(1);
+    // The root itself is named in an absolute path.
+    const size_t slash = path.find('/');
+    if (path.substr(0, slash) != current->name_) return nullptr;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  while (current && !path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    current = part == ".." ? current->parent_ : current->child_by_name(part);
+  }
+  return const_cast<Node*>(current);
+}
+
+Node* Node::find_node(std::string_view mask, bool recursive) const {
+  for (const auto& c : children_) {
+    if (glob_match(mask, c->name_)) return c.get();
+    if (recursive) {
+      if (Node* found = c->find_node(mask, true)) return found;
+    }
+  }
+  return nullptr;
+}
+
+bool Node::is_ancestor_of(const Node* other) const {
+  for (const Node* p = other ? other->parent_ : nullptr; p; p = p->parent_) {
+    if (p == this) return true;
+  }
+  return false;
+}
+
+std::string Node::get_path() const {
+  if (!parent_) return tree_ ? "/" + name_ : name_;
+  return parent_->get_path() + "/" + name_;
+}
+
+void Node::add_to_group(const std::string& group) {
+  if (is_in_group(group)) return;
+  groups_.push_back(group);
+  if (tree_) tree_->register_group(this, group);
+}
+
+void Node::remove_from_group(const std::string& group) {
+  auto it = std::find(groups_.begin(), groups_.end(), group);
+  if (it == groups_.end()) return;
+  groups_.erase(it);
+  if (tree_) tree_->unregister_group(this, group);
+}
+
+bool Node::is_in_group(const std::string& group) const {
+  return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
+}
+
+bool Node::can_process() const {
+  if (!tree_ || !tree_->is_paused()) return true;
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n->pause_mode_ != PauseMode::INHERIT) return n->pause_mode_ == PauseMode::PROCESS;
+  }
+  return false;
+}
+
+void Node::queue_free() {
+  if (queued_for_deletion_) return;
+  queued_for_deletion_ = true;
+  if (SceneTree* tree = tree_ ? tree_ : SceneTree::current()) tree->queue_for_deletion(this);
+}
+
+void Node::call_deferred(std::function<void()> fn) {
+  if (SceneTree* tree = tree_ ? tree_ : SceneTree::current()) tree->queue_deferred(this, std::move(fn));
+}
+
+void Node::track_wait(const std::shared_ptr<PendingResume>& wait) {
+  std::erase_if(waits_, [](const std::weak_ptr<PendingResume>& w) { return w.expired(); });
+  waits_.push_back(wait);
+}
+
+void Node::propagate_enter_tree(SceneTree* tree) {
+  tree_ = tree;
+  for (const auto& g : groups_) tree->register_group(this, g);
+  _enter_tree();
+  tree_entered.emit();
+  // Indexing, because enter callbacks may add children.
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter_tree(tree);
+}
+
+void Node::propagate_ready() {
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
+  if (!ready_done_ && tree_) {
+    ready_done_ = true;
+    _ready();
+    ready.emit();
+  }
+}
+
+void Node::propagate_exit_tree() {
+  for (size_t i = children_.size(); i-- > 0;) {
+    if (i < children_.size()) children_[i]->propagate_exit_tree();
+  }
+  tree_exiting.emit();
+  _exit_tree();
+  for (const auto& g : groups_) tree_->unregister_group(this, g);
+  tree_ = nullptr;
+  tree_exited.emit();
+}
+
+}  // namespace engine

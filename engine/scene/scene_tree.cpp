@@ -1,0 +1,191 @@
+#include "engine/scene/scene_tree.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/engine_settings.h"
+
+namespace engine {
+
+namespace {
+SceneTree* current_tree = nullptr;
+// A stalled frame catches up at most this many physics steps.
+constexpr int kMaxStepsPerFrame = 8;
+constexpr int kMaxDeferredRounds = 64;
+}  // namespace
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+  root_->set_pause_mode(PauseMode::STOP);
+  current_tree = this;
+  root_->propagate_enter_tree(this);
+  root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+  root_->propagate_exit_tree();
+  root_.reset();
+  if (current_tree == this) current_tree = nullptr;
+}
+
+SceneTree* SceneTree::current() { return current_tree; }
+
+const std::vector<Ref<Node>>& SceneTree::nodes_in_order() {
+  if (ordered_version_ == structure_version_) return ordered_;
+  ordered_.clear();
+  std::vector<Node*> stack{root_.get()};
+  while (!stack.empty()) {
+    Node* n = stack.back();
+    stack.pop_back();
+    n->tree_order_ = ordered_.size();
+    ordered_.emplace_back(n);
+    for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
+  }
+  ordered_version_ = structure_version_;
+  return ordered_;
+}
+
+void SceneTree::advance_frame(double real_delta) {
+  physics_accumulator_ += real_delta;
+  int steps = 0;
+  while (physics_accumulator_ + 1e-9 >= Engine::kPhysicsStep && steps < kMaxStepsPerFrame) {
+    run_physics_step();
+    physics_accumulator_ -= Engine::kPhysicsStep;
+    ++steps;
+  }
+  if (steps == kMaxStepsPerFrame) physics_accumulator_ = 0.0;
+  run_process(real_delta);
+  flush_deferred();
+  delete_queued();
+}
+
+void SceneTree::run_physics_step() {
+  const double delta = Engine::kPhysicsStep * Engine::get_time_scale();
+  // A copy: callbacks may add or free nodes.
+  const std::vector<Ref<Node>> order = nodes_in_order();
+  for (const Ref<Node>& ref : order) {
+    Node* n = ref.get();
+    if (n && n->tree_ == this && n->physics_process_enabled_ && n->can_process()) n->_physics_process(delta);
+  }
+  run_hooks(physics_hooks_, delta);
+  ++physics_frames_;
+  physics_frame.emit();
+}
+
+void SceneTree::run_process(double real_delta) {
+  const double delta = real_delta * Engine::get_time_scale();
+  run_hooks(pre_process_hooks_, delta);
+  const std::vector<Ref<Node>> order = nodes_in_order();
+  for (const Ref<Node>& ref : order) {
+    Node* n = ref.get();
+    if (n && n->tree_ == this && n->process_enabled_ && n->can_process()) n->_process(delta);
+  }
+  process_timers(delta);
+  ++process_frames_;
+  process_frame.emit();
+}
+
+void SceneTree::process_timers(double scaled_delta) {
+  std::vector<std::shared_ptr<SceneTreeTimer>> due;
+  for (const auto& t : timers_) {
+    if (paused_ && !t->process_while_paused_) continue;
+    t->time_left_ -= scaled_delta;
+    if (t->time_left_ <= 0.0) due.push_back(t);
+  }
+  std::erase_if(timers_, [](const auto& t) { return t->time_left_ <= 0.0; });
+  for (const auto& t : due) t->timeout.emit();
+}
+
+void SceneTree::flush_deferred() {
+  for (int round = 0; round < kMaxDeferredRounds && !deferred_.empty(); ++round) {
+    std::vector<Deferred> batch;
+    batch.swap(deferred_);
+    for (Deferred& d : batch) {
+      if (!d.bound || d.owner) d.fn();
+    }
+  }
+  if (!deferred_.empty()) print_error("deferred calls keep queueing more; ", deferred_.size(), " left for the next frame");
+}
+
+void SceneTree::delete_queued() {
+  std::vector<Ref<Node>> batch;
+  batch.swap(deletion_queue_);
+  for (const Ref<Node>& ref : batch) {
+    Node* n = ref.get();
+    if (!n) continue;
+    if (Node* parent = n->get_parent()) {
+      std::unique_ptr<Node> owned = parent->remove_child(n);
+    } else if (n != root_.get()) {
+      print_error("queue_free: ", n->get_name(), " has no parent, so nothing owns it to free");
+    }
+  }
+}
+
+std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_while_paused) {
+  auto timer = std::make_shared<SceneTreeTimer>(seconds, process_while_paused);
+  timers_.push_back(timer);
+  return timer;
+}
+
+void SceneTree::register_group(Node* node, const std::string& group) {
+  auto& members = groups_[group];
+  if (std::find(members.begin(), members.end(), node) == members.end()) members.push_back(node);
+}
+
+void SceneTree::unregister_group(Node* node, const std::string& group) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) return;
+  std::erase(it->second, node);
+}
+
+std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) {
+  auto it = groups_.find(group);
+  if (it == groups_.end()) return {};
+  nodes_in_order();  // refreshes the tree order of every node
+  std::vector<Node*> out = it->second;
+  std::sort(out.begin(), out.end(), [](const Node* a, const Node* b) { return a->tree_order_ < b->tree_order_; });
+  return out;
+}
+
+void SceneTree::call_group(const std::string& group, const std::function<void(Node&)>& fn) {
+  std::vector<Ref<Node>> members;
+  for (Node* n : get_nodes_in_group(group)) members.emplace_back(n);
+  for (const Ref<Node>& ref : members) {
+    if (Node* n = ref.get()) fn(*n);
+  }
+}
+
+void SceneTree::push_input(const InputEvent& event) {
+  input_handled_ = false;
+  const std::vector<Ref<Node>> order = nodes_in_order();
+  for (auto it = order.rbegin(); it != order.rend() && !input_handled_; ++it) {
+    Node* n = it->get();
+    if (n && n->tree_ == this && n->input_enabled_ && n->can_process()) n->_input(event);
+  }
+  if (!input_handled_ && gui_input_handler_ && gui_input_handler_(event)) input_handled_ = true;
+  for (auto it = order.rbegin(); it != order.rend() && !input_handled_; ++it) {
+    Node* n = it->get();
+    if (n && n->tree_ == this && n->unhandled_input_enabled_ && n->can_process()) n->_unhandled_input(event);
+  }
+}
+
+int SceneTree::add_physics_step_hook(StepHook hook) {
+  physics_hooks_.push_back({next_hook_id_, std::move(hook)});
+  return next_hook_id_++;
+}
+
+int SceneTree::add_pre_process_hook(StepHook hook) {
+  pre_process_hooks_.push_back({next_hook_id_, std::move(hook)});
+  return next_hook_id_++;
+}
+
+void SceneTree::remove_hook(int id) {
+  std::erase_if(physics_hooks_, [id](const Hook& h) { return h.id == id; });
+  std::erase_if(pre_process_hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void SceneTree::run_hooks(std::vector<Hook>& hooks, double delta) {
+  const std::vector<Hook> copy = hooks;
+  for (const Hook& h : copy) h.fn(delta);
+}
+
+}  // namespace engine

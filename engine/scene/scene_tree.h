@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+// A one-shot timer owned by the tree; keep the handle only to wait on it.
+class SceneTreeTimer : public Object {
+ public:
+  SceneTreeTimer(double seconds, bool process_while_paused)
+      : time_left_(seconds), process_while_paused_(process_while_paused) {}
+  std::string get_class() const override { return "SceneTreeTimer"; }
+  double get_time_left() const { return time_left_; }
+  void set_time_left(double seconds) { time_left_ = seconds; }
+
+  Signal<> timeout;
+
+ private:
+  friend class SceneTree;
+  double time_left_;
+  bool process_while_paused_;
+};
+
+// Owns the root and runs frames: input, fixed physics steps, processing, timers, deferred
+// calls, then the deletion of queued nodes. Drawing is left to the caller.
+class SceneTree {
+ public:
+  SceneTree();
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  // The tree of this run; null before one exists.
+  static SceneTree* current();
+
+  Node* get_root() const { return root_.get(); }
+
+  void set_pause(bool paused) { paused_ = paused; }
+  bool is_paused() const { return paused_; }
+
+  // One frame of `real_delta` seconds: as many 60 Hz physics steps as have come due, then
+  // one processing pass. The time scale shortens the deltas, not the number of steps.
+  void advance_frame(double real_delta);
+  // The parts of a frame, for a caller that drives them itself.
+  void run_physics_step();
+  void run_process(double real_delta);
+  void flush_deferred();
+  void delete_queued();
+
+  uint64_t get_frame() const { return process_frames_; }
+  uint64_t get_physics_frame() const { return physics_frames_; }
+
+  std::shared_ptr<SceneTreeTimer> create_timer(double seconds, bool process_while_paused = true);
+
+  std::vector<Node*> get_nodes_in_group(const std::string& group);
+  void call_group(const std::string& group, const std::function<void(Node&)>& fn);
+  template <typename T>
+  void call_group_as(const std::string& group, const std::function<void(T&)>& fn) {
+    call_group(group, [&fn](Node& n) {
+      if (T* t = dynamic_cast<T*>(&n)) fn(*t);
+    });
+  }
+
+  // Input goes to nodes' _input (last in tree order first), then to the UI handler, then
+  // to _unhandled_input, until something marks it handled.
+  void push_input(const InputEvent& event);
+  void set_input_as_handled() { input_handled_ = true; }
+  bool is_input_handled() const { return input_handled_; }
+  using InputHandler = std::function<bool(const InputEvent&)>;
+  void set_gui_input_handler(InputHandler handler) { gui_input_handler_ = std::move(handler); }
+
+  // Work of engine services (physics spaces, layout) hooked into the frame.
+  using StepHook = std::function<void(double delta)>;
+  int add_physics_step_hook(StepHook hook);
+  int add_pre_process_hook(StepHook hook);
+  void remove_hook(int id);
+
+  void call_deferred(std::function<void()> fn) { deferred_.push_back({Ref<Node>(), false, std::move(fn)}); }
+
+  void quit() { quit_requested_ = true; }
+  bool is_quit_requested() const { return quit_requested_; }
+
+  Signal<> process_frame;
+  Signal<> physics_frame;
+
+ private:
+  friend class Node;
+  struct Deferred {
+    Ref<Node> owner;
+    bool bound;
+    std::function<void()> fn;
+  };
+  struct Hook {
+    int id;
+    StepHook fn;
+  };
+
+  void mark_structure_changed() { structure_version_++; }
+  const std::vector<Ref<Node>>& nodes_in_order();
+  void queue_for_deletion(Node* node) { deletion_queue_.emplace_back(node); }
+  void queue_deferred(Node* owner, std::function<void()> fn) { deferred_.push_back({Ref<Node>(owner), true, std::move(fn)}); }
+  void register_group(Node* node, const std::string& group);
+  void unregister_group(Node* node, const std::string& group);
+  void process_timers(double scaled_delta);
+  static void run_hooks(std::vector<Hook>& hooks, double delta);
+
+  std::unique_ptr<Node> root_;
+  bool paused_ = false;
+  bool input_handled_ = false;
+  bool quit_requested_ = false;
+  double physics_accumulator_ = 0.0;
+  uint64_t process_frames_ = 0;
+  uint64_t physics_frames_ = 0;
+  uint64_t structure_version_ = 1;
+  uint64_t ordered_version_ = 0;
+  std::vector<Ref<Node>> ordered_;
+  std::unordered_map<std::string, std::vector<Node*>> groups_;
+  std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
+  std::vector<Deferred> deferred_;
+  std::vector<Ref<Node>> deletion_queue_;
+  std::vector<Hook> physics_hooks_;
+  std::vector<Hook> pre_process_hooks_;
+  int next_hook_id_ = 1;
+  InputHandler gui_input_handler_;
+};
+
+}  // namespace engine

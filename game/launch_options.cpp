@@ -1,0 +1,51 @@
+#include "game/launch_options.h"
+
+#include <charconv>
+
+namespace sandtable {
+
+std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>& args, std::string& error) {
+  LaunchOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto next_value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      int frames = 0;
+      auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), frames);
+      if (ec != std::errc() || end != value->data() + value->size() || frames < 0) {
+        error = "--frames needs a count of frames, not " + *value;
+        return std::nullopt;
+      }
+      options.frames = frames;
+    } else if (arg == "--screenshot") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      options.screenshot_path = *value;
+    } else if (arg == "--help" || arg == "-h") {
+      options.show_help = true;
+    } else {
+      error = "unknown argument: " + arg;
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+const char* launch_usage() {
+  return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png]\n"
+         "  --headless         run with no window and no sound\n"
+         "  --frames N         stop after N frames of 1/60 s\n"
+         "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n";
+}
+
+}  // namespace sandtable

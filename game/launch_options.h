@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandtable {
+
+// What the command line asks of this run.
+struct LaunchOptions {
+  bool headless = false;
+  int frames = -1;  // -1: run until quit
+  std::string screenshot_path;
+  bool show_help = false;
+};
+
+// Null, with the reason in `error`, when the arguments make no sense.
+std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>& args, std::string& error);
+const char* launch_usage();
+
+}  // namespace sandtable
