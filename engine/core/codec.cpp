@@ -26,7 +26,7 @@ T get_raw(const char* in) {
 
 class Encoder {
  public:
-  explicit Encoder(ByteBuffer& out) : packer_(out) {}
+  explicit Encoder(ByteBuffer& out) : out_(out), packer_(out) {}
 
   // Returns an error text, empty on success.
   std::string pack(const Variant& v, size_t depth) {
@@ -35,7 +35,7 @@ class Encoder {
       case Variant::Type::NIL: packer_.pack_nil(); break;
       case Variant::Type::BOOL: v.as_bool() ? packer_.pack_true() : packer_.pack_false(); break;
       case Variant::Type::INT: packer_.pack_int64(v.as_int()); break;
-      case Variant::Type::FLOAT: packer_.pack_double(v.as_float()); break;
+      case Variant::Type::FLOAT: pack_float64(v.as_float()); break;
       case Variant::Type::STRING: {
         const String& s = v.string_ref();
         packer_.pack_str(static_cast<uint32_t>(s.size()));
@@ -85,6 +85,17 @@ class Encoder {
   }
 
  private:
+  // The library's packer writes a whole-number double as an integer; a float must stay a float.
+  void pack_float64(double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    char body[9];
+    body[0] = static_cast<char>(0xcb);
+    for (int i = 0; i < 8; ++i) body[1 + i] = static_cast<char>((bits >> (56 - 8 * i)) & 0xff);
+    out_.write(body, sizeof body);
+  }
+
+  ByteBuffer& out_;
   msgpack::packer<ByteBuffer> packer_;
 };
 

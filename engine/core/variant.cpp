@@ -228,6 +228,11 @@ Variant& Dictionary::operator[](const Variant& key) {
   return data_->insert(key, Variant());
 }
 
+const Variant& Dictionary::operator[](const Variant& key) const {
+  const int64_t at = data_->position(key);
+  return at >= 0 ? data_->entries[static_cast<size_t>(at)].value : nil_variant();
+}
+
 void Dictionary::set(const Variant& key, const Variant& value) { (*this)[key] = value; }
 
 bool Dictionary::erase(const Variant& key) {

@@ -103,6 +103,8 @@ class Dictionary {
   Variant get(const Variant& key) const;
   // Inserts nil when absent, as a record write does.
   Variant& operator[](const Variant& key);
+  // Read-only lookup: nil when absent, nothing inserted.
+  const Variant& operator[](const Variant& key) const;
   void set(const Variant& key, const Variant& value);
   bool erase(const Variant& key);
   void clear();

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/engine_settings.h"
+#include "engine/scene/main_loop.h"
+#include "engine/scene/scene_library.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/timer.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public Node {
+ public:
+  explicit Recorder(std::string name) : Node(std::move(name)) {}
+  void _enter_tree() override { journal.push_back("enter " + get_name()); }
+  void _ready() override { journal.push_back("ready " + get_name()); }
+  void _exit_tree() override { journal.push_back("exit " + get_name()); }
+  void _process(double) override { ++processed; }
+  void _physics_process(double delta) override {
+    ++physics_steps;
+    physics_time += delta;
+  }
+  int processed = 0;
+  int physics_steps = 0;
+  double physics_time = 0.0;
+};
+
+class SceneTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal.clear();
+    Engine::set_time_scale(1.0);
+  }
+  void TearDown() override { Engine::set_time_scale(1.0); }
+  SceneTree tree;
+};
+
+}  // namespace
+
+TEST_F(SceneTreeTest, CallbackOrderEnterParentFirstReadyChildrenFirst) {
+  auto a = std::make_unique<Recorder>("A");
+  Recorder* b = a->create_child<Recorder>("B");
+  b->create_child<Recorder>("C");
+  a->create_child<Recorder>("D");
+  EXPECT_TRUE(journal.empty());  // nothing runs outside the tree
+  Node* added = tree.get_root()->add_child(std::move(a));
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter A", "enter B", "enter C", "enter D", "ready C", "ready B",
+                                               "ready D", "ready A"}));
+  journal.clear();
+  std::unique_ptr<Node> removed = tree.get_root()->remove_child(added);
+  EXPECT_EQ(journal, (std::vector<std::string>{"exit D", "exit C", "exit B", "exit A"}));
+  journal.clear();
+  tree.get_root()->add_child(std::move(removed));
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter A", "enter B", "enter C", "enter D"}));  // ready once only
+}
+
+TEST_F(SceneTreeTest, PathsNamesAndGroups) {
+  Node* a = tree.get_root()->create_child<Node>("A");
+  Node* b = a->create_child<Node>("B");
+  Node* clash = a->create_child<Node>("B");
+  EXPECT_NE(clash->get_name(), "B");
+  EXPECT_EQ(a->get_node("B"), b);
+  EXPECT_EQ(b->get_node("../B"), b);
+  EXPECT_EQ(b->get_node("/root/A/B"), b);
+  EXPECT_EQ(a->get_node("B/missing"), nullptr);
+  EXPECT_EQ(tree.get_root()->find_node("B*"), b);
+  EXPECT_EQ(b->get_path(), "/root/A/B");
+
+  clash->add_to_group("units");
+  b->add_to_group("units");
+  EXPECT_EQ(tree.get_nodes_in_group("units"), (std::vector<Node*>{b, clash}));  // tree order
+  int called = 0;
+  tree.call_group("units", [&](Node&) { ++called; });
+  EXPECT_EQ(called, 2);
+}
+
+TEST_F(SceneTreeTest, PauseModesInheritStopAndProcess) {
+  Recorder* inherit = tree.get_root()->create_child<Recorder>("inherit");
+  Recorder* keeps = tree.get_root()->create_child<Recorder>("keeps");
+  keeps->set_pause_mode(PauseMode::PROCESS);
+  Recorder* child_of_keeps = keeps->create_child<Recorder>("child");
+  Recorder* stops = keeps->create_child<Recorder>("stops");
+  stops->set_pause_mode(PauseMode::STOP);
+
+  tree.set_pause(true);
+  run_headless(tree, 3);
+  EXPECT_EQ(inherit->processed, 0);
+  EXPECT_EQ(inherit->physics_steps, 0);
+  EXPECT_EQ(keeps->processed, 3);
+  EXPECT_EQ(child_of_keeps->processed, 3);
+  EXPECT_EQ(stops->processed, 0);
+  tree.set_pause(false);
+  run_headless(tree, 1);
+  EXPECT_EQ(inherit->processed, 1);
+  EXPECT_EQ(stops->processed, 1);
+}
+
+TEST_F(SceneTreeTest, QueuedNodeIsReachableButNotAliveUntilFrameEnd) {
+  Node* a = tree.get_root()->create_child<Node>("A");
+  Ref<Node> ref(a);
+  a->queue_free();
+  EXPECT_TRUE(ref.get() != nullptr);
+  EXPECT_FALSE(is_alive(ref));
+  EXPECT_EQ(tree.get_root()->get_node("A"), a);
+  run_headless(tree, 1);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(tree.get_root()->get_child_count(), 0);
+}
+
+TEST_F(SceneTreeTest, DeferredCallsRunAfterProcessingAndSkipFreedNodes) {
+  Node* a = tree.get_root()->create_child<Node>("A");
+  Node* b = tree.get_root()->create_child<Node>("B");
+  std::vector<std::string> calls;
+  a->call_deferred([&] { calls.push_back("a"); });
+  b->call_deferred([&] { calls.push_back("b"); });
+  a->call_deferred([&] { tree.call_deferred([&] { calls.push_back("nested"); }); });
+  std::unique_ptr<Node> gone = tree.get_root()->remove_child(b);
+  gone.reset();
+  EXPECT_TRUE(calls.empty());
+  run_headless(tree, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "nested"}));
+}
+
+TEST_F(SceneTreeTest, SignalIntoANodeFreedDuringTheSameEmission) {
+  Signal<int> hit;
+  Node* first = tree.get_root()->create_child<Node>("first");
+  auto second = std::make_unique<Node>("second");
+  Node* second_raw = second.get();
+  int first_calls = 0, second_calls = 0;
+  hit.connect(*first, [&](int) {
+    ++first_calls;
+    second.reset();  // frees the next receiver while the signal is being emitted
+  });
+  hit.connect(*second_raw, [&](int) { ++second_calls; });
+  hit.connect([&](int) { hit.connect([&](int) { ++second_calls; }); });
+  hit.emit(1);
+  EXPECT_EQ(first_calls, 1);
+  EXPECT_EQ(second_calls, 0);
+  EXPECT_EQ(hit.connection_count(), 3);  // first, the connector, and the handler it added
+  hit.emit(2);
+  EXPECT_EQ(second_calls, 1);
+}
+
+TEST_F(SceneTreeTest, OneShotAndDisconnect) {
+  Signal<> ping;
+  int once = 0, always = 0;
+  ping.connect([&] { ++once; }, ConnectFlags::ONE_SHOT);
+  const auto id = ping.connect([&] { ++always; });
+  ping.emit();
+  ping.emit();
+  EXPECT_TRUE(ping.disconnect(id));
+  ping.emit();
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(always, 2);
+  EXPECT_EQ(ping.connection_count(), 0);
+}
+
+TEST_F(SceneTreeTest, TimersRunOnScaledTime) {
+  auto timer = std::make_unique<Timer>();
+  timer->set_wait_time(1.0);
+  timer->set_one_shot(true);
+  timer->set_autostart(true);
+  int node_timeouts = 0;
+  timer->timeout.connect([&] { ++node_timeouts; });
+  tree.get_root()->add_child(std::move(timer));
+  int tree_timeouts = 0;
+  tree.create_timer(1.0)->timeout.connect([&] { ++tree_timeouts; });
+
+  Engine::set_time_scale(0.4);
+  run_headless(tree, 120);  // two real seconds are 0.8 scaled seconds
+  EXPECT_EQ(node_timeouts, 0);
+  EXPECT_EQ(tree_timeouts, 0);
+  run_headless(tree, 31);
+  EXPECT_EQ(node_timeouts, 1);
+  EXPECT_EQ(tree_timeouts, 1);
+  run_headless(tree, 200);
+  EXPECT_EQ(node_timeouts, 1);
+}
+
+TEST_F(SceneTreeTest, PhysicsStepsCountRealTimeAndCarryScaledDelta) {
+  Recorder* r = tree.get_root()->create_child<Recorder>("R");
+  Engine::set_time_scale(0.4);
+  run_headless(tree, 60);
+  EXPECT_EQ(r->physics_steps, 60);
+  EXPECT_NEAR(r->physics_time, 0.4, 1e-9);
+}
+
+TEST_F(SceneTreeTest, TreeTimerOnlyRunsWhilePausedWhenAsked) {
+  int runs = 0, stops = 0;
+  tree.create_timer(0.1, true)->timeout.connect([&] { ++runs; });
+  tree.create_timer(0.1, false)->timeout.connect([&] { ++stops; });
+  tree.set_pause(true);
+  run_headless(tree, 12);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(stops, 0);
+  tree.set_pause(false);
+  run_headless(tree, 12);
+  EXPECT_EQ(stops, 1);
+}
+
+TEST(SceneLibraryTest, UnknownPathGivesNull) {
+  SceneLibrary::instance().register_scene("tscn/test/Thing", [] { return std::make_unique<Node>("Thing"); });
+  auto thing = instance_scene("tscn/test/Thing");
+  ASSERT_NE(thing, nullptr);
+  EXPECT_EQ(thing->get_name(), "Thing");
+  EXPECT_EQ(instance_scene("tscn/test/Nothing"), nullptr);
+}
