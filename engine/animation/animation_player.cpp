@@ -1,0 +1,185 @@
+#include "engine/animation/animation_player.h"
+
+#include <algorithm>
+
+#include "engine/animation/builtin_properties.h"
+#include "engine/core/class_db.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+AnimationPlayer::AnimationPlayer() : Node("AnimationPlayer") { register_builtin_properties(); }
+
+void AnimationPlayer::add_animation(const std::string& name, std::shared_ptr<Animation> animation) {
+  if (!animations_.count(name)) order_.push_back(name);
+  animations_[name] = std::move(animation);
+}
+
+void AnimationPlayer::remove_animation(const std::string& name) {
+  animations_.erase(name);
+  std::erase(order_, name);
+}
+
+bool AnimationPlayer::has_animation(const std::string& name) const { return animations_.count(name) > 0; }
+
+std::shared_ptr<Animation> AnimationPlayer::get_animation(const std::string& name) const {
+  auto it = animations_.find(name);
+  return it == animations_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AnimationPlayer::get_animation_list() const { return order_; }
+
+double AnimationPlayer::get_current_animation_length() const { return current_ ? current_->get_length() : 0.0; }
+
+void AnimationPlayer::play(const std::string& name, double custom_speed, bool from_end) {
+  const std::string wanted = name.empty() ? assigned_ : name;
+  std::shared_ptr<Animation> animation = get_animation(wanted);
+  if (!animation) {
+    print_error("AnimationPlayer ", get_name(), ": no animation named ", wanted);
+    return;
+  }
+  custom_speed_ = custom_speed;
+  const bool resume = name.empty() || (wanted == assigned_ && current_ == animation && (playing_ || position_ > 0.0));
+  const bool at_end = custom_speed * speed_scale_ >= 0 ? position_ >= animation->get_length() : position_ <= 0.0;
+  if (!resume || (at_end && !playing_)) {
+    position_ = from_end ? animation->get_length() : 0.0;
+    fire_at_start_ = true;
+  }
+  assigned_ = wanted;
+  current_ = animation;
+  ++playback_generation_;
+  if (!playing_) {
+    playing_ = true;
+    animation_started.emit(assigned_);
+  }
+}
+
+void AnimationPlayer::stop(bool keep_position) {
+  playing_ = false;
+  ++playback_generation_;
+  if (!keep_position) position_ = 0.0;
+}
+
+void AnimationPlayer::seek(double time, bool update) {
+  if (!current_) current_ = get_animation(assigned_);
+  if (!current_) return;
+  position_ = std::clamp(time, 0.0, current_->get_length());
+  fire_at_start_ = false;
+  ++playback_generation_;
+  if (update) apply_properties(*current_, position_);
+}
+
+void AnimationPlayer::_ready() {
+  if (!autoplay_.empty()) play(autoplay_);
+}
+
+void AnimationPlayer::_process(double delta) {
+  if (process_mode_ == ProcessMode::IDLE && playing_) advance(delta);
+}
+
+void AnimationPlayer::_physics_process(double delta) {
+  if (process_mode_ == ProcessMode::PHYSICS && playing_) advance(delta);
+}
+
+void AnimationPlayer::advance(double delta) {
+  if (!current_ || !playing_) return;
+  std::shared_ptr<Animation> animation = current_;  // a method call may replace it
+  const uint64_t generation = playback_generation_;
+  const double length = animation->get_length();
+  const double step = delta * speed_scale_ * custom_speed_;
+  const double from = position_;
+  double to = from + step;
+  const bool include_from = fire_at_start_;
+  fire_at_start_ = false;
+
+  bool finished = false;
+  if (animation->has_loop() && length > 0.0) {
+    const bool forward = step >= 0;
+    const double boundary = forward ? length : 0.0;
+    const double restart = forward ? 0.0 : length;
+    double from_here = from;
+    bool include = include_from;
+    // A long step may wrap more than once; each pass fires the keys up to the boundary.
+    for (int wraps = 0; (forward ? to > length : to < 0.0) && wraps < kMaxWrapsPerStep; ++wraps) {
+      if (!fire_methods(*animation, from_here, boundary, include)) return;
+      to += forward ? -length : length;
+      from_here = restart;
+      include = true;
+    }
+    to = std::clamp(to, 0.0, length);
+    position_ = to;
+    if (!fire_methods(*animation, from_here, to, include)) return;
+  } else {
+    if (to >= length && step >= 0) {
+      to = length;
+      finished = true;
+    } else if (to <= 0.0 && step < 0) {
+      to = 0.0;
+      finished = true;
+    }
+    position_ = to;
+    if (!fire_methods(*animation, from, to, include_from)) return;
+  }
+  if (generation != playback_generation_) return;
+  apply_properties(*animation, position_);
+  if (finished) finish();
+}
+
+void AnimationPlayer::finish() {
+  playing_ = false;
+  animation_finished.emit(assigned_);
+}
+
+Node* AnimationPlayer::track_target(const std::string& node_path) const {
+  Node* root = get_node(root_path_);
+  return root ? root->get_node(node_path) : nullptr;
+}
+
+void AnimationPlayer::apply_properties(const Animation& animation, double time) {
+  for (const auto& track : animation.property_tracks()) {
+    Node* target = track_target(track.node_path);
+    if (!target || !ClassDB::instance().set_property(*target, track.property, Animation::sample(track, time))) {
+      print_error("AnimationPlayer ", get_name(), ": cannot set ", track.node_path, ":", track.property);
+    }
+  }
+}
+
+bool AnimationPlayer::fire_methods(const Animation& animation, double from, double to, bool include_from) {
+  const uint64_t generation = playback_generation_;
+  const bool forward = to >= from;
+  struct Due {
+    double time;
+    const Animation::MethodTrack* track;
+    const Animation::MethodKey* key;
+  };
+  std::vector<Due> due;
+  for (const auto& track : animation.method_tracks()) {
+    for (const auto& key : track.keys) {
+      const bool passed = forward ? (key.time > from || (include_from && key.time == from)) && key.time <= to
+                                  : (key.time < from || (include_from && key.time == from)) && key.time >= to;
+      if (passed) due.push_back({key.time, &track, &key});
+    }
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [forward](const Due& a, const Due& b) { return forward ? a.time < b.time : a.time > b.time; });
+  Ref<Node> self(this);
+  for (const Due& d : due) {
+    if (!self || is_freeing()) return false;
+    if (Node* target = track_target(d.track->node_path)) {
+      ClassDB::instance().call_method(*target, d.key->method, d.key->args);
+    } else {
+      print_error("AnimationPlayer ", get_name(), ": no node at ", d.track->node_path);
+    }
+    if (!self || generation != playback_generation_) return false;
+  }
+  return !is_freeing();
+}
+
+bool AnimationPlayer::is_freeing() const {
+  for (const Node* n = this; n; n = n->get_parent()) {
+    if (n->is_queued_for_deletion()) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

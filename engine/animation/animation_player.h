@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/animation.h"
+#include "engine/core/signal.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+// Plays named animations on the nodes below its root (its parent by default). Runs on the
+// scaled delta in headless runs too, because method tracks carry game logic.
+class AnimationPlayer : public Node {
+ public:
+  enum class ProcessMode : uint8_t { IDLE, PHYSICS, MANUAL };
+
+  AnimationPlayer();
+  std::string get_class() const override { return "AnimationPlayer"; }
+
+  void add_animation(const std::string& name, std::shared_ptr<Animation> animation);
+  void remove_animation(const std::string& name);
+  bool has_animation(const std::string& name) const;
+  std::shared_ptr<Animation> get_animation(const std::string& name) const;
+  std::vector<std::string> get_animation_list() const;
+
+  // Path from this player to the node that track paths start from.
+  void set_root_path(std::string path) { root_path_ = std::move(path); }
+  void set_autoplay(std::string name) { autoplay_ = std::move(name); }
+  void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+
+  // An empty name resumes the assigned animation where it stopped; the animation that is
+  // already playing goes on; any other restarts from its start (or its end when backwards).
+  void play(const std::string& name = "", double custom_speed = 1.0, bool from_end = false);
+  void play_backwards(const std::string& name = "") { play(name, -1.0, true); }
+  // Keeping the position lets play() resume from it.
+  void stop(bool keep_position = false);
+  // Moves the playhead; with update, properties are applied at once (no method keys fire).
+  void seek(double time, bool update = false);
+  void advance(double delta);
+
+  bool is_playing() const { return playing_; }
+  std::string get_current_animation() const { return playing_ ? assigned_ : std::string(); }
+  const std::string& get_assigned_animation() const { return assigned_; }
+  double get_current_animation_position() const { return position_; }
+  double get_current_animation_length() const;
+  void set_speed_scale(double speed) { speed_scale_ = speed; }
+  double get_speed_scale() const { return speed_scale_; }
+
+  void _ready() override;
+  void _process(double delta) override;
+  void _physics_process(double delta) override;
+
+  Signal<std::string> animation_started;
+  Signal<std::string> animation_finished;
+
+ private:
+  Node* track_target(const std::string& node_path) const;
+  void apply_properties(const Animation& animation, double time);
+  // Calls the method keys passed between from and to; false when a call changed the playback.
+  bool fire_methods(const Animation& animation, double from, double to, bool include_from);
+  void finish();
+  // This player or a node above it is queued for deletion: its remaining keys must not fire.
+  bool is_freeing() const;
+
+  static constexpr int kMaxWrapsPerStep = 64;
+
+  std::unordered_map<std::string, std::shared_ptr<Animation>> animations_;
+  std::vector<std::string> order_;
+  std::string root_path_ = "..";
+  std::string autoplay_;
+  std::string assigned_;
+  std::shared_ptr<Animation> current_;
+  double position_ = 0.0;
+  double speed_scale_ = 1.0;
+  double custom_speed_ = 1.0;
+  bool playing_ = false;
+  bool fire_at_start_ = false;
+  uint64_t playback_generation_ = 0;
+  ProcessMode process_mode_ = ProcessMode::IDLE;
+};
+
+}  // namespace engine

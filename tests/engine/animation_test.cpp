@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_player.h"
+#include "engine/animation/tween.h"
+#include "engine/core/class_db.h"
+#include "engine/render/node2d.h"
+#include "engine/scene/engine_settings.h"
+#include "engine/scene/main_loop.h"
+#include "engine/scene/scene_tree.h"
+
+using namespace engine;
+
+namespace {
+
+class Striker : public Node2D {
+ public:
+  Striker() : Node2D("Striker") {}
+  std::vector<std::string> calls;
+  void strike(int64_t power) { calls.push_back("strike " + std::to_string(power)); }
+  void land() { calls.push_back("land"); }
+  void vanish() {
+    calls.push_back("vanish");
+    queue_free();
+  }
+  void switch_to_idle() {
+    calls.push_back("switch");
+    get_node_as<AnimationPlayer>("Player")->play("idle");
+  }
+  static void register_members() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    ClassDB::instance().add_method("strike", &Striker::strike);
+    ClassDB::instance().add_method("land", &Striker::land);
+    ClassDB::instance().add_method("vanish", &Striker::vanish);
+    ClassDB::instance().add_method("switch_to_idle", &Striker::switch_to_idle);
+  }
+};
+
+class AnimationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Striker::register_members();
+    Engine::set_time_scale(1.0);
+    striker = tree.get_root()->create_child<Striker>();
+    auto p = std::make_unique<AnimationPlayer>();
+    p->set_name("Player");
+    player = striker->add_child(std::move(p));
+    player->add_animation("attack", AnimationBuilder(1.0)
+                                        .property(".", "position", {{0.0, Vector2(0, 0)}, {1.0, Vector2(100, 0)}})
+                                        .property(".", "visible", {{0.0, true}, {0.5, false}},
+                                                  Animation::Interpolation::STEP)
+                                        .call(".", 0.0, "land")
+                                        .call(".", 0.5, "strike", Array{3})
+                                        .build());
+    player->add_animation("idle", AnimationBuilder(0.5, true).call(".", 0.25, "land").build());
+  }
+  void TearDown() override { Engine::set_time_scale(1.0); }
+  SceneTree tree;
+  Striker* striker = nullptr;
+  AnimationPlayer* player = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnimationTest, PropertyAndMethodTracksFollowThePlayhead) {
+  std::vector<std::string> finished;
+  player->animation_finished.connect([&](std::string name) { finished.push_back(name); });
+  player->play("attack");
+  player->advance(0.25);
+  EXPECT_NEAR(striker->get_position().x, 25.0, 1e-9);
+  EXPECT_TRUE(striker->is_visible());
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"land"}));
+  player->advance(0.25);
+  EXPECT_FALSE(striker->is_visible());
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"land", "strike 3"}));
+  player->advance(1.0);
+  EXPECT_NEAR(striker->get_position().x, 100.0, 1e-9);
+  EXPECT_FALSE(player->is_playing());
+  EXPECT_EQ(finished, (std::vector<std::string>{"attack"}));
+  EXPECT_EQ(striker->calls.size(), 2u);  // each key fires once
+}
+
+TEST_F(AnimationTest, RunsOnTheTreeAtScaledTimeWithoutADisplay) {
+  Engine::set_time_scale(0.4);
+  player->play("attack");
+  run_headless(tree, 60);  // one real second is 0.4 animation seconds
+  EXPECT_NEAR(striker->get_position().x, 40.0, 1e-6);
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"land"}));
+}
+
+TEST_F(AnimationTest, LoopingFiresEveryCycle) {
+  player->play("idle");
+  player->advance(1.3);  // keys at 0.25 and 0.75, wrapping, then 1.25
+  EXPECT_EQ(striker->calls.size(), 3u);
+  EXPECT_TRUE(player->is_playing());
+  EXPECT_NEAR(player->get_current_animation_position(), 0.3, 1e-9);
+}
+
+TEST_F(AnimationTest, BackwardsStopResumeAndSeek) {
+  player->play_backwards("attack");
+  player->advance(0.25);
+  EXPECT_NEAR(striker->get_position().x, 75.0, 1e-9);
+  player->stop(true);
+  player->advance(0.25);
+  EXPECT_NEAR(player->get_current_animation_position(), 0.75, 1e-9);
+  player->play("", -1.0);
+  player->advance(0.25);
+  EXPECT_NEAR(striker->get_position().x, 50.0, 1e-9);
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"strike 3"}));
+
+  player->seek(0.1, true);
+  EXPECT_NEAR(striker->get_position().x, 10.0, 1e-9);
+  player->stop();
+  EXPECT_EQ(player->get_current_animation_position(), 0.0);
+}
+
+TEST_F(AnimationTest, AMethodKeyMayFreeTheNodeOrChangeTheAnimation) {
+  player->add_animation("die", AnimationBuilder(1.0).call(".", 0.5, "vanish").call(".", 0.6, "land").build());
+  player->add_animation("turn", AnimationBuilder(1.0).call(".", 0.2, "switch_to_idle").call(".", 0.3, "land").build());
+  player->play("turn");
+  player->advance(0.5);
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"switch"}));
+  EXPECT_EQ(player->get_current_animation(), "idle");
+
+  striker->calls.clear();
+  player->play("die");
+  Ref<Node> ref(striker);
+  player->advance(1.0);
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"vanish"}));  // the later key stops with the freed node
+  run_headless(tree, 1);
+  EXPECT_FALSE(ref);
+}
+
+TEST(TweenTest, EasingEndpointsAndCompletion) {
+  for (int trans = Tween::TRANS_LINEAR; trans <= Tween::TRANS_BACK; ++trans) {
+    for (int ease = Tween::EASE_IN; ease <= Tween::EASE_OUT_IN; ++ease) {
+      const auto t = static_cast<Tween::TransitionType>(trans);
+      const auto e = static_cast<Tween::EaseType>(ease);
+      EXPECT_NEAR(Tween::ease(t, e, 0.0), 0.0, 1e-6) << trans << "/" << ease;
+      EXPECT_NEAR(Tween::ease(t, e, 1.0), 1.0, 1e-6) << trans << "/" << ease;
+    }
+  }
+  EXPECT_NEAR(Tween::ease(Tween::TRANS_QUAD, Tween::EASE_IN, 0.5), 0.25, 1e-9);
+  EXPECT_NEAR(Tween::ease(Tween::TRANS_QUAD, Tween::EASE_OUT, 0.5), 0.75, 1e-9);
+
+  SceneTree tree;
+  Node2D* item = tree.get_root()->create_child<Node2D>("Item");
+  Tween* tween = tree.get_root()->create_child<Tween>();
+  std::vector<std::string> completed;
+  tween->tween_completed.connect([&](Object*, std::string property) { completed.push_back(property); });
+  EXPECT_FALSE(tween->interpolate_property(item, "no_such_property", 0, 1, 1.0));
+  ASSERT_TRUE(tween->interpolate_property(item, "modulate", Color(1, 1, 1, 1), Color(1, 1, 1, 0), 0.5));
+  ASSERT_TRUE(tween->start());
+  run_headless(tree, 15);
+  EXPECT_NEAR(item->get_modulate().a, 0.5, 0.02);
+  run_headless(tree, 20);
+  EXPECT_EQ(item->get_modulate().a, 0.0f);
+  EXPECT_EQ(completed, (std::vector<std::string>{"modulate"}));
+  EXPECT_FALSE(tween->is_active());
+}
