@@ -1,0 +1,350 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collision_math.h"
+
+namespace engine {
+
+class Node;
+class SceneTree;
+class CanvasItem;
+class CollisionObject2D;
+class RayCast2D;
+class Shape2D;
+struct KinematicCollision2D;
+
+inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+
+// Ray query: the first body or area hit on the way from `from` to `to`. Shapes that contain
+// `from` are not reported unless `hit_from_inside` (then the hit is at `from`, normal zero).
+struct RayQueryParameters2D {
+  Vector2 from;
+  Vector2 to;
+  std::vector<uint64_t> exclude;  // instance ids of collision objects
+  uint32_t collision_mask = kAllLayers;
+  bool collide_with_bodies = true;
+  bool collide_with_areas = false;
+  bool hit_from_inside = false;
+};
+
+struct RayResult2D {
+  Vector2 position;
+  Vector2 normal;
+  CollisionObject2D* collider = nullptr;
+  uint64_t collider_id = 0;
+  int shape = -1;  // index of the collider's shape node
+};
+
+struct PointQueryParameters2D {
+  Vector2 position;
+  std::vector<uint64_t> exclude;
+  uint32_t collision_mask = kAllLayers;
+  bool collide_with_bodies = true;
+  bool collide_with_areas = false;
+};
+
+// Shape query: what overlaps `shape` placed at `transform` (grown by `margin`).
+struct ShapeQueryParameters2D {
+  std::shared_ptr<Shape2D> shape;
+  Transform2D transform;
+  double margin = 0.0;
+  std::vector<uint64_t> exclude;
+  uint32_t collision_mask = kAllLayers;
+  bool collide_with_bodies = true;
+  bool collide_with_areas = false;
+};
+
+// One overlapped shape node of a collider. Results come ordered by the collider's creation
+// serial (instance id), then by shape index, so a seeded run sees them in the same order.
+struct ShapeResult2D {
+  CollisionObject2D* collider = nullptr;
+  uint64_t collider_id = 0;
+  int shape = -1;
+};
+
+// The 2D physics world of one scene tree: the collision objects and ray casts in it, a
+// uniform grid over their shapes, the queries, kinematic motion and area overlap signals.
+//
+// Each physics step (the tree's physics hook, after the nodes' `_physics_process`) the space
+// reads every object's transform, updates its ray casts, recomputes the overlaps of every
+// monitoring area and emits the enter and exit signals, areas in creation order, for each
+// area its exits before its enters, each kind ordered by the other side's creation serial.
+// It keeps stepping while the tree is paused, unless switched off with set_active(false).
+//
+// Layers and masks: a kinematic motion, a ray and a query consider an object when their
+// mask shares a bit with the object's layer. An area overlaps another object when either's
+// mask shares a bit with the other's layer (so an area whose mask gains the layer of a
+// monitoring area becomes visible to it), and reports areas only while they are monitorable.
+class PhysicsSpace {
+ public:
+  ~PhysicsSpace();
+  PhysicsSpace(const PhysicsSpace&) = delete;
+  PhysicsSpace& operator=(const PhysicsSpace&) = delete;
+
+  // The space of a tree, made on first use and dropped with the tree.
+  static PhysicsSpace* of(SceneTree* tree);
+  // The space of the tree a node is in; null outside a tree.
+  static PhysicsSpace* of(const Node& node);
+
+  // Off: the step does nothing (no overlap signals, no ray cast updates). Queries and
+  // kinematic motion keep working on the state as it is.
+  void set_active(bool active) { active_ = active; }
+  bool is_active() const { return active_; }
+
+  // Side of one grid cell in pixels (default 128).
+  void set_cell_size(double size);
+  double get_cell_size() const { return cell_size_; }
+
+  std::optional<RayResult2D> intersect_ray(const RayQueryParameters2D& query);
+  std::vector<ShapeResult2D> intersect_point(const PointQueryParameters2D& query, int max_results = 32);
+  std::vector<ShapeResult2D> intersect_shape(const ShapeQueryParameters2D& query, int max_results = 32);
+
+  // One step as the tree's hook runs it.
+  void step();
+  // True while the area signals of a step are being emitted. Changes of a shape's `disabled`,
+  // of `monitoring` and of `monitorable` made then take effect right after the signals.
+  bool is_locked() const { return locked_ > 0; }
+  // Runs `fn` now, or after the signals when locked; dropped if `owner` is freed meanwhile.
+  void call_unlocked(const Object& owner, std::function<void()> fn);
+
+  // Reads every object's transform now (done by itself once per step and before the first
+  // query after a step).
+  void sync();
+
+  int get_object_count() const { return static_cast<int>(order_.size()); }
+
+ private:
+  friend class CollisionObject2D;
+  friend class KinematicBody2D;
+  friend class Area2D;
+  friend class RayCast2D;
+  friend class ShapeOwner2D;
+
+  using Aabb = physics_detail::Aabb;
+  using Core = physics_detail::Core;
+
+  enum class Kind : uint8_t { STATIC, KINEMATIC, AREA };
+
+  // The broad-phase half of a shape part, kept small; its core is in cores_[same index].
+  struct Part {
+    Aabb aabb;
+    uint64_t id = 0;  // the object's instance id
+    int object = -1;
+    int owner = -1;
+    uint32_t layer = 0;
+    uint32_t mask = 0;
+    uint32_t stamp = 0;
+    bool is_area = false;
+    bool monitorable = true;
+    bool has_exceptions = false;
+    int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;  // grid cells; empty when cx1 < cx0
+  };
+
+  struct OwnerCache {
+    Vector2 position;
+    double rotation = 0.0;
+    Vector2 scale{1.0, 1.0};
+    Transform2D local;
+    uint64_t version = 0;
+    bool disabled = false;
+    std::vector<Core> local_cores;
+    std::vector<int> parts;
+  };
+
+  struct Record {
+    CollisionObject2D* node = nullptr;
+    uint64_t id = 0;
+    Kind kind = Kind::STATIC;
+    uint32_t layer = 1;
+    uint32_t mask = 1;
+    bool monitoring = true;
+    bool monitorable = true;
+    bool live = false;
+    bool shapes_dirty = true;
+    bool has_exceptions = false;
+    const CanvasItem* parent_item = nullptr;
+    Transform2D parent_xf;
+    Vector2 position;
+    double rotation = 0.0;
+    Vector2 scale{1.0, 1.0};
+    Transform2D xf;
+    std::vector<OwnerCache> owners;
+    // Areas: the overlaps reported so far, by (instance id, slot), sorted.
+    std::vector<std::pair<uint64_t, int>> overlaps;
+    // Every object: the areas whose reported overlaps hold it (slots).
+    std::vector<int> in_areas;
+    // Collision objects that are direct children (they follow a kinematic motion at once).
+    std::vector<int> children;
+    int parent_slot = -1;
+    uint32_t visit = 0;
+  };
+
+  struct Event {
+    int area;
+    uint64_t area_id;
+    int other;
+    uint64_t other_id;
+    bool enter;
+  };
+
+  struct RayCastRec {
+    RayCast2D* node = nullptr;
+    uint64_t id = 0;
+  };
+
+  // A grid cell's entry: the part and what the cheap filters need, so that most candidates
+  // are turned down without touching the part itself.
+  struct CellEntry {
+    int part;
+    uint32_t layer;
+    uint32_t mask;
+    uint32_t flags;  // kAreaFlag, kMonitorableFlag
+  };
+  static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2;
+
+  class Grid {
+   public:
+    void reset(double cell_size, bool areas);
+    void insert(int part, Part& p);
+    void remove(int part, Part& p);
+    void move(int part, Part& p);
+    void refresh(int part, const Part& p);
+    void cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const;
+    template <typename F>
+    void for_each(int x0, int y0, int x1, int y1, F&& f) const {
+      for (int y = y0; y <= y1; ++y) {
+        const std::vector<CellEntry>* row = &cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_)];
+        for (int x = x0; x <= x1; ++x) {
+          for (const CellEntry& e : row[x - ox_]) f(e);
+        }
+      }
+    }
+    double cell_size() const { return cell_; }
+    double inv() const { return inv_; }
+    bool contains_cell(int x, int y) const { return x >= ox_ && y >= oy_ && x < ox_ + w_ && y < oy_ + h_; }
+    int ox() const { return ox_; }
+    int oy() const { return oy_; }
+    int w() const { return w_; }
+    int h() const { return h_; }
+    const std::vector<CellEntry>& cell(int x, int y) const {
+      return cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_)];
+    }
+    // Grows the covered cells to hold the box; false when that would exceed the cap.
+    bool ensure(const Aabb& box, std::vector<Part>& parts);
+
+   private:
+    int clamp_x(int x) const { return std::clamp(x, ox_, ox_ + w_ - 1); }
+    int clamp_y(int y) const { return std::clamp(y, oy_, oy_ + h_ - 1); }
+    double cell_ = 128.0;
+    double inv_ = 1.0 / 128.0;
+    bool areas_ = false;
+    int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
+    std::vector<std::vector<CellEntry>> cells_{1};
+  };
+
+  // Global transforms of the canvas items met during one sync, so that siblings share
+  // their parent's walk up the tree.
+  class TransformCache {
+   public:
+    void clear() { ++generation_; }
+    Transform2D global(const CanvasItem* item);
+    void put(const CanvasItem* item, const Transform2D& xf);
+
+   private:
+    struct Entry {
+      const CanvasItem* item = nullptr;
+      uint32_t generation = 0;
+      Transform2D xf;
+    };
+    static constexpr size_t kSize = 4096;
+    std::vector<Entry> entries_ = std::vector<Entry>(kSize);
+    uint32_t generation_ = 1;
+  };
+
+  explicit PhysicsSpace(SceneTree* tree);
+
+  // Objects (called by the nodes).
+  int add_object(CollisionObject2D* node, Kind kind);
+  void remove_object(int slot);
+  void object_params_changed(int slot);
+  void object_shapes_changed(int slot);
+  void resync_object(int slot);
+  void add_ray_cast(RayCast2D* ray);
+  void remove_ray_cast(RayCast2D* ray);
+  void area_monitoring_off(int slot);
+
+  // Queries for the nodes.
+  std::vector<CollisionObject2D*> overlaps_of(int slot, bool bodies) const;
+  bool overlaps_object(int slot, const Object* other) const;
+
+  void ensure_synced();
+  void sync_object(int slot, TransformCache* cache, bool shapes = true);
+  void sync_all(bool shapes);
+  void update_owner_parts(Record& r, int slot, int owner_index, bool geometry_changed);
+  void drop_owner_parts(OwnerCache& oc);
+  int new_part();
+  void free_part(int part);
+  void place_part(int part);
+
+  static bool filter_part(const Part& p, uint32_t mask, bool bodies, bool areas, const std::vector<uint64_t>& exclude);
+  bool ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas, const std::vector<uint64_t>& exclude,
+                bool hit_from_inside, RayResult2D* out);
+
+  // Kinematic motion of a body: recovery out of overlaps, then a cast of `motion`.
+  bool body_collision_allowed(const Record& body, const Record& other) const;
+  void body_candidates(int slot, Vector2 motion, double margin);
+  Vector2 body_recover(int slot, double margin);
+  bool body_cast(int slot, Vector2 motion, double margin, double* t, Vector2* normal, int* hit_part, int* body_part);
+  void body_translate(int slot, Vector2 delta, bool move_node = true);
+  bool body_move(int slot, Vector2 motion, double margin, bool test_only, KinematicCollision2D* collision);
+  void body_refresh_if_moved(int slot);
+
+  void compute_area_events(std::vector<Event>& events);
+  void emit_event(const Event& e);
+  void emit_exit(int area, int other);
+  void update_ray_casts();
+  void flush_pending();
+
+  SceneTree* tree_ = nullptr;
+  int hook_id_ = 0;
+  bool active_ = true;
+  int locked_ = 0;
+  double cell_size_ = 128.0;
+  uint64_t epoch_ = 1;
+  uint64_t synced_epoch_ = 0;
+  uint32_t stamp_ = 1;
+  uint32_t visit_ = 1;
+
+  std::vector<Record> records_;
+  std::vector<int> free_records_;
+  std::vector<int> order_;  // live slots by instance id
+  std::vector<Part> parts_;
+  std::vector<Core> cores_;
+  std::vector<int> free_parts_;
+  std::vector<RayCastRec> rays_;  // by instance id
+  // Bodies and areas live in separate grids: a motion looks at bodies only, and most queries
+  // at one kind.
+  Grid grids_[2];
+  Grid& grid_of(const Part& p) { return grids_[p.is_area ? 1 : 0]; }
+  TransformCache cache_;
+  struct Pending {
+    std::shared_ptr<const LifeToken> owner;
+    std::function<void()> fn;
+  };
+  std::vector<Pending> pending_;
+
+  // Scratch.
+  std::vector<int> candidates_;
+  std::vector<std::pair<uint64_t, int>> found_;
+  std::vector<Vector2> mink_;
+  Core moved_;
+};
+
+}  // namespace engine

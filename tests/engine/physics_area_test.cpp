@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "physics_test_util.h"
+
+using namespace engine;
+using physics_test::World;
+
+namespace {
+
+class PhysicsAreaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Engine::set_time_scale(1.0); }
+
+  void watch(Area2D* area) {
+    const std::string name = area->get_name();
+    area->body_entered.connect([this, name](PhysicsBody2D* b) { log.push_back(name + "+" + b->get_name()); });
+    area->body_exited.connect([this, name](PhysicsBody2D* b) { log.push_back(name + "-" + b->get_name()); });
+    area->area_entered.connect([this, name](Area2D* a) { log.push_back(name + "+" + a->get_name()); });
+    area->area_exited.connect([this, name](Area2D* a) { log.push_back(name + "-" + a->get_name()); });
+  }
+
+  std::vector<std::string> log;  // before the world: the world's teardown still reports exits
+  World w;
+};
+
+}  // namespace
+
+TEST_F(PhysicsAreaTest, ScriptedWalkEntersAndLeavesInOrder) {
+  Area2D* a = w.circle_area({100, 0}, 20, "A");
+  Area2D* b = w.circle_area({135, 0}, 20, "B");  // overlaps A
+  watch(a);
+  watch(b);
+  KinematicBody2D* walker = w.ball({0, 0}, 5, "Walker");
+  std::vector<std::string> timeline;
+  for (int x = 0; x <= 200; x += 10) {
+    walker->set_position({static_cast<double>(x), 0});
+    log.clear();
+    w.tree.run_physics_step();
+    for (const auto& e : log) timeline.push_back(std::to_string(x) + ":" + e);
+  }
+  // The areas see each other on the first step (A first: lower creation serial).
+  const std::vector<std::string> expected = {"0:A+B", "0:B+A", "80:A+Walker", "120:B+Walker", "130:A-Walker",
+                                             "160:B-Walker"};
+  EXPECT_EQ(timeline, expected);
+}
+
+TEST_F(PhysicsAreaTest, OverlapListsAreThoseOfTheLastStepInCreationOrder) {
+  Area2D* area = w.circle_area({0, 0}, 50, "Area");
+  KinematicBody2D* second = w.ball({500, 0}, 5, "Second");
+  KinematicBody2D* first = w.ball({500, 0}, 5, "First");  // created later
+  second->set_position({10, 0});
+  first->set_position({-10, 0});
+  EXPECT_TRUE(area->get_overlapping_bodies().empty());  // not until a step
+  w.tree.run_physics_step();
+  auto bodies = area->get_overlapping_bodies();
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(bodies[0], second);
+  EXPECT_EQ(bodies[1], first);
+  EXPECT_TRUE(area->overlaps_body(first));
+}
+
+TEST_F(PhysicsAreaTest, ExitFiresWhenTheBodyIsFreed) {
+  Area2D* area = w.circle_area({0, 0}, 50, "Area");
+  watch(area);
+  KinematicBody2D* body = w.ball({0, 0}, 5, "Body");
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Area+Body"});
+  log.clear();
+  body->queue_free();
+  EXPECT_TRUE(log.empty());
+  w.tree.delete_queued();  // the body leaves the tree: the exit comes while it still exists
+  EXPECT_EQ(log, std::vector<std::string>{"Area-Body"});
+  EXPECT_TRUE(area->get_overlapping_bodies().empty());
+  w.tree.run_physics_step();
+  EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(PhysicsAreaTest, ExitFiresWhenTheShapeIsDisabledAndEnterWhenEnabled) {
+  Area2D* area = w.circle_area({0, 0}, 50, "Area");
+  watch(area);
+  KinematicBody2D* body = w.ball({0, 0}, 5, "Body");
+  w.tree.run_physics_step();
+  auto* shape = body->get_node_as<CollisionShape2D>("CollisionShape2D");
+  shape->set_disabled(true);
+  EXPECT_EQ(log, std::vector<std::string>{"Area+Body"});  // overlaps are those of the last step
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Area+Body", "Area-Body"}));
+  shape->set_disabled(false);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Area+Body", "Area-Body", "Area+Body"}));
+}
+
+TEST_F(PhysicsAreaTest, MonitorableMonitoringAndAreaFree) {
+  Area2D* watcher = w.circle_area({0, 0}, 50, "Watcher");
+  Area2D* other = w.circle_area({10, 0}, 5, "Other");
+  watch(watcher);
+  watch(other);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Watcher+Other", "Other+Watcher"}));
+  log.clear();
+  other->set_monitorable(false);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Watcher-Other"});
+  log.clear();
+  other->set_monitorable(true);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Watcher+Other"});
+  log.clear();
+  watcher->set_monitoring(false);  // reports its exits at once
+  EXPECT_EQ(log, std::vector<std::string>{"Watcher-Other"});
+  log.clear();
+  watcher->set_monitoring(true);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Watcher+Other"});
+  log.clear();
+  // Freeing an area: its own exits first, then those of the areas that saw it.
+  std::unique_ptr<Node> removed = w.world->remove_child(other);
+  EXPECT_EQ(log, (std::vector<std::string>{"Other-Watcher", "Watcher-Other"}));
+}
+
+TEST_F(PhysicsAreaTest, ChangesMadeInACallbackWaitUntilTheCallbacksAreOver) {
+  Area2D* first = w.circle_area({0, 0}, 50, "First");
+  Area2D* second = w.circle_area({0, 0}, 50, "Second");
+  watch(second);
+  KinematicBody2D* body = w.ball({0, 0}, 5, "Body");
+  auto* shape = body->get_node_as<CollisionShape2D>("CollisionShape2D");
+  first->body_entered.connect([&](PhysicsBody2D*) {
+    shape->set_disabled(true);
+    EXPECT_FALSE(shape->is_disabled());  // deferred
+    EXPECT_TRUE(w.space().is_locked());
+  });
+  w.tree.run_physics_step();
+  EXPECT_TRUE(shape->is_disabled());
+  // Second still saw the body in the same step, and loses it in the next.
+  EXPECT_EQ(log, (std::vector<std::string>{"Second+First", "Second+Body"}));
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Second+First", "Second+Body", "Second-Body"}));
+}
+
+TEST_F(PhysicsAreaTest, LayersAndMasksFilterOverlaps) {
+  Area2D* hurt = w.circle_area({0, 0}, 10, "Hurt");
+  hurt->set_collision_layer(0);
+  hurt->set_collision_layer_bit(4, true);
+  hurt->set_collision_mask(0);
+  watch(hurt);
+  Area2D* arrow = w.circle_area({0, 0}, 2, "Arrow");
+  arrow->set_collision_layer(0);
+  arrow->set_collision_mask(0);
+  w.tree.run_physics_step();
+  EXPECT_TRUE(log.empty());
+  arrow->set_collision_mask_bit(4, true);  // arming: now the hurt area sees it
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Hurt+Arrow"});
+}
+
+TEST_F(PhysicsAreaTest, RadiusChangedAtRunTime) {
+  Area2D* view = w.circle_area({0, 0}, 10, "View");
+  watch(view);
+  w.ball({50, 0}, 5, "Team");
+  w.tree.run_physics_step();
+  EXPECT_TRUE(log.empty());
+  auto* shape = view->get_node_as<CollisionShape2D>("CollisionShape2D");
+  std::static_pointer_cast<CircleShape2D>(shape->get_shape())->set_radius(60);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"View+Team"});
+}
+
+TEST_F(PhysicsAreaTest, InactiveSpaceStopsAndPausedTreeKeepsStepping) {
+  Area2D* area = w.circle_area({0, 0}, 50, "Area");
+  watch(area);
+  w.ball({0, 0}, 5, "Body");
+  w.tree.set_pause(true);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Area+Body"});
+  log.clear();
+  w.space().set_active(false);
+  area->set_position({1000, 0});
+  w.tree.run_physics_step();
+  EXPECT_TRUE(log.empty());
+  w.space().set_active(true);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Area-Body"});
+}

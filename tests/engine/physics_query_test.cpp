@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/geometry_2d.h"
+#include "engine/physics/ray_cast_2d.h"
+#include "physics_test_util.h"
+
+using namespace engine;
+using physics_test::World;
+
+namespace {
+
+uint64_t lcg(uint64_t& state) {
+  state = state * 6364136223846793005ull + 1442695040888963407ull;
+  return state >> 33;
+}
+
+}  // namespace
+
+TEST(PhysicsRayCastTest, ExcludesItsParentBody) {
+  World w;
+  KinematicBody2D* parent = w.ball({0, 0}, 10, "Parent");
+  KinematicBody2D* other = w.ball({40, 0}, 10, "Other");
+  auto* ray = parent->create_child<RayCast2D>("Ray");
+  ray->set_position({-30, 0});  // starts outside the parent and passes through it
+  ray->set_cast_to({100, 0});
+  w.tree.run_physics_step();
+  ASSERT_TRUE(ray->is_colliding());
+  EXPECT_EQ(ray->get_collider(), other);
+  EXPECT_NEAR(ray->get_collision_point().x, 30.0, 1e-9);
+  EXPECT_NEAR(ray->get_collision_normal().x, -1.0, 1e-9);
+
+  ray->set_exclude_parent_body(false);
+  ray->force_raycast_update();
+  EXPECT_EQ(ray->get_collider(), parent);
+  EXPECT_NEAR(ray->get_collision_point().x, -10.0, 1e-9);
+
+  // Updated each step: the other body moves away.
+  ray->set_exclude_parent_body(true);
+  other->set_position({500, 0});
+  w.tree.run_physics_step();
+  EXPECT_FALSE(ray->is_colliding());
+  EXPECT_EQ(ray->get_collider(), nullptr);
+
+  // A ray that starts inside a shape does not report it; the mask filters.
+  auto* inner = parent->create_child<RayCast2D>("Inner");
+  inner->set_exclude_parent_body(false);
+  inner->set_cast_to({5, 0});
+  w.tree.run_physics_step();
+  EXPECT_FALSE(inner->is_colliding());
+  other->set_position({40, 0});
+  ray->set_collision_mask(2);
+  w.tree.run_physics_step();
+  EXPECT_FALSE(ray->is_colliding());
+}
+
+TEST(PhysicsRayCastTest, SpaceRayQueryWalksTheGrid) {
+  World w;
+  w.space().set_cell_size(32);
+  StaticBody2D* far = w.wall({2000, 10}, {10, 50}, "Far");
+  w.wall({2000, 500}, {10, 50}, "Elsewhere");
+  RayQueryParameters2D q;
+  q.from = {0, 0};
+  q.to = {4000, 20};
+  auto hit = w.space().intersect_ray(q);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider, far);
+  EXPECT_NEAR(hit->position.x, 1990.0, 1e-9);
+  q.exclude.push_back(far->get_instance_id());
+  EXPECT_FALSE(w.space().intersect_ray(q).has_value());
+}
+
+// Builds 60 hurt areas on layers 18 and 19 and asks for the layer-18 ones near the centre.
+std::vector<int> run_query_scene(bool shuffle_memory, int max_results, std::vector<int>* brute) {
+  World w;
+  std::vector<std::unique_ptr<int[]>> junk;
+  uint64_t seed = 12345;
+  uint64_t junk_seed = 777;
+  std::vector<Area2D*> areas;
+  for (int i = 0; i < 60; ++i) {
+    if (shuffle_memory) junk.emplace_back(new int[(lcg(junk_seed) % 64) + 1]);
+    const Vector2 p{static_cast<double>(lcg(seed) % 1000), static_cast<double>(lcg(seed) % 1000)};
+    Area2D* a = w.circle_area(p, 10, "Hurt" + std::to_string(i));
+    a->set_collision_layer(0);
+    a->set_collision_layer_bit(i % 2 == 0 ? 18 : 19, true);
+    areas.push_back(a);
+  }
+  w.ball({500, 500}, 10, "Body");  // bodies are not asked for
+  ShapeQueryParameters2D q;
+  q.shape = std::make_shared<CircleShape2D>(300);
+  q.transform.origin = {500, 500};
+  q.collide_with_areas = true;
+  q.collide_with_bodies = false;
+  q.collision_mask = 1u << 18;
+  std::vector<int> out;
+  for (const ShapeResult2D& r : w.space().intersect_shape(q, max_results)) {
+    for (int i = 0; i < 60; ++i) {
+      if (areas[static_cast<size_t>(i)] == r.collider) out.push_back(i);
+    }
+  }
+  if (brute) {
+    brute->clear();
+    for (int i = 0; i < 60; i += 2) {
+      if (areas[static_cast<size_t>(i)]->get_position().distance_to({500, 500}) < 310) brute->push_back(i);
+    }
+  }
+  return out;
+}
+
+TEST(PhysicsShapeQueryTest, HonoursMaskAndMaxResultsInCreationOrder) {
+  std::vector<int> brute;
+  const std::vector<int> all = run_query_scene(false, 1000, &brute);
+  EXPECT_EQ(all, brute);
+  EXPECT_GT(all.size(), 5u);
+  const std::vector<int> few = run_query_scene(false, 5, nullptr);
+  EXPECT_EQ(few, std::vector<int>(all.begin(), all.begin() + 5));
+  // The same order whatever the memory layout.
+  EXPECT_EQ(run_query_scene(true, 1000, nullptr), all);
+  EXPECT_EQ(run_query_scene(true, 5, nullptr), few);
+}
+
+TEST(PhysicsShapeQueryTest, RectangleAndPointQueries) {
+  World w;
+  Area2D* a = w.circle_area({100, 100}, 10, "A");
+  StaticBody2D* wall = w.wall({300, 100}, {50, 50}, "Wall");
+  ShapeQueryParameters2D q;
+  q.shape = std::make_shared<RectangleShape2D>(Vector2{100, 20});
+  q.transform.origin = {200, 100};
+  q.collide_with_areas = true;
+  auto hits = w.space().intersect_shape(q);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider, a);
+  EXPECT_EQ(hits[1].collider, wall);
+  q.transform = Transform2D::from_parts({200, 100}, PI / 2, {1, 1});  // now 40 wide, 200 tall
+  EXPECT_TRUE(w.space().intersect_shape(q).empty());
+
+  PointQueryParameters2D pq;
+  pq.position = {260, 60};
+  auto points = w.space().intersect_point(pq);
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_EQ(points[0].collider, wall);
+  pq.position = {105, 100};
+  EXPECT_TRUE(w.space().intersect_point(pq).empty());  // areas not asked for
+  pq.collide_with_areas = true;
+  EXPECT_EQ(w.space().intersect_point(pq).size(), 1u);
+}
+
+TEST(PhysicsShapeQueryTest, CapsuleSegmentAndConvexShapes) {
+  World w;
+  auto capsule = w.with_shape(std::make_unique<StaticBody2D>("Capsule"), {0, 0}, std::make_shared<CapsuleShape2D>(10, 40));
+  auto segment = w.with_shape(std::make_unique<StaticBody2D>("Segment"), {100, 0},
+                              std::make_shared<SegmentShape2D>(Vector2{0, -50}, Vector2{0, 50}));
+  auto convex = w.with_shape(std::make_unique<StaticBody2D>("Convex"), {200, 0},
+                             std::make_shared<ConvexPolygonShape2D>(std::vector<Vector2>{{0, -20}, {20, 20}, {-20, 20}, {0, 0}}));
+  auto probe = [&](Vector2 at) {
+    ShapeQueryParameters2D q;
+    q.shape = std::make_shared<CircleShape2D>(2);
+    q.transform.origin = at;
+    auto r = w.space().intersect_shape(q);
+    return r.empty() ? nullptr : r[0].collider;
+  };
+  EXPECT_EQ(probe({0, 28}), capsule);  // in the lower cap
+  EXPECT_EQ(probe({0, 33}), nullptr);
+  EXPECT_EQ(probe({11, 0}), capsule);
+  EXPECT_EQ(probe({101, 49}), segment);
+  EXPECT_EQ(probe({103, 0}), nullptr);
+  EXPECT_EQ(probe({200, 10}), convex);
+  EXPECT_EQ(probe({200, -25}), nullptr);
+}
+
+TEST(PhysicsGeometryTest, PolylineOffsetMakesAWall) {
+  const std::vector<Vector2> line{{0, 0}, {100, 0}, {100, 100}};
+  const auto polys = Geometry2D::offset_polyline(line, 2.0);
+  ASSERT_EQ(polys.size(), 1u);
+  EXPECT_GT(Geometry2D::polygon_signed_area(polys[0]), 0.0);
+  EXPECT_TRUE(Geometry2D::is_point_in_polygon({50, 1.9}, polys[0]));
+  EXPECT_FALSE(Geometry2D::is_point_in_polygon({50, 2.1}, polys[0]));
+  EXPECT_TRUE(Geometry2D::is_point_in_polygon({-1.9, 0}, polys[0]));  // round end
+  EXPECT_TRUE(Geometry2D::is_point_in_polygon({101.3, -1.3}, polys[0]));  // round join
+  EXPECT_NEAR(Geometry2D::polygon_signed_area(polys[0]), 200 * 4 + PI * 4, 2.0);
+
+  // A static body built from it stops a ball.
+  World w;
+  auto body = std::make_unique<StaticBody2D>("Wall");
+  for (const auto& p : polys) body->create_child<CollisionPolygon2D>("Polygon", p);
+  w.world->add_child(std::move(body));
+  KinematicBody2D* ball = w.ball({50, -50}, 5);
+  for (int i = 0; i < 20; ++i) ball->move_and_slide({0, 600});
+  EXPECT_NEAR(ball->get_position().y, -2 - 5 - 0.08, 1e-3);
+}
+
+TEST(PhysicsGeometryTest, BooleansTriangulationAndDecomposition) {
+  const std::vector<Vector2> a{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  const std::vector<Vector2> b{{50, 50}, {150, 50}, {150, 150}, {50, 150}};
+  auto merged = Geometry2D::merge_polygons(a, b);
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_NEAR(Geometry2D::polygon_signed_area(merged[0]), 17500, 1e-6);
+  auto inter = Geometry2D::intersect_polygons(a, b);
+  ASSERT_EQ(inter.size(), 1u);
+  EXPECT_NEAR(Geometry2D::polygon_signed_area(inter[0]), 2500, 1e-6);
+  auto clipped = Geometry2D::clip_polygons(a, b);
+  ASSERT_EQ(clipped.size(), 1u);
+  EXPECT_NEAR(Geometry2D::polygon_signed_area(clipped[0]), 7500, 1e-6);
+
+  // A square with two holes: the triangles cover exactly the area left.
+  const std::vector<Vector2> outer{{0, 0}, {300, 0}, {300, 200}, {0, 200}};
+  std::vector<std::vector<Vector2>> holes{{{50, 50}, {50, 150}, {100, 150}, {100, 50}},
+                                          {{200, 20}, {180, 100}, {250, 180}}};
+  std::vector<Vector2> all(outer);
+  for (auto& h : holes) all.insert(all.end(), h.begin(), h.end());
+  const auto tris = Geometry2D::triangulate_polygon(outer, holes);
+  double area = 0;
+  for (size_t t = 0; t < tris.size(); t += 3) {
+    const double ta = (all[tris[t + 1]] - all[tris[t]]).cross(all[tris[t + 2]] - all[tris[t]]) * 0.5;
+    EXPECT_GT(ta, 0.0);
+    area += ta;
+  }
+  const double hole_area = 5000 + std::fabs(Geometry2D::polygon_signed_area(holes[1]));
+  EXPECT_NEAR(area, 60000 - hole_area, 1e-6);
+  double merged_area = 0;
+  for (const auto& poly : Geometry2D::merge_triangles_into_convex(all, tris)) {
+    std::vector<Vector2> pts;
+    for (int i : poly) pts.push_back(all[static_cast<size_t>(i)]);
+    EXPECT_TRUE(Geometry2D::is_polygon_convex(pts));
+    merged_area += Geometry2D::polygon_signed_area(pts);
+  }
+  EXPECT_NEAR(merged_area, area, 1e-6);
+
+  const std::vector<Vector2> l_shape{{0, 0}, {100, 0}, {100, 20}, {20, 20}, {20, 100}, {0, 100}};
+  const auto pieces = Geometry2D::decompose_polygon_in_convex(l_shape);
+  EXPECT_EQ(pieces.size(), 2u);
+  double sum = 0;
+  for (const auto& p : pieces) sum += Geometry2D::polygon_signed_area(p);
+  EXPECT_NEAR(sum, 3600, 1e-9);
+}
