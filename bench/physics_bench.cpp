@@ -97,7 +97,8 @@ struct Field {
 
   explicit Field(bool queries, bool rays) {
     Engine::set_time_scale(1.0);
-    world = tree.get_root()->create_child<Node2D>("World"); PhysicsSpace::of(&tree)->set_cell_size(128);
+    world = tree.get_root()->create_child<Node2D>("World");
+    PhysicsSpace::of(&tree)->set_cell_size(128);
     auto wall_body = [&](const char* name) {
       auto body = std::make_unique<StaticBody2D>(name);
       body->set_collision_layer(1u << kWallBit);

@@ -85,8 +85,8 @@ Navigation2D::~Navigation2D() {
 
 void Navigation2D::add_region(NavigationRegion2D* region) {
   const uint64_t id = region->get_instance_id();
-  auto pos = std::lower_bound(regions_.begin(), regions_.end(), id,
-                              [](const RegionState& r, uint64_t v) { return r.id < v; });
+  auto pos =
+      std::lower_bound(regions_.begin(), regions_.end(), id, [](const RegionState& r, uint64_t v) { return r.id < v; });
   RegionState state;
   state.region = region;
   state.id = id;
@@ -197,7 +197,8 @@ void Navigation2D::rebuild() {
       const int y1 = static_cast<int>(std::floor((std::max(e.a.y, e.b.y) + edge_margin_) / bucket));
       for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-          keyed.push_back({(static_cast<int64_t>(y) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(x)), static_cast<int>(i)});
+          keyed.push_back(
+              {(static_cast<int64_t>(y) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(x)), static_cast<int>(i)});
         }
       }
     }
@@ -226,7 +227,8 @@ void Navigation2D::rebuild() {
       if (len <= 0.0) continue;
       const Vector2 u = d / len;
       const Vector2 nrm{-u.y, u.x};
-      if (std::fabs((e2.a - e1.a).dot(nrm)) > edge_margin_ || std::fabs((e2.b - e1.a).dot(nrm)) > edge_margin_) continue;
+      if (std::fabs((e2.a - e1.a).dot(nrm)) > edge_margin_ || std::fabs((e2.b - e1.a).dot(nrm)) > edge_margin_)
+        continue;
       const double sa = (e2.a - e1.a).dot(u), sb = (e2.b - e1.a).dot(u);
       const double s0 = std::max(0.0, std::min(sa, sb)), s1 = std::min(len, std::max(sa, sb));
       if (s1 - s0 <= std::max(edge_margin_, 1e-6)) continue;
@@ -241,7 +243,8 @@ void Navigation2D::rebuild() {
   std::vector<int> comp(polys_.size());
   std::iota(comp.begin(), comp.end(), 0);
   auto find = [&](int p) {
-    while (comp[static_cast<size_t>(p)] != p) p = comp[static_cast<size_t>(p)] = comp[static_cast<size_t>(comp[static_cast<size_t>(p)])];
+    while (comp[static_cast<size_t>(p)] != p)
+      p = comp[static_cast<size_t>(p)] = comp[static_cast<size_t>(comp[static_cast<size_t>(p)])];
     return p;
   };
   for (size_t p = 0; p < polys_.size(); ++p) {
@@ -281,10 +284,14 @@ void Navigation2D::rebuild() {
   cells_.assign(static_cast<size_t>(gw_) * static_cast<size_t>(gh_), {});
   for (size_t i = 0; i < polys_.size(); ++i) {
     const Poly& p = polys_[i];
-    const int cx0 = static_cast<int>(std::floor(p.x0 / cell_)) - gx0_, cx1 = static_cast<int>(std::floor(p.x1 / cell_)) - gx0_;
-    const int cy0 = static_cast<int>(std::floor(p.y0 / cell_)) - gy0_, cy1 = static_cast<int>(std::floor(p.y1 / cell_)) - gy0_;
+    const int cx0 = static_cast<int>(std::floor(p.x0 / cell_)) - gx0_,
+              cx1 = static_cast<int>(std::floor(p.x1 / cell_)) - gx0_;
+    const int cy0 = static_cast<int>(std::floor(p.y0 / cell_)) - gy0_,
+              cy1 = static_cast<int>(std::floor(p.y1 / cell_)) - gy0_;
     for (int y = cy0; y <= cy1; ++y) {
-      for (int x = cx0; x <= cx1; ++x) cells_[static_cast<size_t>(y) * static_cast<size_t>(gw_) + static_cast<size_t>(x)].push_back(static_cast<int>(i));
+      for (int x = cx0; x <= cx1; ++x)
+        cells_[static_cast<size_t>(y) * static_cast<size_t>(gw_) + static_cast<size_t>(x)].push_back(
+            static_cast<int>(i));
     }
   }
   g_.assign(polys_.size(), 0.0);
@@ -328,7 +335,8 @@ Vector2 Navigation2D::poly_closest(int poly, Vector2 p) const {
 
 int Navigation2D::locate(Vector2 p) const {
   if (cells_.empty()) return -1;
-  const int cx = static_cast<int>(std::floor(p.x / cell_)) - gx0_, cy = static_cast<int>(std::floor(p.y / cell_)) - gy0_;
+  const int cx = static_cast<int>(std::floor(p.x / cell_)) - gx0_,
+            cy = static_cast<int>(std::floor(p.y / cell_)) - gy0_;
   if (cx < 0 || cy < 0 || cx >= gw_ || cy >= gh_) return -1;
   for (int poly : cells_[static_cast<size_t>(cy) * static_cast<size_t>(gw_) + static_cast<size_t>(cx)]) {
     if (poly_contains(poly, p)) return poly;

@@ -40,7 +40,8 @@ void NavigationPolygon::clear_polygons() {
 void NavigationPolygon::make_polygons_from_outlines() {
   vertices_.clear();
   polygons_.clear();
-  for (const Geometry2D::PolygonWithHoles& piece : Geometry2D::build_polygons(outlines_, obstacles_, obstacle_margin_)) {
+  for (const Geometry2D::PolygonWithHoles& piece :
+       Geometry2D::build_polygons(outlines_, obstacles_, obstacle_margin_)) {
     const int base = static_cast<int>(vertices_.size());
     std::vector<Vector2> local(piece.outer.begin(), piece.outer.end());
     for (const auto& hole : piece.holes) local.insert(local.end(), hole.begin(), hole.end());

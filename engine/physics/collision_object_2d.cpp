@@ -62,7 +62,9 @@ void CollisionObject2D::set_collision_mask(uint32_t mask) {
   if (space_) space_->object_params_changed(slot_);
 }
 
-void CollisionObject2D::set_collision_layer_bit(int bit, bool value) { set_collision_layer(with_bit(layer_, bit, value)); }
+void CollisionObject2D::set_collision_layer_bit(int bit, bool value) {
+  set_collision_layer(with_bit(layer_, bit, value));
+}
 bool CollisionObject2D::get_collision_layer_bit(int bit) const { return has_bit(layer_, bit); }
 void CollisionObject2D::set_collision_mask_bit(int bit, bool value) { set_collision_mask(with_bit(mask_, bit, value)); }
 bool CollisionObject2D::get_collision_mask_bit(int bit) const { return has_bit(mask_, bit); }

@@ -45,6 +45,7 @@ void ShapeOwner2D::set_disabled(bool disabled) {
 void CollisionShape2D::set_shape(std::shared_ptr<Shape2D> shape) {
   shape_ = std::move(shape);
   ++serial_;
+  Shape2D::bump_global_version();
   if (CollisionObject2D* o = get_collision_object()) o->force_update_transform();
 }
 
@@ -91,6 +92,7 @@ void CollisionPolygon2D::rebuild() {
     }
   }
   ++version_;
+  Shape2D::bump_global_version();
   if (CollisionObject2D* o = get_collision_object()) o->force_update_transform();
 }
 

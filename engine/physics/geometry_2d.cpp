@@ -1,10 +1,9 @@
 #include "engine/physics/geometry_2d.h"
 
-#include <polyclipping/clipper.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <polyclipping/clipper.hpp>
 #include <unordered_map>
 
 namespace engine::Geometry2D {
@@ -158,7 +157,9 @@ std::vector<Polygon> merge_polygons(const Polygon& a, const Polygon& b) { return
 std::vector<Polygon> intersect_polygons(const Polygon& a, const Polygon& b) {
   return boolean(a, b, ClipperLib::ctIntersection);
 }
-std::vector<Polygon> clip_polygons(const Polygon& a, const Polygon& b) { return boolean(a, b, ClipperLib::ctDifference); }
+std::vector<Polygon> clip_polygons(const Polygon& a, const Polygon& b) {
+  return boolean(a, b, ClipperLib::ctDifference);
+}
 
 namespace {
 
@@ -184,8 +185,8 @@ void collect_tree(const ClipperLib::PolyNode* node, std::vector<PolygonWithHoles
 
 }  // namespace
 
-std::vector<PolygonWithHoles> build_polygons(const std::vector<Polygon>& outlines, const std::vector<Polygon>& obstacles,
-                                             double obstacle_margin) {
+std::vector<PolygonWithHoles> build_polygons(const std::vector<Polygon>& outlines,
+                                             const std::vector<Polygon>& obstacles, double obstacle_margin) {
   ClipperLib::Paths subject;
   {
     ClipperLib::Clipper clipper;
@@ -254,7 +255,9 @@ class EarCut {
   int prev(int n) const { return nodes_[n].prev; }
   const N& at(int n) const { return nodes_[n]; }
 
-  static double area(const N& p, const N& q, const N& r) { return (q.y - p.y) * (r.x - q.x) - (q.x - p.x) * (r.y - q.y); }
+  static double area(const N& p, const N& q, const N& r) {
+    return (q.y - p.y) * (r.x - q.x) - (q.x - p.x) * (r.y - q.y);
+  }
   double area(int p, int q, int r) const { return area(at(p), at(q), at(r)); }
   bool equals(int a, int b) const { return at(a).x == at(b).x && at(a).y == at(b).y; }
 
@@ -356,7 +359,8 @@ class EarCut {
     }
   }
 
-  static bool point_in_triangle(double ax, double ay, double bx, double by, double cx, double cy, double px, double py) {
+  static bool point_in_triangle(double ax, double ay, double bx, double by, double cx, double cy, double px,
+                                double py) {
     return (cx - px) * (ay - py) >= (ax - px) * (cy - py) && (ax - px) * (by - py) >= (bx - px) * (ay - py) &&
            (bx - px) * (cy - py) >= (cx - px) * (by - py);
   }
@@ -370,8 +374,8 @@ class EarCut {
     const int stop = prev(ear);
     while (p != stop) {
       const N& q = at(p);
-      if (q.x >= x0 && q.x <= x1 && q.y >= y0 && q.y <= y1 && point_in_triangle(a.x, a.y, b.x, b.y, c.x, c.y, q.x, q.y) &&
-          area(prev(p), p, next(p)) >= 0) {
+      if (q.x >= x0 && q.x <= x1 && q.y >= y0 && q.y <= y1 &&
+          point_in_triangle(a.x, a.y, b.x, b.y, c.x, c.y, q.x, q.y) && area(prev(p), p, next(p)) >= 0) {
         return false;
       }
       p = next(p);
@@ -405,7 +409,8 @@ class EarCut {
     do {
       const N& c = at(p);
       const N& d = at(next(p));
-      if (((c.y > py) != (d.y > py)) && d.y != c.y && (px < (d.x - c.x) * (py - c.y) / (d.y - c.y) + c.x)) inside = !inside;
+      if (((c.y > py) != (d.y > py)) && d.y != c.y && (px < (d.x - c.x) * (py - c.y) / (d.y - c.y) + c.x))
+        inside = !inside;
       p = next(p);
     } while (p != a);
     return inside;
@@ -488,7 +493,9 @@ class EarCut {
     return leftmost;
   }
 
-  bool sector_contains_sector(int m, int p) const { return area(prev(m), m, prev(p)) < 0 && area(next(p), m, next(m)) < 0; }
+  bool sector_contains_sector(int m, int p) const {
+    return area(prev(m), m, prev(p)) < 0 && area(next(p), m, next(m)) < 0;
+  }
 
   int find_hole_bridge(int hole, int outer) const {
     int p = outer;
@@ -519,7 +526,8 @@ class EarCut {
           point_in_triangle(hy < my ? hx : qx, hy, mx, my, hy < my ? qx : hx, hy, c.x, c.y)) {
         const double tan = std::fabs(hy - c.y) / (hx - c.x);
         if (locally_inside(p, hole) &&
-            (tan < tan_min || (tan == tan_min && (c.x > at(m).x || (c.x == at(m).x && sector_contains_sector(m, p)))))) {
+            (tan < tan_min ||
+             (tan == tan_min && (c.x > at(m).x || (c.x == at(m).x && sector_contains_sector(m, p)))))) {
           m = p;
           tan_min = tan;
         }
@@ -547,9 +555,8 @@ class EarCut {
       if (list == next(list)) nodes_[list].steiner = true;
       queue.push_back(get_leftmost(list));
     }
-    std::sort(queue.begin(), queue.end(), [this](int a, int b) {
-      return at(a).x < at(b).x || (at(a).x == at(b).x && at(a).i < at(b).i);
-    });
+    std::sort(queue.begin(), queue.end(),
+              [this](int a, int b) { return at(a).x < at(b).x || (at(a).x == at(b).x && at(a).i < at(b).i); });
     for (int hole : queue) outer = eliminate_hole(hole, outer);
     return outer;
   }
@@ -569,7 +576,8 @@ bool in_circumcircle(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
   const double adx = a.x - d.x, ady = a.y - d.y;
   const double bdx = b.x - d.x, bdy = b.y - d.y;
   const double cdx = c.x - d.x, cdy = c.y - d.y;
-  const double det = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) - (bdx * bdx + bdy * bdy) * (adx * cdy - cdx * ady) +
+  const double det = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) -
+                     (bdx * bdx + bdy * bdy) * (adx * cdy - cdx * ady) +
                      (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
   const double scale = (adx * adx + ady * ady + bdx * bdx + bdy * bdy + cdx * cdx + cdy * cdy);
   return det > 1e-12 * scale * scale;
@@ -603,8 +611,10 @@ void make_delaunay(const std::vector<Vector2>& v, std::vector<int>& tris) {
   auto replace_tri = [&](int a, int b, int from, int to) {
     auto it = edges.find(edge_key(a, b));
     if (it == edges.end()) return;
-    if (it->second.first == from) it->second.first = to;
-    else if (it->second.second == from) it->second.second = to;
+    if (it->second.first == from)
+      it->second.first = to;
+    else if (it->second.second == from)
+      it->second.second = to;
   };
   size_t guard = 0;
   const size_t guard_max = tris.size() * 64 + 1024;
@@ -668,8 +678,8 @@ std::vector<int> triangulate_polygon(const Polygon& outer, const std::vector<Pol
   return out;
 }
 
-std::vector<std::vector<int>> merge_triangles_into_convex(const std::vector<Vector2>& v, const std::vector<int>& triangles,
-                                                          int max_vertices) {
+std::vector<std::vector<int>> merge_triangles_into_convex(const std::vector<Vector2>& v,
+                                                          const std::vector<int>& triangles, int max_vertices) {
   const int count = static_cast<int>(triangles.size() / 3);
   std::vector<std::vector<int>> polys(count);
   std::vector<int> alias(count);  // union-find of merged polygons
@@ -731,7 +741,7 @@ std::vector<std::vector<int>> merge_triangles_into_convex(const std::vector<Vect
     std::vector<int> merged;
     merged.reserve(na + nb - 2);
     for (int k = 0; k < na; ++k) merged.push_back(A[(ia + 1 + k) % na]);  // to ... from
-    for (int k = 2; k < nb; ++k) merged.push_back(B[(ib + k) % nb]);     // after from in B, up to before to
+    for (int k = 2; k < nb; ++k) merged.push_back(B[(ib + k) % nb]);      // after from in B, up to before to
     // Convexity is only at stake at the two ends of the removed diagonal.
     auto convex_at = [&](int idx) {
       const int n = static_cast<int>(merged.size());

@@ -50,8 +50,7 @@ std::vector<Polygon> clip_polygons(const Polygon& a, const Polygon& b);  // a mi
 // hole, one inside that an island), minus the union of `obstacles` grown by `obstacle_margin`,
 // as outer boundaries with their holes.
 std::vector<PolygonWithHoles> build_polygons(const std::vector<Polygon>& outlines,
-                                             const std::vector<Polygon>& obstacles = {},
-                                             double obstacle_margin = 0.0);
+                                             const std::vector<Polygon>& obstacles = {}, double obstacle_margin = 0.0);
 
 // Triangulates a simple polygon with holes. The vertices are the outer's followed by each
 // hole's, in order; the result is a list of index triples, each of positive area. With
@@ -63,8 +62,7 @@ std::vector<int> triangulate_polygon(const Polygon& outer, const std::vector<Pol
 // diagonals while the union stays convex (Hertel-Mehlhorn), longest diagonals first. Each
 // result is a list of vertex indices with positive area.
 std::vector<std::vector<int>> merge_triangles_into_convex(const std::vector<Vector2>& vertices,
-                                                          const std::vector<int>& triangles,
-                                                          int max_vertices = 32);
+                                                          const std::vector<int>& triangles, int max_vertices = 32);
 
 // A simple polygon (either orientation) as convex pieces of positive area.
 std::vector<Polygon> decompose_polygon_in_convex(const Polygon& polygon);

@@ -66,7 +66,9 @@ void transform_core(const Transform2D& xf, const Core& local, Core& out) {
   out.radius = local.radius * transform_scale(xf);
 }
 
-bool contains_id(const std::vector<uint64_t>& ids, uint64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains_id(const std::vector<uint64_t>& ids, uint64_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
@@ -209,7 +211,8 @@ void PhysicsSpace::Grid::refresh(int part, const Part& p) {
   const CellEntry entry{part, p.layer, p.mask, (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u)};
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
-      for (CellEntry& e : cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_)]) {
+      for (CellEntry& e :
+           cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_)]) {
         if (e.part == part) e = entry;
       }
     }
@@ -280,8 +283,8 @@ int PhysicsSpace::add_object(CollisionObject2D* node, Kind kind) {
   r.live = true;
   r.parent_item = dynamic_cast<const CanvasItem*>(node->get_parent());
   r.shapes_dirty = true;
-  auto pos = std::lower_bound(order_.begin(), order_.end(), r.id,
-                              [this](int s, uint64_t id) { return records_[s].id < id; });
+  auto pos =
+      std::lower_bound(order_.begin(), order_.end(), r.id, [this](int s, uint64_t id) { return records_[s].id < id; });
   order_.insert(pos, slot);
   if (const auto* parent = dynamic_cast<const CollisionObject2D*>(node->get_parent())) {
     if (parent->space_ == this && parent->slot_ >= 0 && records_[parent->slot_].live) {
@@ -298,7 +301,8 @@ void PhysicsSpace::object_params_changed(int slot) {
   Record& r = records_[slot];
   r.layer = r.node->layer_;
   r.mask = r.node->mask_;
-  r.has_exceptions = r.kind != Kind::AREA && !static_cast<const PhysicsBody2D*>(r.node)->get_collision_exceptions().empty();
+  r.has_exceptions =
+      r.kind != Kind::AREA && !static_cast<const PhysicsBody2D*>(r.node)->get_collision_exceptions().empty();
   if (r.kind == Kind::AREA) {
     const auto* area = static_cast<const Area2D*>(r.node);
     r.monitoring = area->monitoring_;
@@ -470,12 +474,13 @@ void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool
 void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
   Record& r = records_[slot];
   CollisionObject2D* n = r.node;
-  const Transform2D pxf = r.parent_item ? (cache ? cache->global(r.parent_item) : r.parent_item->get_global_transform())
-                                        : Transform2D();
+  const Transform2D pxf =
+      r.parent_item ? (cache ? cache->global(r.parent_item) : r.parent_item->get_global_transform()) : Transform2D();
   const Vector2 pos = n->get_position();
   const double rot = n->get_rotation();
   const Vector2 sc = n->get_scale();
-  const bool moved = r.shapes_dirty || !(pxf == r.parent_xf) || !(pos == r.position) || rot != r.rotation || !(sc == r.scale);
+  const bool moved =
+      r.shapes_dirty || !(pxf == r.parent_xf) || !(pos == r.position) || rot != r.rotation || !(sc == r.scale);
   if (moved) {
     r.parent_xf = pxf;
     r.position = pos;
@@ -513,7 +518,7 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
       oc.scale = osc;
       oc.local = o->get_transform();
     }
-    const bool geometry = o->get_geometry_version() != oc.version;
+    const bool geometry = check_geometry_ && o->get_geometry_version() != oc.version;
     const bool disabled = o->is_disabled() != oc.disabled;
     if (moved || local_changed || geometry || disabled) update_owner_parts(r, slot, static_cast<int>(i), geometry);
   }
@@ -521,11 +526,16 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
 
 void PhysicsSpace::sync_all(bool shapes) {
   cache_.clear();
+  // Shape values are read again only when some shape changed since the last full sync.
+  const uint64_t shapes_version = Shape2D::get_global_version();
+  check_geometry_ = shapes && shapes_version != shapes_version_;
+  if (shapes) shapes_version_ = shapes_version;
   for (size_t i = 0; i < order_.size(); ++i) {
     const int slot = order_[i];
     if (records_[slot].live) sync_object(slot, &cache_, shapes);
   }
   synced_epoch_ = epoch_;
+  check_geometry_ = true;
 }
 
 void PhysicsSpace::sync() { sync_all(true); }
@@ -567,7 +577,8 @@ bool PhysicsSpace::overlaps_object(int slot, const Object* other) const {
 // ---------------------------------------------------------------------------------------------
 // Queries
 
-bool PhysicsSpace::filter_part(const Part& p, uint32_t mask, bool bodies, bool areas, const std::vector<uint64_t>& exclude) {
+bool PhysicsSpace::filter_part(const Part& p, uint32_t mask, bool bodies, bool areas,
+                               const std::vector<uint64_t>& exclude) {
   if ((p.layer & mask) == 0) return false;
   if (p.is_area ? !areas : !bodies) return false;
   return exclude.empty() || !contains_id(exclude, p.id);
@@ -675,13 +686,12 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
 std::optional<RayResult2D> PhysicsSpace::intersect_ray(const RayQueryParameters2D& q) {
   ensure_synced();
   RayResult2D result;
-  if (!ray_cast(q.from, q.to, q.collision_mask, q.collide_with_bodies, q.collide_with_areas, q.exclude, q.hit_from_inside,
-                &result)) {
+  if (!ray_cast(q.from, q.to, q.collision_mask, q.collide_with_bodies, q.collide_with_areas, q.exclude,
+                q.hit_from_inside, &result)) {
     return std::nullopt;
   }
   return result;
 }
-
 
 std::vector<ShapeResult2D> PhysicsSpace::intersect_point(const PointQueryParameters2D& q, int max_results) {
   ensure_synced();
@@ -694,25 +704,27 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_point(const PointQueryParamet
   };
   std::vector<Hit> found;
   for (int which = 0; which < 2; ++which) {
-  if (which == 0 ? !q.collide_with_bodies : !q.collide_with_areas) continue;
-  const Grid& grid = grids_[which];
-  int x0, y0, x1, y1;
-  grid.cells_of({q.position.x, q.position.y, q.position.x, q.position.y}, x0, y0, x1, y1);
-  grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-    if ((e.layer & q.collision_mask) == 0) return;
-    const int part = e.part;
-    const Part& p = parts_[part];
-    if (!filter_part(p, q.collision_mask, q.collide_with_bodies, q.collide_with_areas, q.exclude)) return;
-    if (q.position.x < p.aabb.x0 || q.position.x > p.aabb.x1 || q.position.y < p.aabb.y0 || q.position.y > p.aabb.y1) return;
-    const Core& core = cores_[static_cast<size_t>(part)];
-    if (physics_detail::point_signed_distance(q.position, core.points, core.radius, nullptr) <= 0.0) {
-      found.push_back({p.id, p.owner, p.object});
-    }
-  });
+    if (which == 0 ? !q.collide_with_bodies : !q.collide_with_areas) continue;
+    const Grid& grid = grids_[which];
+    int x0, y0, x1, y1;
+    grid.cells_of({q.position.x, q.position.y, q.position.x, q.position.y}, x0, y0, x1, y1);
+    grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+      if ((e.layer & q.collision_mask) == 0) return;
+      const int part = e.part;
+      const Part& p = parts_[part];
+      if (!filter_part(p, q.collision_mask, q.collide_with_bodies, q.collide_with_areas, q.exclude)) return;
+      if (q.position.x < p.aabb.x0 || q.position.x > p.aabb.x1 || q.position.y < p.aabb.y0 || q.position.y > p.aabb.y1)
+        return;
+      const Core& core = cores_[static_cast<size_t>(part)];
+      if (physics_detail::point_signed_distance(q.position, core.points, core.radius, nullptr) <= 0.0) {
+        found.push_back({p.id, p.owner, p.object});
+      }
+    });
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  if (max_results >= 0 && found.size() > static_cast<size_t>(max_results)) found.resize(static_cast<size_t>(max_results));
+  if (max_results >= 0 && found.size() > static_cast<size_t>(max_results))
+    found.resize(static_cast<size_t>(max_results));
   std::vector<ShapeResult2D> out;
   out.reserve(found.size());
   for (const Hit& h : found) out.push_back({records_[h.object].node, h.id, h.owner});
@@ -746,27 +758,27 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   const uint32_t stamp = stamp_;
   const bool want_areas = q.collide_with_areas, want_bodies = q.collide_with_bodies;
   for (int which = 0; which < 2; ++which) {
-  if (which == 0 ? !want_bodies : !want_areas) continue;
-  const Grid& grid = grids_[which];
-  int x0, y0, x1, y1;
-  grid.cells_of(box, x0, y0, x1, y1);
-  grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-    if ((e.layer & q.collision_mask) == 0 || ((e.flags & kAreaFlag) ? !want_areas : !want_bodies)) return;
-    const int part = e.part;
-    Part& p = parts_[part];
-    if (p.stamp == stamp) return;
-    p.stamp = stamp;
-    if (!box.overlaps(p.aabb)) return;
-    if (!q.exclude.empty() && contains_id(q.exclude, p.id)) return;
-    const Core& core = cores_[static_cast<size_t>(part)];
-    double sd;
-    if (query_is_point) {
-      sd = physics_detail::point_signed_distance(world.points[0], core.points, core.radius + world.radius, nullptr);
-    } else {
-      sd = physics_detail::signed_distance(world, core, nullptr);
-    }
-    if (sd < 0.0) found.push_back({p.id, p.owner, p.object});
-  });
+    if (which == 0 ? !want_bodies : !want_areas) continue;
+    const Grid& grid = grids_[which];
+    int x0, y0, x1, y1;
+    grid.cells_of(box, x0, y0, x1, y1);
+    grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+      if ((e.layer & q.collision_mask) == 0 || ((e.flags & kAreaFlag) ? !want_areas : !want_bodies)) return;
+      const int part = e.part;
+      Part& p = parts_[part];
+      if (p.stamp == stamp) return;
+      p.stamp = stamp;
+      if (!box.overlaps(p.aabb)) return;
+      if (!q.exclude.empty() && contains_id(q.exclude, p.id)) return;
+      const Core& core = cores_[static_cast<size_t>(part)];
+      double sd;
+      if (query_is_point) {
+        sd = physics_detail::point_signed_distance(world.points[0], core.points, core.radius + world.radius, nullptr);
+      } else {
+        sd = physics_detail::signed_distance(world, core, nullptr);
+      }
+      if (sd < 0.0) found.push_back({p.id, p.owner, p.object});
+    });
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -1005,23 +1017,24 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
           }
           const uint32_t stamp = stamp_;
           for (const Grid& grid : grids_) {
-          int x0, y0, x1, y1;
-          grid.cells_of(ap.aabb, x0, y0, x1, y1);
-          grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-            if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
-            if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
-            const int q = e.part;
-            Part& qp = parts_[q];
-            if (qp.stamp == stamp || qp.object == slot) return;
-            qp.stamp = stamp;
-            if (!ap.aabb.overlaps(qp.aabb)) return;
-            Record& o = records_[qp.object];
-            if (o.visit == visit) return;
-            if (physics_detail::signed_distance(cores_[static_cast<size_t>(part)], cores_[static_cast<size_t>(q)], nullptr) < 0.0) {
-              o.visit = visit;
-              found_.emplace_back(o.id, qp.object);
-            }
-          });
+            int x0, y0, x1, y1;
+            grid.cells_of(ap.aabb, x0, y0, x1, y1);
+            grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+              if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
+              if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
+              const int q = e.part;
+              Part& qp = parts_[q];
+              if (qp.stamp == stamp || qp.object == slot) return;
+              qp.stamp = stamp;
+              if (!ap.aabb.overlaps(qp.aabb)) return;
+              Record& o = records_[qp.object];
+              if (o.visit == visit) return;
+              if (physics_detail::signed_distance(cores_[static_cast<size_t>(part)], cores_[static_cast<size_t>(q)],
+                                                  nullptr) < 0.0) {
+                o.visit = visit;
+                found_.emplace_back(o.id, qp.object);
+              }
+            });
           }
         }
       }

@@ -319,6 +319,8 @@ class PhysicsSpace {
   double cell_size_ = 128.0;
   uint64_t epoch_ = 1;
   uint64_t synced_epoch_ = 0;
+  uint64_t shapes_version_ = 0;  // Shape2D::get_global_version() at the last full sync
+  bool check_geometry_ = true;
   uint32_t stamp_ = 1;
   uint32_t visit_ = 1;
 

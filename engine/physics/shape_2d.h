@@ -18,15 +18,22 @@ class Shape2D {
   Type get_type() const { return type_; }
   // Grows with every change of the shape's values.
   uint64_t get_version() const { return version_; }
+  // Grows with every change of any shape (and of any collision polygon).
+  static uint64_t get_global_version() { return global_version_; }
+  static void bump_global_version() { ++global_version_; }
 
   // The shape in its own frame as a convex core and a radius (see collision_math.h).
   virtual void get_core(std::vector<Vector2>& points, double& radius) const = 0;
 
  protected:
   explicit Shape2D(Type type) : type_(type) {}
-  void changed() { ++version_; }
+  void changed() {
+    ++version_;
+    ++global_version_;
+  }
 
  private:
+  static inline uint64_t global_version_ = 1;
   Type type_;
   uint64_t version_ = 1;
 };

@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-std::vector<Vector2> rect(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+std::vector<Vector2> rect(double x0, double y0, double x1, double y1) {
+  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
 double path_length(const std::vector<Vector2>& path) {
   double len = 0;

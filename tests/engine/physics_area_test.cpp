@@ -42,8 +42,8 @@ TEST_F(PhysicsAreaTest, ScriptedWalkEntersAndLeavesInOrder) {
     for (const auto& e : log) timeline.push_back(std::to_string(x) + ":" + e);
   }
   // The areas see each other on the first step (A first: lower creation serial).
-  const std::vector<std::string> expected = {"0:A+B", "0:B+A", "80:A+Walker", "120:B+Walker", "130:A-Walker",
-                                             "160:B-Walker"};
+  const std::vector<std::string> expected = {"0:A+B",        "0:B+A",        "80:A+Walker",
+                                             "120:B+Walker", "130:A-Walker", "160:B-Walker"};
   EXPECT_EQ(timeline, expected);
 }
 
@@ -183,4 +183,18 @@ TEST_F(PhysicsAreaTest, InactiveSpaceStopsAndPausedTreeKeepsStepping) {
   w.space().set_active(true);
   w.tree.run_physics_step();
   EXPECT_EQ(log, std::vector<std::string>{"Area-Body"});
+}
+
+TEST_F(PhysicsAreaTest, FreeingAUnitReportsItsBodyAndItsHurtArea) {
+  Area2D* forest = w.circle_area({0, 0}, 100, "Forest");
+  watch(forest);
+  KinematicBody2D* unit = w.ball({0, 0}, 10, "Unit");
+  auto* hurt = unit->create_child<Area2D>("HurtBox");
+  hurt->create_child<CollisionShape2D>("Shape", std::make_shared<CircleShape2D>(10));
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Forest+Unit", "Forest+HurtBox"}));
+  log.clear();
+  unit->queue_free();
+  w.tree.delete_queued();  // children leave first
+  EXPECT_EQ(log, (std::vector<std::string>{"Forest-HurtBox", "Forest-Unit"}));
 }

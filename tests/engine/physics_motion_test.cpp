@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "physics_test_util.h"
 
@@ -167,4 +171,135 @@ TEST_F(PhysicsMotionTest, RotatedAndPolygonShapesCollide) {
   for (int i = 0; i < 30; ++i) other->move_and_slide({600, 600});
   EXPECT_NEAR(other->get_position().x, 290 - kMargin, 1e-6);
   EXPECT_NEAR(other->get_position().y, 70 - kMargin, 1e-6);
+}
+
+// The table of cases: walls (centre, extents), the moving ball, its velocity, the
+// steps, the time scale, and where it must end with what velocity left.
+struct SlideCase {
+  const char* name;
+  std::vector<std::pair<Vector2, Vector2>> walls;
+  Vector2 start;
+  Vector2 velocity;
+  int steps;
+  double time_scale;
+  Vector2 end;
+  Vector2 left;
+};
+
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
+
+class MoveAndSlideTable : public ::testing::TestWithParam<SlideCase> {};
+
+TEST_P(MoveAndSlideTable, EndsWhereExpected) {
+  const SlideCase& c = GetParam();
+  World w;
+  Engine::set_time_scale(c.time_scale);
+  for (const auto& [center, extents] : c.walls) w.wall(center, extents);
+  KinematicBody2D* ball = w.ball(c.start);
+  Vector2 left = c.velocity;
+  for (int i = 0; i < c.steps; ++i) left = ball->move_and_slide(c.velocity);
+  Engine::set_time_scale(1.0);
+  EXPECT_NEAR(ball->get_position().x, c.end.x, 1e-6) << c.name;
+  EXPECT_NEAR(ball->get_position().y, c.end.y, 1e-6) << c.name;
+  EXPECT_NEAR(left.x, c.left.x, 1e-6) << c.name;
+  EXPECT_NEAR(left.y, c.left.y, 1e-6) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveAndSlideTable,
+    ::testing::Values(
+        SlideCase{"head-on", {{{100, 0}, {10, 100}}}, {0, 0}, {600, 0}, 20, 1.0, {80 - kMargin, 0}, {0, 0}},
+        SlideCase{"45 degrees", {{{100, 0}, {10, 1000}}}, {0, 0}, {600, 600}, 30, 1.0, {80 - kMargin, 300}, {0, 600}},
+        SlideCase{"corner",
+                  {{{100, 0}, {10, 200}}, {{0, 100}, {200, 10}}},
+                  {0, 0},
+                  {600, 400},
+                  30,
+                  1.0,
+                  {80 - kMargin, 80 - kMargin},
+                  {0, 0}},
+        SlideCase{"free", {}, {0, 0}, {600, -300}, 10, 1.0, {100, -50}, {600, -300}},
+        SlideCase{"time scale 0.4", {}, {0, 0}, {600, 0}, 10, 0.4, {40, 0}, {600, 0}},
+        SlideCase{"time scale 0.4 into a wall",
+                  {{{100, 0}, {10, 100}}},
+                  {0, 0},
+                  {600, 0},
+                  25,
+                  0.4,
+                  {80 - kMargin, 0},
+                  {0, 0}}),
+    [](const ::testing::TestParamInfo<SlideCase>& info) {
+      std::string n = info.param.name;
+      for (char& ch : n) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return n;
+    });
+
+TEST_F(PhysicsMotionTest, ChildAreaFollowsItsBodyAtOnce) {
+  KinematicBody2D* unit = w.ball({0, 0}, 10, "Unit");
+  auto* hurt = unit->create_child<Area2D>("HurtBox");
+  hurt->create_child<CollisionShape2D>("Shape", std::make_shared<CircleShape2D>(10));
+  for (int i = 0; i < 10; ++i) unit->move_and_slide({600, 0});
+  ShapeQueryParameters2D q;
+  q.shape = std::make_shared<CircleShape2D>(1);
+  q.transform.origin = {100, 0};
+  q.collide_with_areas = true;
+  q.collide_with_bodies = false;
+  auto hits = w.space().intersect_shape(q);  // no step in between
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].collider, hurt);
+}
+
+// A seeded crowd run twice gives bit-identical positions, however memory is laid out.
+std::vector<Vector2> run_crowd(bool shuffle_memory) {
+  World w;
+  std::vector<std::unique_ptr<char[]>> junk;
+  uint64_t s = 31337, js = 5;
+  auto next = [](uint64_t& v) {
+    v = v * 6364136223846793005ull + 1442695040888963407ull;
+    return v >> 33;
+  };
+  w.wall({250, -10}, {260, 10});
+  w.wall({250, 510}, {260, 10});
+  w.wall({-10, 250}, {10, 260});
+  w.wall({510, 250}, {10, 260});
+  std::vector<KinematicBody2D*> units;
+  std::vector<Vector2> velocity;
+  for (int i = 0; i < 150; ++i) {
+    if (shuffle_memory) junk.emplace_back(new char[next(js) % 512 + 1]);
+    units.push_back(w.ball({20.0 + (i % 15) * 31, 20.0 + (i / 15) * 45}, 8, "U" + std::to_string(i)));
+    velocity.push_back(Vector2::from_angle(static_cast<double>(next(s) % 6283) / 1000.0) * 90.0);
+  }
+  for (int step = 0; step < 120; ++step) {
+    for (size_t i = 0; i < units.size(); ++i) {
+      if (next(s) % 40 == 0) velocity[i] = Vector2::from_angle(static_cast<double>(next(s) % 6283) / 1000.0) * 90.0;
+      velocity[i] = units[i]->move_and_slide(velocity[i]);
+      ShapeQueryParameters2D q;
+      q.shape = std::make_shared<CircleShape2D>(40);
+      q.transform.origin = units[i]->get_position();
+      auto near = w.space().intersect_shape(q, 3);
+      if (!near.empty() && near.back().collider != units[i]) velocity[i] = -velocity[i];
+    }
+    w.tree.run_physics_step();
+  }
+  std::vector<Vector2> out;
+  for (auto* u : units) out.push_back(u->get_position());
+  return out;
+}
+
+TEST(PhysicsDeterminismTest, SeededCrowdReplaysIdentically) {
+  const auto a = run_crowd(false);
+  const auto b = run_crowd(true);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].x, b[i].x) << i;
+    EXPECT_EQ(a[i].y, b[i].y) << i;
+  }
+  // Nobody left the box or sank into another unit.
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_GE(a[i].x, 8 - 1e-6);
+    EXPECT_LE(a[i].x, 492 + 1e-6);
+    for (size_t j = i + 1; j < a.size(); ++j) EXPECT_GE(a[i].distance_to(a[j]), 16 - 1e-6) << i << " " << j;
+  }
 }

@@ -150,11 +150,13 @@ TEST(PhysicsShapeQueryTest, RectangleAndPointQueries) {
 
 TEST(PhysicsShapeQueryTest, CapsuleSegmentAndConvexShapes) {
   World w;
-  auto capsule = w.with_shape(std::make_unique<StaticBody2D>("Capsule"), {0, 0}, std::make_shared<CapsuleShape2D>(10, 40));
+  auto capsule =
+      w.with_shape(std::make_unique<StaticBody2D>("Capsule"), {0, 0}, std::make_shared<CapsuleShape2D>(10, 40));
   auto segment = w.with_shape(std::make_unique<StaticBody2D>("Segment"), {100, 0},
                               std::make_shared<SegmentShape2D>(Vector2{0, -50}, Vector2{0, 50}));
-  auto convex = w.with_shape(std::make_unique<StaticBody2D>("Convex"), {200, 0},
-                             std::make_shared<ConvexPolygonShape2D>(std::vector<Vector2>{{0, -20}, {20, 20}, {-20, 20}, {0, 0}}));
+  auto convex =
+      w.with_shape(std::make_unique<StaticBody2D>("Convex"), {200, 0},
+                   std::make_shared<ConvexPolygonShape2D>(std::vector<Vector2>{{0, -20}, {20, 20}, {-20, 20}, {0, 0}}));
   auto probe = [&](Vector2 at) {
     ShapeQueryParameters2D q;
     q.shape = std::make_shared<CircleShape2D>(2);
@@ -178,7 +180,7 @@ TEST(PhysicsGeometryTest, PolylineOffsetMakesAWall) {
   EXPECT_GT(Geometry2D::polygon_signed_area(polys[0]), 0.0);
   EXPECT_TRUE(Geometry2D::is_point_in_polygon({50, 1.9}, polys[0]));
   EXPECT_FALSE(Geometry2D::is_point_in_polygon({50, 2.1}, polys[0]));
-  EXPECT_TRUE(Geometry2D::is_point_in_polygon({-1.9, 0}, polys[0]));  // round end
+  EXPECT_TRUE(Geometry2D::is_point_in_polygon({-1.9, 0}, polys[0]));      // round end
   EXPECT_TRUE(Geometry2D::is_point_in_polygon({101.3, -1.3}, polys[0]));  // round join
   EXPECT_NEAR(Geometry2D::polygon_signed_area(polys[0]), 200 * 4 + PI * 4, 2.0);
 
