@@ -258,6 +258,15 @@ Transform2D PhysicsSpace::TransformCache::global(const CanvasItem* item) {
   return xf;
 }
 
+Transform2D PhysicsSpace::TransformCache::global(const Node2D* node, const CanvasItem* parent) {
+  const auto* item = static_cast<const CanvasItem*>(node);
+  const size_t h = (reinterpret_cast<uintptr_t>(item) >> 4) & (kSize - 1);
+  if (entries_[h].item == item && entries_[h].generation == generation_) return entries_[h].xf;
+  const Transform2D xf = parent ? global(parent) * node->get_transform() : node->get_transform();
+  entries_[h] = {item, generation_, xf};
+  return xf;
+}
+
 void PhysicsSpace::TransformCache::put(const CanvasItem* item, const Transform2D& xf) {
   const size_t h = (reinterpret_cast<uintptr_t>(item) >> 4) & (kSize - 1);
   entries_[h] = {item, generation_, xf};
@@ -634,6 +643,14 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
     // Cells along the segment (Amanatides and Woo), stopping once a hit lies before the next;
     // only the part of the segment over the grid's cells is walked.
     const double cell = grid.cell_size(), inv = grid.inv();
+    {
+      // A short ray inside one cell (the steering rays): that cell alone.
+      const int fx = cell_floor(from.x, inv), fy = cell_floor(from.y, inv);
+      if (fx == cell_floor(to.x, inv) && fy == cell_floor(to.y, inv) && grid.contains_cell(fx, fy)) {
+        test_cell(fx, fy);
+        continue;
+      }
+    }
     const Aabb bounds{grid.ox() * cell, grid.oy() * cell, (grid.ox() + grid.w()) * cell, (grid.oy() + grid.h()) * cell};
     double t0 = 0.0, t1 = 1.0;
     {
@@ -1091,7 +1108,14 @@ void PhysicsSpace::update_ray_casts() {
       ray->collider_.reset();
       continue;
     }
-    ray->update(*this, cache_.global(ray));
+    // Parent and grandparent were found when the ray joined: no type tests per step.
+    Transform2D parent_xf;
+    if (ray->parent_node2d_) {
+      parent_xf = cache_.global(ray->parent_node2d_, ray->grandparent_item_);
+    } else if (ray->parent_item_) {
+      parent_xf = cache_.global(ray->parent_item_);
+    }
+    ray->update(*this, parent_xf * ray->get_transform());
   }
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 class Node;
 class SceneTree;
 class CanvasItem;
+class Node2D;
 class CollisionObject2D;
 class RayCast2D;
 class Shape2D;
@@ -77,6 +78,12 @@ struct ShapeResult2D {
 // monitoring area and emits the enter and exit signals, areas in creation order, for each
 // area its exits before its enters, each kind ordered by the other side's creation serial.
 // It keeps stepping while the tree is paused, unless switched off with set_active(false).
+//
+// Transforms: nodes do not report moves, so the space reads every object's transform at the
+// step and again before the first query or motion after a step. A kinematic body's motion
+// moves its shapes (and those of collision objects among its children) at once, and a body
+// moved by set_position is seen by its own next motion; force_update_transform() makes a
+// set_position seen by queries at once. Shape values (a radius) are read at the step.
 //
 // Layers and masks: a kinematic motion, a ray and a query consider an object when their
 // mask shares a bit with the object's layer. An area overlaps another object when either's
@@ -255,6 +262,8 @@ class PhysicsSpace {
    public:
     void clear() { ++generation_; }
     Transform2D global(const CanvasItem* item);
+    // The same for a Node2D whose parent item is known (null when none).
+    Transform2D global(const Node2D* node, const CanvasItem* parent);
     void put(const CanvasItem* item, const Transform2D& xf);
 
    private:

@@ -27,6 +27,9 @@ void RayCast2D::join_space() {
       break;
     }
   }
+  parent_item_ = dynamic_cast<const CanvasItem*>(get_parent());
+  parent_node2d_ = dynamic_cast<const Node2D*>(get_parent());
+  grandparent_item_ = parent_node2d_ ? dynamic_cast<const CanvasItem*>(parent_node2d_->get_parent()) : nullptr;
   space_->add_ray_cast(this);
 }
 
@@ -62,13 +65,12 @@ void RayCast2D::force_raycast_update() {
 void RayCast2D::update(PhysicsSpace& space, const Transform2D& global) {
   const Vector2 from = global.origin;
   const Vector2 to = global.xform(cast_to_);
-  thread_local std::vector<uint64_t> exclude;
-  exclude = exceptions_;
+  exclude_.assign(exceptions_.begin(), exceptions_.end());
   if (exclude_parent_) {
-    if (CollisionObject2D* parent = parent_object_.get()) exclude.push_back(parent->get_instance_id());
+    if (CollisionObject2D* parent = parent_object_.get()) exclude_.push_back(parent->get_instance_id());
   }
   RayResult2D hit;
-  colliding_ = space.ray_cast(from, to, mask_, bodies_, areas_, exclude, false, &hit);
+  colliding_ = space.ray_cast(from, to, mask_, bodies_, areas_, exclude_, false, &hit);
   if (colliding_) {
     collider_ = Ref<CollisionObject2D>(hit.collider);
     shape_ = hit.shape;

@@ -12,7 +12,7 @@ class CollisionObject2D;
 class PhysicsSpace;
 
 // A ray from the node's origin to `cast_to` (in its own frame), tested every physics step
-// while enabled. It leaves out the body or area it belongs to (the nearest collision object
+// while enabled (the default). It leaves out the body or area it belongs to (the nearest collision object
 // among its ancestors) unless told otherwise, and shapes that contain its origin.
 class RayCast2D : public Node2D {
  public:
@@ -62,8 +62,12 @@ class RayCast2D : public Node2D {
   bool areas_ = false;
   bool exclude_parent_ = true;
   std::vector<uint64_t> exceptions_;
+  std::vector<uint64_t> exclude_;
   PhysicsSpace* space_ = nullptr;
   Ref<CollisionObject2D> parent_object_;
+  const CanvasItem* parent_item_ = nullptr;
+  const Node2D* parent_node2d_ = nullptr;
+  const CanvasItem* grandparent_item_ = nullptr;
 
   bool colliding_ = false;
   Ref<CollisionObject2D> collider_;
