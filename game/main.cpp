@@ -2,10 +2,35 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
+#include "engine/input/input_map.h"
+#include "engine/platform/windowed_loop.h"
+#include "engine/render/display.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_tree.h"
 #include "game/launch_options.h"
+
+namespace {
+
+constexpr int kHeadlessDefaultFrames = 600;
+constexpr int kScreenshotDefaultFrames = 1;
+
+// The picture the game is laid out for, and the input of the platform this build is for.
+void configure_engine() {
+  engine::Display::set_design_size({640.0, 360.0});
+#if defined(SANDTABLE_PLATFORM_MOBILE)
+  engine::Input::set_options({.emulate_touch_from_mouse = true, .emulate_mouse_from_touch = true});
+#else
+  engine::Input::set_options({.emulate_touch_from_mouse = false, .emulate_mouse_from_touch = true});
+#endif
+  engine::InputMap& actions = engine::InputMap::instance();
+  actions.add_action("esc");
+  actions.action_add_trigger("esc", engine::Key::ESCAPE);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -19,13 +44,17 @@ int main(int argc, char** argv) {
     std::fputs(sandtable::launch_usage(), stdout);
     return 0;
   }
-  if (!options->screenshot_path.empty()) {
-    std::fputs("sandtable: screenshots need the drawing layer, which this build does not have yet\n", stderr);
-    return 1;
-  }
+  configure_engine();
   engine::SceneTree tree;
-  if (!options->headless) std::puts("sandtable: no window in this build yet; running headless");
-  engine::Engine::set_headless(true);
-  engine::run_headless(tree, options->frames < 0 ? 600 : options->frames);
-  return 0;
+  if (!options->screenshot_path.empty()) {
+    engine::Engine::set_headless(true);
+    engine::run_headless(tree, options->frames < 0 ? kScreenshotDefaultFrames : options->frames);
+    return engine::save_screenshot(tree, options->screenshot_path) ? 0 : 1;
+  }
+  if (options->headless) {
+    engine::Engine::set_headless(true);
+    engine::run_headless(tree, options->frames < 0 ? kHeadlessDefaultFrames : options->frames);
+    return 0;
+  }
+  return engine::run_windowed(tree, {.title = "sandtable"}, options->frames) ? 0 : 1;
 }

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
+class CanvasLayer;
+class Font;
+class Texture;
+
 // Anything drawn on the canvas: visibility, tint and draw order.
+//
+// Drawing: a subclass overrides _draw() and calls the draw_* functions from it. What they
+// record is kept and drawn every frame, moved by the item's global transform and tinted by
+// its modulate, until update() asks for a new drawing. The drawing pass draws canvas
+// layers in layer order (the world, with the current camera, is layer 0), and inside a
+// layer items by effective z index, then in tree order, parents before children.
 class CanvasItem : public Node {
  public:
   using Node::Node;
@@ -32,26 +48,76 @@ class CanvasItem : public Node {
   // The z the item is drawn at: its own, added to its parent's when relative.
   int get_effective_z_index() const;
 
+  // The transform from this item's space to its parent item's (identity for non-spatial items).
+  virtual Transform2D get_transform() const { return Transform2D(); }
   // The transform from this item's space to the canvas (identity for non-spatial items).
   virtual Transform2D get_global_transform() const;
 
+  // Drawing callback; see the class comment.
+  virtual void _draw() {}
   // Asks for the custom draw callback to run again before the next frame is drawn.
   void update() { redraw_requested_ = true; }
   bool is_redraw_requested() const { return redraw_requested_; }
   void clear_redraw_request() { redraw_requested_ = false; }
+
+  // Custom drawing, only from inside _draw(). Positions and sizes are in the item's space;
+  // a width of 1 or less is one screen pixel.
+  void draw_line(Vector2 from, Vector2 to, Color color, double width = 1.0);
+  // A texture, if given, repeats along the line.
+  void draw_polyline(std::span<const Vector2> points, Color color, double width = 1.0,
+                     std::shared_ptr<Texture> texture = nullptr);
+  void draw_rect(const Rect2& rect, Color color, bool filled = true, double width = 1.0);
+  void draw_circle(Vector2 center, double radius, Color color, bool filled = true, double width = 1.0);
+  void draw_colored_polygon(std::span<const Vector2> points, Color color);
+  // One colour per point, blended across the polygon.
+  void draw_polygon(std::span<const Vector2> points, std::span<const Color> colors);
+  void draw_texture(std::shared_ptr<Texture> texture, Vector2 position, Color modulate = Color());
+  void draw_texture_rect(std::shared_ptr<Texture> texture, const Rect2& rect, Color modulate = Color());
+  // `source` is in texture pixels.
+  void draw_texture_rect_region(std::shared_ptr<Texture> texture, const Rect2& rect, const Rect2& source,
+                                Color modulate = Color(), bool flip_h = false, bool flip_v = false);
+  // `position` is the top-left corner of the line box (see Font).
+  void draw_string(std::shared_ptr<Font> font, Vector2 position, std::string_view text, Color color = Color());
+
+  // The recorded drawing; the drawing pass calls refresh_drawing() first, which runs
+  // _draw() when an update was asked for.
+  const DrawList& get_draw_list() const { return draw_list_; }
+  void refresh_drawing();
+
+  // The nearest canvas layer above this item; null for the world.
+  CanvasLayer* get_canvas_layer() const;
+  // From canvas coordinates to the screen's design coordinates: the current camera for
+  // the world, the layer's own transform inside a canvas layer.
+  Transform2D get_canvas_transform() const;
+  // The pointer in canvas coordinates and in this item's space.
+  Vector2 get_global_mouse_position() const;
+  Vector2 get_local_mouse_position() const;
 
   Signal<> visibility_changed;
 
  protected:
   const CanvasItem* parent_item() const;
 
+  // A rectangle in the item's space that cuts its drawing and its descendants'; none by
+  // default. The cut is the rectangle's bounding box on screen.
+  virtual std::optional<Rect2> get_clip_rect() const { return std::nullopt; }
+
+  // What the drawing pass does with an item besides drawing its own commands.
+  enum class CanvasRole : uint8_t { ITEM, Y_SORT, LIGHT, CANVAS_MODULATE };
+  virtual CanvasRole canvas_role() const { return CanvasRole::ITEM; }
+  friend class CanvasRenderer;
+
  private:
+  DrawList* recording_list();
+
+  DrawList draw_list_;
   Color modulate_;
   Color self_modulate_;
   int z_index_ = 0;
   bool visible_ = true;
   bool z_relative_ = true;
   bool redraw_requested_ = true;
+  bool in_draw_ = false;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class Node2D : public CanvasItem {
   void translate(Vector2 offset) { position_ += offset; }
   void rotate(double radians) { rotation_ += radians; }
 
-  Transform2D get_transform() const { return Transform2D::from_parts(position_, rotation_, scale_); }
+  Transform2D get_transform() const override { return Transform2D::from_parts(position_, rotation_, scale_); }
   void set_transform(const Transform2D& t);
   Transform2D get_global_transform() const override;
   void set_global_transform(const Transform2D& t);

@@ -1,0 +1,36 @@
+#include "engine/audio/audio_stream.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/resource_files.h"
+
+namespace engine {
+
+AudioStream::~AudioStream() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+Mix_Chunk* AudioStream::samples() {
+  if (tried_) return chunk_;
+  tried_ = true;
+  const std::filesystem::path file = Resources::find_file(path_, {".wav", ".ogg", ".mp3"});
+  if (file.empty()) {
+    print_error("missing sound ", path_, " (no such file under ", Resources::get_root().string(), ")");
+    return nullptr;
+  }
+  chunk_ = Mix_LoadWAV(file.c_str());
+  if (!chunk_) print_error("cannot decode sound ", file.string(), ": ", Mix_GetError());
+  return chunk_;
+}
+
+std::shared_ptr<AudioStream> load_audio_stream(std::string_view path) {
+  static std::unordered_map<std::string, std::shared_ptr<AudioStream>> streams;
+  const std::string key = Resources::normalize_path(path);
+  if (key.empty()) return nullptr;
+  std::shared_ptr<AudioStream>& stream = streams[key];
+  if (!stream) stream = std::make_shared<AudioStream>(key);
+  return stream;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/platform/resource_files.h"
+#include "engine/render/texture.h"
+
+namespace render_test {
+
+namespace fs = std::filesystem;
+
+// A resource folder of its own for each test, removed afterwards.
+class ResourceFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("sandtable_render_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    engine::Resources::set_root(root_);
+    engine::TextureCache::instance().clear();
+  }
+  void TearDown() override {
+    engine::TextureCache::instance().clear();
+    fs::remove_all(root_);
+  }
+
+  // Writes a PNG of one colour at `relative` under the resource folder.
+  void write_png(const std::string& relative, int width, int height, engine::Color color) {
+    const auto texture = engine::Texture::filled(width, height, color, relative);
+    const fs::path file = root_ / relative;
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(texture->surface(), file.c_str()), 0) << IMG_GetError();
+  }
+
+  fs::path root_;
+};
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+inline Surface load_png(const fs::path& file) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  return Surface(argb, SDL_FreeSurface);
+}
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+inline Rgb pixel(const SDL_Surface& surface, int x, int y) {
+  const auto* row = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+  const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+  return {static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF), static_cast<int>(argb & 0xFF)};
+}
+
+}  // namespace render_test
