@@ -1,0 +1,58 @@
+#include "game/state/global_player_data.h"
+
+#include "engine/core/log.h"
+#include "game/unit/unit_constant.h"
+
+namespace sandtable {
+
+namespace {
+constexpr const char* kMoney = "money";
+}
+
+GlobalPlayerData& GlobalPlayerData::instance() {
+  static GlobalPlayerData data;
+  return data;
+}
+
+void GlobalPlayerData::add_hero_to_team(const engine::String& hero_uid) {
+  team_data.append(engine::Dictionary{
+      {"hero_uid", hero_uid},
+      {"unit_type", UnitConstant::UNIT_TYPE_ENUM::HERO},
+      {"is_leader", team_data.is_empty()},
+  });
+}
+
+int64_t GlobalPlayerData::get_my_hero_count() const {
+  int64_t count = 0;
+  for (const engine::Variant& unit : team_data) {
+    const engine::Variant unit_type = unit.as_dictionary().get("unit_type");
+    if (unit_type.is_int() && unit_type.as_int() == UnitConstant::UNIT_TYPE_ENUM::HERO) ++count;
+  }
+  return count;
+}
+
+int64_t GlobalPlayerData::get_money() const { return player_data.get(kMoney, 0).as_int(); }
+
+bool GlobalPlayerData::money_enough(int64_t cost) const { return get_money() >= cost; }
+
+bool GlobalPlayerData::update_money(int64_t difference) {
+  const int64_t money = get_money();
+  if (money + difference < 0) {
+    engine::print_error("斐隆不足, 拒绝扣款: 现有 ", money, ", 变动 ", difference);
+    return false;
+  }
+  player_data[kMoney] = money + difference;
+  return true;
+}
+
+void GlobalPlayerData::clear_data() {
+  const engine::Color color = day_and_night_color;
+  const int64_t type = day_and_night_type;
+  static_cast<GlobalPlayerDataFields&>(*this) = GlobalPlayerDataFields();
+  day_and_night_color = color;
+  day_and_night_type = type;
+}
+
+void GlobalPlayerData::reset() { static_cast<GlobalPlayerDataFields&>(*this) = GlobalPlayerDataFields(); }
+
+}  // namespace sandtable
