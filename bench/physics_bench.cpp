@@ -95,7 +95,7 @@ struct Field {
   Node2D* world;
   std::vector<Miller*> units;
 
-  explicit Field(bool queries, bool rays) {
+  Field(bool queries, bool rays, bool mixed_sides) {
     Engine::set_time_scale(1.0);
     world = tree.get_root()->create_child<Node2D>("World");
     PhysicsSpace::of(&tree)->set_cell_size(128);
@@ -144,7 +144,8 @@ struct Field {
     auto unit_layer = world->create_child<Node2D>("Units");
     const int cols = 50, rows = kUnits / cols;
     for (int i = 0; i < kUnits; ++i) {
-      const bool side_a = (i % cols) < cols / 2;
+      // Split: the sides face each other across the middle; mixed: they stand among each other.
+      const bool side_a = mixed_sides ? (i % 2 == 0) : (i % cols) < cols / 2;
       auto unit = std::make_unique<Miller>(1000 + static_cast<uint64_t>(i), side_a, queries);
       unit->set_name("Unit" + std::to_string(i));
       unit->set_position({(i % cols + 0.5) * kWidth / cols + rng.uniform(-12, 12),
@@ -180,8 +181,8 @@ struct Field {
   }
 };
 
-void run(benchmark::State& state, bool queries, bool rays) {
-  Field field(queries, rays);
+void run(benchmark::State& state, bool queries, bool rays, bool mixed = false) {
+  Field field(queries, rays, mixed);
   int64_t hits_before = 0;
   for (Miller* u : field.units) hits_before += u->hits;
   for (auto _ : state) field.tree.run_physics_step();
@@ -194,6 +195,9 @@ void run(benchmark::State& state, bool queries, bool rays) {
 
 void BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries(benchmark::State& state) { run(state, true, false); }
 void BM_PhysicsStep_2000Bodies_MoveAndSlideOnly(benchmark::State& state) { run(state, false, false); }
+void BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries_MixedSides(benchmark::State& state) {
+  run(state, true, false, true);
+}
 void BM_PhysicsStep_2000Bodies_WithQueriesAnd6000Rays(benchmark::State& state) { run(state, true, true); }
 
 }  // namespace
@@ -210,6 +214,8 @@ int main(int argc, char** argv) {
     }
   };
   reg("BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries", BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries, 1.0);
+  reg("BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries_MixedSides",
+      BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries_MixedSides, 1.0);
   reg("BM_PhysicsStep_2000Bodies_MoveAndSlideOnly", BM_PhysicsStep_2000Bodies_MoveAndSlideOnly, 1.0);
   reg("BM_PhysicsStep_2000Bodies_WithQueriesAnd6000Rays", BM_PhysicsStep_2000Bodies_WithQueriesAnd6000Rays, 1.0);
   benchmark::Initialize(&argc, argv);

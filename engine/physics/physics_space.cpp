@@ -57,6 +57,14 @@ bool segment_hits_box(Vector2 from, Vector2 d, const Aabb& box) {
   return true;
 }
 
+// A node's transform within its parent, without trigonometry for the usual zero rotation.
+Transform2D local_transform(const Node2D* n) {
+  const double rot = n->get_rotation();
+  if (rot != 0.0) return n->get_transform();
+  const Vector2 sc = n->get_scale();
+  return Transform2D({sc.x, 0.0}, {0.0, sc.y}, n->get_position());
+}
+
 double transform_scale(const Transform2D& xf) { return std::max(xf.x.length(), xf.y.length()); }
 
 void transform_core(const Transform2D& xf, const Core& local, Core& out) {
@@ -76,8 +84,8 @@ bool contains_id(const std::vector<uint64_t>& ids, uint64_t id) {
 // Registry and life cycle
 
 PhysicsSpace::PhysicsSpace(SceneTree* tree) : tree_(tree) {
-  grids_[0].reset(cell_size_, false);
-  grids_[1].reset(cell_size_, true);
+  grids_[0].reset(cell_size_, false, &cores_);
+  grids_[1].reset(cell_size_, true, &cores_);
   hook_id_ = tree_->add_physics_step_hook([this](double) { step(); });
 }
 
@@ -123,8 +131,8 @@ PhysicsSpace* PhysicsSpace::of(const Node& node) { return of(node.get_tree()); }
 void PhysicsSpace::set_cell_size(double size) {
   if (!(size > 0.0) || size == cell_size_) return;
   cell_size_ = size;
-  grids_[0].reset(cell_size_, false);
-  grids_[1].reset(cell_size_, true);
+  grids_[0].reset(cell_size_, false, &cores_);
+  grids_[1].reset(cell_size_, true, &cores_);
   for (size_t i = 0; i < parts_.size(); ++i) {
     Part& p = parts_[i];
     p.cx1 = p.cx0 - 1;
@@ -153,8 +161,9 @@ void PhysicsSpace::flush_pending() {
 // ---------------------------------------------------------------------------------------------
 // Grid
 
-void PhysicsSpace::Grid::reset(double cell_size, bool areas) {
+void PhysicsSpace::Grid::reset(double cell_size, bool areas, const std::vector<Core>* cores) {
   areas_ = areas;
+  cores_ = cores;
   cell_ = cell_size;
   inv_ = 1.0 / cell_size;
   ox_ = oy_ = 0;
@@ -197,9 +206,22 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
   return true;
 }
 
+PhysicsSpace::CellEntry PhysicsSpace::Grid::entry_for(int part, const Part& p) const {
+  CellEntry entry{part, p.layer, p.mask, (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u),
+                  0,    0,       0};
+  const Core& core = (*cores_)[static_cast<size_t>(part)];
+  if (core.points.size() == 1) {
+    entry.flags |= kCircleFlag;
+    entry.cx = core.points[0].x;
+    entry.cy = core.points[0].y;
+    entry.r = core.radius;
+  }
+  return entry;
+}
+
 void PhysicsSpace::Grid::insert(int part, Part& p) {
   cells_of(p.aabb, p.cx0, p.cy0, p.cx1, p.cy1);
-  const CellEntry entry{part, p.layer, p.mask, (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u)};
+  const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
       cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_)].push_back(entry);
@@ -208,7 +230,7 @@ void PhysicsSpace::Grid::insert(int part, Part& p) {
 }
 
 void PhysicsSpace::Grid::refresh(int part, const Part& p) {
-  const CellEntry entry{part, p.layer, p.mask, (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u)};
+  const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
       for (CellEntry& e :
@@ -250,7 +272,7 @@ Transform2D PhysicsSpace::TransformCache::global(const CanvasItem* item) {
   Transform2D xf;
   if (const auto* n2d = dynamic_cast<const Node2D*>(item)) {
     const auto* parent = dynamic_cast<const CanvasItem*>(n2d->get_parent());
-    xf = parent ? global(parent) * n2d->get_transform() : n2d->get_transform();
+    xf = parent ? global(parent) * local_transform(n2d) : local_transform(n2d);
   } else {
     xf = item->get_global_transform();
   }
@@ -262,7 +284,7 @@ Transform2D PhysicsSpace::TransformCache::global(const Node2D* node, const Canva
   const auto* item = static_cast<const CanvasItem*>(node);
   const size_t h = (reinterpret_cast<uintptr_t>(item) >> 4) & (kSize - 1);
   if (entries_[h].item == item && entries_[h].generation == generation_) return entries_[h].xf;
-  const Transform2D xf = parent ? global(parent) * node->get_transform() : node->get_transform();
+  const Transform2D xf = parent ? global(parent) * local_transform(node) : local_transform(node);
   entries_[h] = {item, generation_, xf};
   return xf;
 }
@@ -438,6 +460,8 @@ void PhysicsSpace::place_part(int part) {
     const int x1 = cell_floor(p.aabb.x1, inv), y1 = cell_floor(p.aabb.y1, inv);
     if (x0 == p.cx0 && y0 == p.cy0 && x1 == p.cx1 && y1 == p.cy1 && grid.contains_cell(x0, y0) &&
         grid.contains_cell(x1, y1)) {
+      // A circle's entries carry its centre.
+      if (cores_[static_cast<size_t>(part)].points.size() == 1) grid.refresh(part, p);
       return;
     }
   }
@@ -469,6 +493,7 @@ void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool
     p.object = slot;
     p.owner = owner_index;
     p.id = r.id;
+    p.node = r.node;
     p.layer = r.layer;
     p.mask = r.mask;
     p.is_area = r.kind == Kind::AREA;
@@ -495,7 +520,7 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
     r.position = pos;
     r.rotation = rot;
     r.scale = sc;
-    r.xf = pxf * n->get_transform();
+    r.xf = pxf * local_transform(n);
   }
   if (cache) cache->put(n, r.xf);
   if (r.shapes_dirty) {
@@ -507,7 +532,7 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
       oc.position = o->get_position();
       oc.rotation = o->get_rotation();
       oc.scale = o->get_scale();
-      oc.local = o->get_transform();
+      oc.local = local_transform(o);
       update_owner_parts(r, slot, static_cast<int>(i), true);
     }
     r.shapes_dirty = false;
@@ -525,7 +550,7 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
       oc.position = opos;
       oc.rotation = orot;
       oc.scale = osc;
-      oc.local = o->get_transform();
+      oc.local = local_transform(o);
     }
     const bool geometry = check_geometry_ && o->get_geometry_version() != oc.version;
     const bool disabled = o->is_disabled() != oc.disabled;
@@ -614,6 +639,13 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
       cy = std::clamp(cy, grid.oy(), grid.oy() + grid.h() - 1);
       for (const CellEntry& e : grid.cell(cx, cy)) {
         if ((e.layer & mask) == 0 || ((e.flags & kAreaFlag) ? !areas : !bodies)) continue;
+        if (e.flags & kCircleFlag) {
+          // Misses a circle that the segment never comes near, without touching the part.
+          const Vector2 c{e.cx, e.cy};
+          const double len2 = d.length_squared();
+          const double t = len2 > 0.0 ? std::clamp((c - from).dot(d) / len2, 0.0, 1.0) : 0.0;
+          if ((from + d * t).distance_squared_to(c) > e.r * e.r) continue;
+        }
         const int part = e.part;
         Part& p = parts_[part];
         if (p.stamp == stamp) continue;
@@ -762,7 +794,7 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   struct Hit {
     uint64_t id;
     int owner;
-    int object;
+    int part;
     bool operator<(const Hit& o) const { return id < o.id || (id == o.id && owner < o.owner); }
     bool operator==(const Hit& o) const { return id == o.id && owner == o.owner; }
   };
@@ -782,6 +814,16 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
     grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
       if ((e.layer & q.collision_mask) == 0 || ((e.flags & kAreaFlag) ? !want_areas : !want_bodies)) return;
       const int part = e.part;
+      if (query_is_point && (e.flags & kCircleFlag)) {
+        // Circle against circle, from the entry alone; a part seen from two cells is found
+        // twice, which the sort below merges.
+        const double dx = e.cx - world.points[0].x, dy = e.cy - world.points[0].y, rr = e.r + world.radius;
+        if (dx * dx + dy * dy >= rr * rr) return;
+        const Part& hit = parts_[part];
+        if (!q.exclude.empty() && contains_id(q.exclude, hit.id)) return;
+        found.push_back({hit.id, hit.owner, part});
+        return;
+      }
       Part& p = parts_[part];
       if (p.stamp == stamp) return;
       p.stamp = stamp;
@@ -794,14 +836,15 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
       } else {
         sd = physics_detail::signed_distance(world, core, nullptr);
       }
-      if (sd < 0.0) found.push_back({p.id, p.owner, p.object});
+      if (sd < 0.0) found.push_back({p.id, p.owner, part});
     });
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   const size_t limit = max_results < 0 ? found.size() : std::min(found.size(), static_cast<size_t>(max_results));
   out.reserve(limit);
-  for (size_t i = 0; i < limit; ++i) out.push_back({records_[found[i].object].node, found[i].id, found[i].owner});
+  for (size_t i = 0; i < limit; ++i)
+    out.push_back({parts_[static_cast<size_t>(found[i].part)].node, found[i].id, found[i].owner});
   return out;
 }
 
@@ -870,6 +913,10 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
       grids_[0].cells_of(box, x0, y0, x1, y1);
       grids_[0].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
         if ((e.layer & mask) == 0) return;
+        if ((e.flags & kCircleFlag) &&
+            (e.cx + e.r < box.x0 || e.cx - e.r > box.x1 || e.cy + e.r < box.y0 || e.cy - e.r > box.y1)) {
+          return;
+        }
         Part& qp = parts_[static_cast<size_t>(e.part)];
         if (qp.stamp == stamp || qp.object == slot) return;
         qp.stamp = stamp;
@@ -1028,6 +1075,8 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
       for (const OwnerCache& oc : a.owners) {
         for (int part : oc.parts) {
           const Part& ap = parts_[part];
+          const Core& ac = cores_[static_cast<size_t>(part)];
+          const bool area_circle = ac.points.size() == 1;
           if (++stamp_ == 0) {
             for (Part& p : parts_) p.stamp = 0;
             stamp_ = 1;
@@ -1039,6 +1088,10 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
             grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
               if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
               if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
+              if (area_circle && (e.flags & kCircleFlag)) {
+                const double dx = e.cx - ac.points[0].x, dy = e.cy - ac.points[0].y, rr = e.r + ac.radius;
+                if (dx * dx + dy * dy >= rr * rr) return;
+              }
               const int q = e.part;
               Part& qp = parts_[q];
               if (qp.stamp == stamp || qp.object == slot) return;
@@ -1115,7 +1168,7 @@ void PhysicsSpace::update_ray_casts() {
     } else if (ray->parent_item_) {
       parent_xf = cache_.global(ray->parent_item_);
     }
-    ray->update(*this, parent_xf * ray->get_transform());
+    ray->update(*this, parent_xf * local_transform(ray));
   }
 }
 

@@ -143,6 +143,7 @@ class PhysicsSpace {
   struct Part {
     Aabb aabb;
     uint64_t id = 0;  // the object's instance id
+    CollisionObject2D* node = nullptr;
     int object = -1;
     int owner = -1;
     uint32_t layer = 0;
@@ -212,13 +213,15 @@ class PhysicsSpace {
     int part;
     uint32_t layer;
     uint32_t mask;
-    uint32_t flags;  // kAreaFlag, kMonitorableFlag
+    uint32_t flags;    // kAreaFlag, kMonitorableFlag, kCircleFlag
+    double cx, cy, r;  // a circle part's centre and radius, so circles are tested right here
   };
-  static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2;
+  static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2, kCircleFlag = 4;
 
   class Grid {
    public:
-    void reset(double cell_size, bool areas);
+    void reset(double cell_size, bool areas, const std::vector<Core>* cores);
+    CellEntry entry_for(int part, const Part& p) const;
     void insert(int part, Part& p);
     void remove(int part, Part& p);
     void move(int part, Part& p);
@@ -252,6 +255,7 @@ class PhysicsSpace {
     double cell_ = 128.0;
     double inv_ = 1.0 / 128.0;
     bool areas_ = false;
+    const std::vector<Core>* cores_ = nullptr;
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
     std::vector<std::vector<CellEntry>> cells_{1};
   };
