@@ -2,6 +2,9 @@
 
 #include "engine/core/class_db.h"
 #include "engine/render/node2d.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "engine/ui/range.h"
 
 namespace engine {
 
@@ -19,6 +22,13 @@ void register_builtin_properties() {
   db.add_property("rotation_degrees", &Node2D::get_rotation_degrees, &Node2D::set_rotation_degrees);
   db.add_property("scale", &Node2D::get_scale, &Node2D::set_scale);
   db.add_property("global_position", &Node2D::get_global_position, &Node2D::set_global_position);
+  db.add_property("rect_position", &Control::get_position, &Control::set_position);
+  db.add_property("rect_size", &Control::get_size, &Control::set_size);
+  db.add_property("rect_min_size", &Control::get_custom_minimum_size, &Control::set_custom_minimum_size);
+  db.add_property("rect_scale", &Control::get_scale, &Control::set_scale);
+  db.add_property("rect_rotation", &Control::get_rotation_degrees, &Control::set_rotation_degrees);
+  db.add_property("percent_visible", &Label::get_percent_visible, &Label::set_percent_visible);
+  db.add_property("value", &Range::get_value, &Range::set_value);
 }
 
 }  // namespace engine
