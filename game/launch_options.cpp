@@ -31,6 +31,8 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       const std::string* value = next_value();
       if (!value) return std::nullopt;
       options.screenshot_path = *value;
+    } else if (arg == "--ui-showcase") {
+      options.ui_showcase = true;
     } else if (arg == "--help" || arg == "-h") {
       options.show_help = true;
     } else {
@@ -42,10 +44,11 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
 }
 
 const char* launch_usage() {
-  return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png]\n"
+  return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
          "  --headless         run with no window and no sound\n"
          "  --frames N         stop after N frames of 1/60 s\n"
-         "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n";
+         "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n"
+         "  --ui-showcase      show a sample screen of the interface controls (for developers)\n";
 }
 
 }  // namespace sandtable

@@ -12,6 +12,8 @@ struct LaunchOptions {
   int frames = -1;  // -1: run until quit
   std::string screenshot_path;
   bool show_help = false;
+  // Developer check of the UI toolkit: a sample screen instead of the game.
+  bool ui_showcase = false;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.

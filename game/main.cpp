@@ -10,6 +10,8 @@
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/ui/ui_showcase.h"
 #include "game/launch_options.h"
 
 namespace {
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   }
   configure_engine();
   engine::SceneTree tree;
+  if (options->ui_showcase) tree.get_root()->add_child(engine::make_ui_showcase());
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
     engine::run_headless(tree, options->frames < 0 ? kScreenshotDefaultFrames : options->frames);
