@@ -207,8 +207,9 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
 }
 
 PhysicsSpace::CellEntry PhysicsSpace::Grid::entry_for(int part, const Part& p) const {
-  CellEntry entry{part, p.layer, p.mask, (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u),
-                  0,    0,       0};
+  CellEntry entry{part,   p.layer, p.mask, (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u),
+                  0,      0,       0,      p.id,
+                  p.node, p.owner};
   const Core& core = (*cores_)[static_cast<size_t>(part)];
   if (core.points.size() == 1) {
     entry.flags |= kCircleFlag;
@@ -794,7 +795,7 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   struct Hit {
     uint64_t id;
     int owner;
-    int part;
+    CollisionObject2D* node;
     bool operator<(const Hit& o) const { return id < o.id || (id == o.id && owner < o.owner); }
     bool operator==(const Hit& o) const { return id == o.id && owner == o.owner; }
   };
@@ -819,9 +820,8 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
         // twice, which the sort below merges.
         const double dx = e.cx - world.points[0].x, dy = e.cy - world.points[0].y, rr = e.r + world.radius;
         if (dx * dx + dy * dy >= rr * rr) return;
-        const Part& hit = parts_[part];
-        if (!q.exclude.empty() && contains_id(q.exclude, hit.id)) return;
-        found.push_back({hit.id, hit.owner, part});
+        if (!q.exclude.empty() && contains_id(q.exclude, e.id)) return;
+        found.push_back({e.id, e.owner, e.node});
         return;
       }
       Part& p = parts_[part];
@@ -836,15 +836,14 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
       } else {
         sd = physics_detail::signed_distance(world, core, nullptr);
       }
-      if (sd < 0.0) found.push_back({p.id, p.owner, part});
+      if (sd < 0.0) found.push_back({p.id, p.owner, p.node});
     });
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   const size_t limit = max_results < 0 ? found.size() : std::min(found.size(), static_cast<size_t>(max_results));
   out.reserve(limit);
-  for (size_t i = 0; i < limit; ++i)
-    out.push_back({parts_[static_cast<size_t>(found[i].part)].node, found[i].id, found[i].owner});
+  for (size_t i = 0; i < limit; ++i) out.push_back({found[i].node, found[i].id, found[i].owner});
   return out;
 }
 

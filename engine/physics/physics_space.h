@@ -215,6 +215,9 @@ class PhysicsSpace {
     uint32_t mask;
     uint32_t flags;    // kAreaFlag, kMonitorableFlag, kCircleFlag
     double cx, cy, r;  // a circle part's centre and radius, so circles are tested right here
+    uint64_t id;       // and what a hit reports, so that a circle hit needs nothing else
+    CollisionObject2D* node;
+    int owner;
   };
   static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2, kCircleFlag = 4;
 
