@@ -56,19 +56,7 @@ class DrawingTest : public render_test::ResourceFolderTest {
     return sprite;
   }
 
-  // One frame drawn the way a screenshot is, kept in memory.
-  render_test::Surface draw() {
-    render_test::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888),
-                                 SDL_FreeSurface);
-    std::string error;
-    auto backend = RenderBackend::for_surface(surface.get(), error);
-    EXPECT_NE(backend, nullptr) << error;
-    if (backend) {
-      renderer_.render(tree_, *backend);
-      backend->present();
-    }
-    return surface;
-  }
+  render_test::Surface draw() { return render_test::draw_frame(tree_, renderer_); }
 
   static int count_lit(const SDL_Surface& surface, Rect2 area) {
     int lit = 0;

@@ -11,6 +11,9 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/resource_files.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/render_backend.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/render/texture.h"
 
 namespace render_test {
@@ -51,6 +54,19 @@ inline Surface load_png(const fs::path& file) {
   SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
   return Surface(argb, SDL_FreeSurface);
+}
+
+// One frame of the tree drawn the way a screenshot is, kept in memory.
+inline Surface draw_frame(engine::SceneTree& tree, engine::CanvasRenderer& renderer) {
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+  std::string error;
+  auto backend = engine::RenderBackend::for_surface(surface.get(), error);
+  EXPECT_NE(backend, nullptr) << error;
+  if (backend) {
+    renderer.render(tree, *backend);
+    backend->present();
+  }
+  return surface;
 }
 
 struct Rgb {

@@ -57,18 +57,7 @@ class UiScreenshotTest : public ui_test::UiTest {
     list_->set_v_scroll(20);
   }
 
-  render_test::Surface draw() {
-    render_test::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888),
-                                 SDL_FreeSurface);
-    std::string error;
-    auto backend = RenderBackend::for_surface(surface.get(), error);
-    EXPECT_NE(backend, nullptr) << error;
-    if (backend) {
-      renderer_.render(tree_, *backend);
-      backend->present();
-    }
-    return surface;
-  }
+  render_test::Surface draw() { return render_test::draw_frame(tree_, renderer_); }
 
   static int count_differing(const SDL_Surface& shot, const Rect2& area, Rgb background) {
     int count = 0;
