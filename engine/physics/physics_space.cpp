@@ -537,6 +537,9 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
       update_owner_parts(r, slot, static_cast<int>(i), true);
     }
     r.shapes_dirty = false;
+    if (!shapes) {
+      for (size_t i = 0; i < r.children.size(); ++i) sync_object(records_[slot].children[i], cache, false);
+    }
     return;
   }
   if (!shapes && !moved) return;
@@ -557,6 +560,10 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
     const bool disabled = o->is_disabled() != oc.disabled;
     if (moved || local_changed || geometry || disabled) update_owner_parts(r, slot, static_cast<int>(i), geometry);
   }
+  // Between steps a child collision object is read only when its parent moved.
+  if (!shapes && moved) {
+    for (size_t i = 0; i < records_[slot].children.size(); ++i) sync_object(records_[slot].children[i], cache, false);
+  }
 }
 
 void PhysicsSpace::sync_all(bool shapes) {
@@ -567,7 +574,7 @@ void PhysicsSpace::sync_all(bool shapes) {
   if (shapes) shapes_version_ = shapes_version;
   for (size_t i = 0; i < order_.size(); ++i) {
     const int slot = order_[i];
-    if (records_[slot].live) sync_object(slot, &cache_, shapes);
+    if (records_[slot].live && (shapes || records_[slot].parent_slot < 0)) sync_object(slot, &cache_, shapes);
   }
   synced_epoch_ = epoch_;
   check_geometry_ = true;

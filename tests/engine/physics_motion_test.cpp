@@ -249,6 +249,13 @@ TEST_F(PhysicsMotionTest, ChildAreaFollowsItsBodyAtOnce) {
   auto hits = w.space().intersect_shape(q);  // no step in between
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].collider, hurt);
+  // Placed by code after a step: body and child are both read again before the next query.
+  w.tree.run_physics_step();
+  unit->set_position({-300, 40});
+  q.transform.origin = {-300, 40};
+  hits = w.space().intersect_shape(q);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].collider, hurt);
 }
 
 // A seeded crowd run twice gives bit-identical positions, however memory is laid out.
