@@ -68,7 +68,10 @@ void Array::remove(int64_t index) {
   if (index >= 0 && index < size()) data_->erase(data_->begin() + index);
 }
 
-void Array::erase(const Variant& value) { remove(find(value)); }
+void Array::erase(const Variant& value) {
+  const int64_t at = find(value);
+  if (at >= 0) remove(at);
+}
 
 Variant Array::pop_back() {
   if (data_->empty()) return Variant();

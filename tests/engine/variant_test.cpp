@@ -96,6 +96,8 @@ TEST(Records, ArrayOperations) {
   a.remove(0);
   a.erase(3);
   EXPECT_EQ(a, (Array{5, 1}));
+  a.erase(42);  // absent: nothing goes
+  EXPECT_EQ(a, (Array{5, 1}));
   EXPECT_TRUE(a.insert(1, "x"));
   EXPECT_FALSE(a.insert(9, "y"));
   EXPECT_EQ(a, (Array{5, "x", 1}));
