@@ -15,11 +15,16 @@ struct Subcommand {
 };
 
 int run_equipment(const std::vector<std::string>& arguments);
+int run_soldier(const std::vector<std::string>& arguments);
+int run_hero(const std::vector<std::string>& arguments);
 
 // Add a subcommand by writing its run function in a file of its own and listing it here.
 inline constexpr Subcommand SUBCOMMANDS[] = {
     {"equipment", "equipment <uid> [--quality N]   the resolved record of an item and its detail text",
      run_equipment},
+    {"soldier", "soldier <soldier_uid>            the expanded record and attribute values of a new soldier",
+     run_soldier},
+    {"hero", "hero <hero_uid>                  the expanded record and attribute values of a roster hero", run_hero},
 };
 
 }  // namespace inspect
