@@ -41,15 +41,15 @@ void Node::set_name(std::string name) {
   if (tree_) tree_->mark_structure_changed();
 }
 
-std::string Node::unique_child_name(const std::string& wanted, const Node* for_child) const {
+std::string Node::unique_child_name(const std::string& wanted, const Node* for_child) {
   auto taken = [&](const std::string& n) {
     return std::any_of(children_.begin(), children_.end(),
                        [&](const auto& c) { return c.get() != for_child && c->name_ == n; });
   };
   std::string base = wanted.empty() ? "Node" : wanted;
   if (!taken(base)) return base;
-  for (int i = 2;; ++i) {
-    std::string candidate = base + std::to_string(i);
+  for (;;) {
+    std::string candidate = base + std::to_string(next_name_suffix_++);
     if (!taken(candidate)) return candidate;
   }
 }

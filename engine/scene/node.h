@@ -113,7 +113,7 @@ class Node : public Object {
   void propagate_enter_tree(SceneTree* tree);
   void propagate_ready();
   void propagate_exit_tree();
-  std::string unique_child_name(const std::string& wanted, const Node* for_child) const;
+  std::string unique_child_name(const std::string& wanted, const Node* for_child);
   Node* child_by_name(std::string_view name) const;
 
   std::string name_;
@@ -123,6 +123,8 @@ class Node : public Object {
   std::vector<std::string> groups_;
   std::vector<std::weak_ptr<PendingResume>> waits_;
   size_t tree_order_ = 0;
+  // Where the search for a free sibling name goes on, so many same-named children stay cheap.
+  uint64_t next_name_suffix_ = 2;
   PauseMode pause_mode_ = PauseMode::INHERIT;
   bool ready_done_ = false;
   bool queued_for_deletion_ = false;

@@ -29,17 +29,19 @@ SceneTree::~SceneTree() {
 
 SceneTree* SceneTree::current() { return current_tree; }
 
-const std::vector<Ref<Node>>& SceneTree::nodes_in_order() {
-  if (ordered_version_ == structure_version_) return ordered_;
-  ordered_.clear();
+SceneTree::NodeOrder SceneTree::nodes_in_order() {
+  if (ordered_ && ordered_version_ == structure_version_) return ordered_;
+  auto order = std::make_shared<std::vector<Ref<Node>>>();
+  order->reserve(ordered_ ? ordered_->size() : 64);
   std::vector<Node*> stack{root_.get()};
   while (!stack.empty()) {
     Node* n = stack.back();
     stack.pop_back();
-    n->tree_order_ = ordered_.size();
-    ordered_.emplace_back(n);
+    n->tree_order_ = order->size();
+    order->emplace_back(n);
     for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
   }
+  ordered_ = std::move(order);
   ordered_version_ = structure_version_;
   return ordered_;
 }
@@ -60,9 +62,8 @@ void SceneTree::advance_frame(double real_delta) {
 
 void SceneTree::run_physics_step() {
   const double delta = Engine::kPhysicsStep * Engine::get_time_scale();
-  // A copy: callbacks may add or free nodes.
-  const std::vector<Ref<Node>> order = nodes_in_order();
-  for (const Ref<Node>& ref : order) {
+  const NodeOrder order = nodes_in_order();
+  for (const Ref<Node>& ref : *order) {
     Node* n = ref.get();
     if (n && n->tree_ == this && n->physics_process_enabled_ && n->can_process()) n->_physics_process(delta);
   }
@@ -74,8 +75,8 @@ void SceneTree::run_physics_step() {
 void SceneTree::run_process(double real_delta) {
   const double delta = real_delta * Engine::get_time_scale();
   run_hooks(pre_process_hooks_, delta);
-  const std::vector<Ref<Node>> order = nodes_in_order();
-  for (const Ref<Node>& ref : order) {
+  const NodeOrder order = nodes_in_order();
+  for (const Ref<Node>& ref : *order) {
     Node* n = ref.get();
     if (n && n->tree_ == this && n->process_enabled_ && n->can_process()) n->_process(delta);
   }
@@ -156,13 +157,13 @@ void SceneTree::call_group(const std::string& group, const std::function<void(No
 
 void SceneTree::push_input(const InputEvent& event) {
   input_handled_ = false;
-  const std::vector<Ref<Node>> order = nodes_in_order();
-  for (auto it = order.rbegin(); it != order.rend() && !input_handled_; ++it) {
+  const NodeOrder order = nodes_in_order();
+  for (auto it = order->rbegin(); it != order->rend() && !input_handled_; ++it) {
     Node* n = it->get();
     if (n && n->tree_ == this && n->input_enabled_ && n->can_process()) n->_input(event);
   }
   if (!input_handled_ && gui_input_handler_ && gui_input_handler_(event)) input_handled_ = true;
-  for (auto it = order.rbegin(); it != order.rend() && !input_handled_; ++it) {
+  for (auto it = order->rbegin(); it != order->rend() && !input_handled_; ++it) {
     Node* n = it->get();
     if (n && n->tree_ == this && n->unhandled_input_enabled_ && n->can_process()) n->_unhandled_input(event);
   }

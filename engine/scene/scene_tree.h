@@ -103,7 +103,9 @@ class SceneTree {
   };
 
   void mark_structure_changed() { structure_version_++; }
-  const std::vector<Ref<Node>>& nodes_in_order();
+  // Shared, so a pass keeps the list it started with while callbacks change the tree.
+  using NodeOrder = std::shared_ptr<const std::vector<Ref<Node>>>;
+  NodeOrder nodes_in_order();
   void queue_for_deletion(Node* node) { deletion_queue_.emplace_back(node); }
   void queue_deferred(Node* owner, std::function<void()> fn) { deferred_.push_back({Ref<Node>(owner), true, std::move(fn)}); }
   void register_group(Node* node, const std::string& group);
@@ -120,7 +122,7 @@ class SceneTree {
   uint64_t physics_frames_ = 0;
   uint64_t structure_version_ = 1;
   uint64_t ordered_version_ = 0;
-  std::vector<Ref<Node>> ordered_;
+  NodeOrder ordered_;
   std::unordered_map<std::string, std::vector<Node*>> groups_;
   std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
   std::vector<Deferred> deferred_;

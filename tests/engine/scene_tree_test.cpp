@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,14 @@ TEST_F(SceneTreeTest, PathsNamesAndGroups) {
   int called = 0;
   tree.call_group("units", [&](Node&) { ++called; });
   EXPECT_EQ(called, 2);
+}
+
+TEST_F(SceneTreeTest, ManySameNamedSiblingsGetDistinctNames) {
+  Node* list = tree.get_root()->create_child<Node>("TeamList");
+  std::set<std::string> names;
+  for (int i = 0; i < 3000; ++i) names.insert(list->create_child<Node>("Unit")->get_name());
+  EXPECT_EQ(names.size(), 3000u);
+  EXPECT_TRUE(names.count("Unit"));
 }
 
 TEST_F(SceneTreeTest, PauseModesInheritStopAndProcess) {
