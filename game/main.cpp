@@ -13,6 +13,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/ui_showcase.h"
 #include "game/launch_options.h"
+#include "game/state/start_up_preparation.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   }
   configure_engine();
   engine::SceneTree tree;
+  sandtable::StartUpPreparation::run(tree);
   if (options->ui_showcase) tree.get_root()->add_child(engine::make_ui_showcase());
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);

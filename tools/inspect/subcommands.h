@@ -15,6 +15,7 @@ struct Subcommand {
 };
 
 int run_equipment(const std::vector<std::string>& arguments);
+int run_save(const std::vector<std::string>& arguments);
 int run_soldier(const std::vector<std::string>& arguments);
 int run_hero(const std::vector<std::string>& arguments);
 
@@ -25,6 +26,7 @@ inline constexpr Subcommand SUBCOMMANDS[] = {
     {"soldier", "soldier <soldier_uid>            the expanded record and attribute values of a new soldier",
      run_soldier},
     {"hero", "hero <hero_uid>                  the expanded record and attribute values of a roster hero", run_hero},
+    {"save", "save <file>                      a save, campaign, settings or control-group file", run_save},
 };
 
 }  // namespace inspect

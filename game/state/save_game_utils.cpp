@@ -1,0 +1,229 @@
+#include "game/state/save_game_utils.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/user_files.h"
+#include "game/state/debug_config.h"
+#include "game/state/global_army_data.h"
+#include "game/state/global_common_data.h"
+#include "game/state/global_data_utils.h"
+#include "game/state/global_player_data.h"
+#include "game/state/global_user_setting.h"
+#include "game/state/message_constants.h"
+#include "game/state/save_game_constants.h"
+#include "game/ui/message_list_interface.h"
+#include "game/unit/init_hero_constants.h"
+
+namespace sandtable::SaveGameUtils {
+
+namespace {
+
+engine::UserFolder save_folder() { return engine::UserFolder(std::string(SaveGameConstants::SAVE_DIR)); }
+
+bool save_data_to_file(const engine::Dictionary& record, std::string_view file_name) {
+  std::string error;
+  if (save_folder().write_value(file_name, record, &error)) return true;
+  engine::print_error("存档写入失败: ", file_name, ": ", error);
+  return false;
+}
+
+engine::String new_save_file_name(int64_t milliseconds) {
+  return std::string(SAVE_FILE_PREFIX) + std::to_string(milliseconds) + "." +
+         std::string(SaveGameConstants::SAVE_FILE_SUFFIX);
+}
+
+engine::Dictionary sandbox_save_record() {
+  const GlobalPlayerData& player = GlobalPlayerData::instance();
+  const GlobalArmyData& army = GlobalArmyData::instance();
+  return engine::Dictionary{
+      {"player_data", player.player_data},
+      {"player_json", army.hero_data_dic.get(InitHeroConstants::PLAYER_HERO_ID)},
+      {"team_data", player.team_data},
+      {"idle_team_data", player.idle_team_data},
+      {"my_goods_list", player.my_goods_list},
+      {"army_data", army.army_data},
+      {"hero_data_dic", army.hero_data_dic},
+      {"castle_data", player.castle_data},
+      {"save_info", engine::Dictionary{{"save_time", engine::Time::get_datetime_string()}}},
+  };
+}
+
+CampaignFileState& campaign_file_state() {
+  static CampaignFileState state;
+  return state;
+}
+
+// The keys a campaign file may hold, and the type each must have.
+struct CampaignKey {
+  const char* name;
+  engine::Variant::Type type;
+};
+
+constexpr CampaignKey kCampaignKeys[] = {
+    {"level_max", engine::Variant::Type::INT},
+    {"cm_hero_list", engine::Variant::Type::ARRAY},
+    {"team_data", engine::Variant::Type::ARRAY},
+    {"my_goods_list", engine::Variant::Type::ARRAY},
+    {"cm_level_data", engine::Variant::Type::DICTIONARY},
+    {"player_data", engine::Variant::Type::DICTIONARY},
+};
+
+bool is_campaign_record(const engine::Dictionary& record) {
+  for (const CampaignKey& key : kCampaignKeys) {
+    if (record.has(key.name) && record.get(key.name).type() != key.type) {
+      engine::print_error("战役存档的 ", key.name, " 类型不符, 不读取");
+      return false;
+    }
+  }
+  return true;
+}
+
+engine::Array hero_records_only(const engine::Array& heroes) {
+  engine::Array records;
+  for (const engine::Variant& hero : heroes) {
+    if (hero.is_dictionary()) {
+      records.append(hero);
+    } else {
+      engine::print_error("战役英雄记录无效, 跳过: ", hero.to_string());
+    }
+  }
+  return records;
+}
+
+void load_cm_soldier_config() {
+  const engine::Variant config = load_data_from_file(std::string(CM_SOLDIER_CONFIG_FILE_NAME));
+  if (config.is_dictionary()) GlobalUserSetting::instance().load_cm_soldier_config(config.as_dictionary());
+}
+
+}  // namespace
+
+bool save_new_game() {
+  const engine::UserFolder folder = save_folder();
+  int64_t milliseconds = engine::Time::get_unix_time_msec();
+  while (folder.exists(new_save_file_name(milliseconds))) ++milliseconds;
+  return save_game(new_save_file_name(milliseconds));
+}
+
+bool save_game(const engine::String& file_name) {
+  GlobalDataUtils::update_player_position();
+  if (!save_data_to_file(sandbox_save_record(), file_name)) {
+    MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_ARCHIVE_FAILED);
+    return false;
+  }
+  update_save_file_name(file_name);
+  return true;
+}
+
+bool quick_save() { return save_game(get_current_save_file_name()); }
+
+bool load_game(const engine::String& file_name) {
+  const engine::Variant record = load_data_from_file(file_name);
+  if (!record.is_dictionary() || !GlobalDataUtils::load_data(record.as_dictionary())) {
+    MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_LOAD_FAILED);
+    return false;
+  }
+  update_save_file_name(file_name);
+  return true;
+}
+
+engine::Variant load_data_from_file(const engine::String& file_name) {
+  const engine::UserFolder folder = save_folder();
+  if (engine::UserFolder::is_plain_file_name(file_name) && !folder.exists(file_name)) {
+    engine::print_error("存档文件不存在: ", file_name);
+    return engine::Dictionary();
+  }
+  engine::FileReadResult read = folder.read_value(file_name);
+  if (!read.ok()) {
+    engine::print_error("存档文件无法读取: ", read.error);
+    return engine::Variant();
+  }
+  if (!read.value.is_dictionary()) {
+    engine::print_error("存档文件内容不是字典: ", file_name);
+    return engine::Variant();
+  }
+  return read.value;
+}
+
+void set_campaign_file_state(CampaignFileState state) { campaign_file_state() = std::move(state); }
+
+bool save_cm_data() {
+  if (DebugConfig::CM_SOLDIER_ALL_AVAILABLE) {
+    MessageListInterface::instance().add_simple(MessageConstants::CM_DATA_ARCHIVE_NOT_NEEDED);
+    return false;
+  }
+  if (GlobalCommonData::instance().current_game_mode != CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE) {
+    engine::print_debug("沙盒模式, 不写入战役存档");
+    return false;
+  }
+  const CampaignFileState& campaign = campaign_file_state();
+  if (!campaign.level_max || !campaign.cm_hero_list || !campaign.cm_level_data) {
+    engine::print_error("战役数据不存在, 无法保存");
+    return false;
+  }
+  GlobalArmyData::instance().sync_hero_json(*campaign.cm_hero_list);
+  const GlobalPlayerData& player = GlobalPlayerData::instance();
+  const engine::Dictionary record{
+      {"level_max", *campaign.level_max},
+      {"cm_hero_list", *campaign.cm_hero_list},
+      {"team_data", player.team_data},
+      {"my_goods_list", player.my_goods_list},
+      {"cm_level_data", *campaign.cm_level_data},
+      {"player_data", player.player_data},
+  };
+  if (!save_data_to_file(record, CM_DATA_FILE_NAME)) {
+    MessageListInterface::instance().add_simple_warn(MessageConstants::CM_DATA_ARCHIVE_FAILED);
+    return false;
+  }
+  MessageListInterface::instance().add_simple(MessageConstants::CM_DATA_ARCHIVE_SUCCESS);
+  return true;
+}
+
+void load_cm_data() {
+  const engine::Variant file = load_data_from_file(std::string(CM_DATA_FILE_NAME));
+  if (!file.is_dictionary() || !is_campaign_record(file.as_dictionary())) return;
+  const engine::Dictionary record = file.as_dictionary();
+  const CampaignFileState& campaign = campaign_file_state();
+  GlobalPlayerData& player = GlobalPlayerData::instance();
+  if (record.has("level_max") && campaign.level_max) *campaign.level_max = record.get("level_max").as_int();
+  if (record.has("cm_hero_list") && campaign.cm_hero_list) {
+    *campaign.cm_hero_list = hero_records_only(record.get("cm_hero_list").as_array());
+    if (campaign.cm_hero_list_add_to_memory) campaign.cm_hero_list_add_to_memory();
+  }
+  if (record.has("cm_level_data") && campaign.cm_level_data) {
+    *campaign.cm_level_data = record.get("cm_level_data").as_dictionary();
+  }
+  if (record.has("team_data")) player.team_data = record.get("team_data").as_array();
+  if (record.has("my_goods_list")) player.my_goods_list = record.get("my_goods_list").as_array();
+  if (record.has("player_data")) player.player_data = record.get("player_data").as_dictionary();
+}
+
+bool save_user_setting() {
+  if (!save_data_to_file(GlobalUserSetting::instance().get_save_setting_json(), USER_SETTING_FILE_NAME)) {
+    MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_USER_SETTING_SAVE_FAILED);
+    return false;
+  }
+  MessageListInterface::instance().add_simple(MessageConstants::MESSAGE_USER_SETTING_SAVE_SUCCESS);
+  return true;
+}
+
+void load_user_setting() {
+  const engine::Variant settings = load_data_from_file(std::string(USER_SETTING_FILE_NAME));
+  if (settings.is_dictionary() && !settings.as_dictionary().is_empty()) {
+    GlobalUserSetting::instance().load_by_user_setting_json(settings.as_dictionary());
+  }
+  load_cm_soldier_config();
+}
+
+bool save_cm_soldier_config(const engine::Dictionary& config) {
+  return save_data_to_file(config, CM_SOLDIER_CONFIG_FILE_NAME);
+}
+
+void update_save_file_name(const engine::String& file_name) {
+  GlobalCommonData::instance().current_save_file_name = file_name;
+}
+
+engine::String get_current_save_file_name() { return GlobalCommonData::instance().current_save_file_name; }
+
+}  // namespace sandtable::SaveGameUtils

@@ -1,0 +1,74 @@
+#include "game/state/start_up_preparation.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene_tree.h"
+#include "game/equipment/equipment_list_body.h"
+#include "game/equipment/equipment_list_hair.h"
+#include "game/state/common_utils.h"
+#include "game/state/global_army_data.h"
+#include "game/state/global_common_data.h"
+#include "game/state/global_sound.h"
+#include "game/state/save_game_utils.h"
+#include "game/ui/message_list_interface.h"
+#include "game/ui/ui_scenes.h"
+#include "game/unit/create_character_data.h"
+#include "game/unit/hero_utils.h"
+#include "game/unit/init_hero_constants.h"
+#include "game/unit/soldier_units.h"
+#include "game/unit/unit_constant.h"
+
+namespace sandtable::StartUpPreparation {
+
+namespace {
+
+// DAY_AND_NIGHT_TYPE_ENUM of the world's constants.
+constexpr int64_t kDay = 0;
+constexpr int64_t kNight = 1;
+
+// Rows handed out later without their key still carry it.
+void write_keys_as_uid(const engine::Dictionary& table) {
+  for (const engine::DictionaryEntry& row : table) row.value.as_dictionary()["uid"] = row.key;
+}
+
+void split_hair_styles_by_gender() {
+  engine::Array female;
+  engine::Array male;
+  for (const engine::DictionaryEntry& style : EquipmentListHair::HAIR_LIST()) {
+    const engine::Dictionary row = style.value.as_dictionary();
+    const engine::Array genders = row.get("gender_list").as_array();
+    if (genders.has(UnitConstant::GENDER_ENUM::FEMALE)) female.append(row.get("uid"));
+    if (genders.has(UnitConstant::GENDER_ENUM::MALE)) male.append(row.get("uid"));
+  }
+  GlobalCommonData::instance().female_hair_id_list = female;
+  GlobalCommonData::instance().male_hair_id_list = male;
+}
+
+}  // namespace
+
+void run(engine::SceneTree& tree) {
+  register_ui_scenes();
+  MessageListInterface::install(&tree);
+  GlobalSound::install(&tree);
+
+  engine::print_debug("游戏启动, 预处理数据");
+  engine::global_random().randomize();
+  CommonUtils::cosmetic_random().randomize();
+  write_keys_as_uid(EquipmentListHair::HAIR_LIST());
+  write_keys_as_uid(EquipmentListBody::BODY_LIST());
+  write_keys_as_uid(CreateCharacterData::INIT_STORY_BACKGROUND_CHOOSE_JSON());
+  split_hair_styles_by_gender();
+  SoldierUnits::init_data();
+  SaveGameUtils::load_user_setting();
+  random_weather();
+  GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
+  engine::print_debug("游戏启动, 预处理数据完成");
+}
+
+void random_weather() {
+  GlobalCommonData& common = GlobalCommonData::instance();
+  common.bs_day_or_night_enum = CommonUtils::random(engine::Array{kDay, kDay, kNight}).as_int();
+  common.bs_is_rain = CommonUtils::random(engine::Array{false, false, true}).as_bool();
+}
+
+}  // namespace sandtable::StartUpPreparation

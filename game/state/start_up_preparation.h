@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class SceneTree;
+}
+
+// The data the whole run relies on, prepared once before the first screen.
+namespace sandtable::StartUpPreparation {
+
+// The shared scenes and the message list and sound singletons in the tree, then: a new
+// random seed, catalogue rows completed with their keys, the hair styles by gender, the
+// soldier registry, the user settings and control groups, the battle weather, and the
+// hero roster in the hero dictionary.
+void run(engine::SceneTree& tree);
+
+// Draws the battle weather into the common state: day two times in three, rain one in three.
+void random_weather();
+
+}  // namespace sandtable::StartUpPreparation

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "game/equipment/equipment_list_body.h"
+#include "game/state/global_sound.h"
+#include "game/state/global_user_setting.h"
+#include "game/state/save_game_utils.h"
+#include "game/state/start_up_preparation.h"
+#include "game/unit/create_character_data.h"
+#include "save_fixture.h"
+
+namespace sandtable {
+namespace {
+
+class StartUpTest : public test_support::SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    army().reset();
+    common().reset();
+  }
+};
+
+TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
+  write_raw(std::string(SaveGameUtils::USER_SETTING_FILE_NAME), encoded(engine::Dictionary{{"bs_arrow_hide", true}}));
+  StartUpPreparation::run(tree_);
+
+  EXPECT_EQ(army().soldier_dic.size(), 105);
+  for (const engine::Variant& hero : InitHeroConstants::HERO_LIST()) {
+    EXPECT_TRUE(army().hero_data_dic.has(hero.as_dictionary().get("hero_uid")));
+  }
+  EXPECT_EQ(army().hero_data_dic.size(), InitHeroConstants::HERO_LIST().size());
+  EXPECT_EQ(common().female_hair_id_list, (engine::Array{"hair_0001", "hair_0003", "hair_0005", "hair_0007"}));
+  EXPECT_EQ(common().male_hair_id_list, (engine::Array{"hair_0002", "hair_0004", "hair_0006", "hair_0007"}));
+  for (const engine::Dictionary* table : {&EquipmentListHair::HAIR_LIST(), &EquipmentListBody::BODY_LIST(),
+                                          &CreateCharacterData::INIT_STORY_BACKGROUND_CHOOSE_JSON()}) {
+    for (const engine::DictionaryEntry& row : *table) EXPECT_EQ(row.value.as_dictionary().get("uid"), row.key);
+  }
+  EXPECT_TRUE(GlobalUserSetting::instance().bs_arrow_hide);
+  EXPECT_EQ(&MessageListInterface::instance(), tree_.get_root()->get_node("MessageListInterface"));
+  EXPECT_EQ(&GlobalSound::instance(), tree_.get_root()->get_node("GlobalSound"));
+}
+
+TEST_F(StartUpTest, WeatherIsDayTwiceInThreeAndRainOnceInThree) {
+  constexpr int kRuns = 6000;
+  int days = 0;
+  int rains = 0;
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    engine::global_random().set_seed(seed);
+    for (int i = 0; i < kRuns / 3; ++i) {
+      StartUpPreparation::random_weather();
+      days += common().bs_day_or_night_enum == 0;
+      rains += common().bs_is_rain;
+    }
+  }
+  EXPECT_NEAR(days / double(kRuns), 2.0 / 3.0, 0.03);
+  EXPECT_NEAR(rains / double(kRuns), 1.0 / 3.0, 0.03);
+}
+
+}  // namespace
+}  // namespace sandtable
