@@ -1,18 +1,11 @@
 #include "game/unit/regular_soldier_constants.h"
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
-#include "game/state/common_utils.h"
 #include "game/unit/soldier_row.h"
 
 namespace sandtable::RegularSoldierConstants {
 
 using engine::Array;
 using engine::Dictionary;
-using soldier_row::slot;
-using soldier_row::WeaponUids;
 
 namespace {
 
@@ -22,23 +15,6 @@ namespace {
 // - Proficiencies by soldier_row::rank_and_file_practise, regular_soldier_0001's own aside.
 // - Soldier rows have no horse slot, apart from the cavalry; the villagers have an empty one.
 
-struct Trooper {
-  std::string_view uid;
-  std::string_view name;
-  int64_t star;
-  int64_t strength;
-  int64_t agile;
-  int64_t physical;
-  std::string_view armour;
-  std::string_view helmet;
-  std::string_view shoes;
-  // Nothing: the row has no horse slot.
-  std::optional<std::string_view> horse;
-  WeaponUids weapons;
-  Array upgrade_list;
-  std::string_view remark;
-};
-
 Dictionary militia_practise() {
   return Dictionary{
       {"practise_oh_sword", 20},   {"practise_oh_axe", 10},   {"practise_oh_lance", 0}, {"practise_shield", 0},
@@ -47,39 +23,18 @@ Dictionary militia_practise() {
   };
 }
 
-Dictionary trooper_row(const Trooper& trooper) {
-  Dictionary row{{"uid", trooper.uid}, {"hero_name", trooper.name}};
-  if (!trooper.remark.empty()) row["hero_name_remark"] = trooper.remark;
-  CommonUtils::json_merge(row, Dictionary{
-                                   {"hp_max", -1},
-                                   {"star", trooper.star},
-                                   {"money_spend", -1},
-                                   {"base_strength", trooper.strength},
-                                   {"base_agile", trooper.agile},
-                                   {"base_physical", trooper.physical},
-                                   {"base_intellect", 5 * trooper.star},
-                                   {"base_charm", 5 * (trooper.star - 1)},
-                               });
-  CommonUtils::json_merge(row, soldier_row::catalogue_skills(Dictionary{{"skill_trade", 1}}));
-  CommonUtils::json_merge(row, trooper.uid == "regular_soldier_0001"
-                                   ? militia_practise()
-                                   : soldier_row::rank_and_file_practise(trooper.star, trooper.weapons));
-  if (!trooper.upgrade_list.is_empty()) row["upgrade_list"] = trooper.upgrade_list;
-  CommonUtils::json_merge(row, Dictionary{
-                                   {"armour", slot(trooper.armour)},
-                                   {"helmet", slot(trooper.helmet)},
-                                   {"shoes", slot(trooper.shoes)},
-                               });
-  if (trooper.horse) row["horse"] = slot(*trooper.horse);
-  CommonUtils::json_merge(row, soldier_row::weapon_slots(trooper.weapons));
-  return row;
+Dictionary trooper_row(const soldier_row::RankAndFileKind& trooper) {
+  return soldier_row::rank_and_file_row(trooper, Dictionary{{"skill_trade", 1}},
+                                        trooper.uid == "regular_soldier_0001"
+                                            ? militia_practise()
+                                            : soldier_row::rank_and_file_practise(trooper.star, trooper.weapons));
 }
 
 }  // namespace
 
 const Array& SOLDIER_LIST() {
   static const Array rows = [] {
-    const Trooper troopers[] = {
+    const soldier_row::RankAndFileKind troopers[] = {
         {"regular_soldier_0001",
          "罗奥民兵",
          1,
@@ -160,7 +115,7 @@ const Array& SOLDIER_LIST() {
          ""},
     };
     Array list;
-    for (const Trooper& trooper : troopers) list.append(trooper_row(trooper));
+    for (const soldier_row::RankAndFileKind& trooper : troopers) list.append(trooper_row(trooper));
     return list;
   }();
   return rows;

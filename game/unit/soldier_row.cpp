@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/equipment/weapon_utils.h"
+#include "game/state/common_utils.h"
 
 namespace sandtable::soldier_row {
 
@@ -62,6 +63,32 @@ Dictionary rank_and_file_practise(int64_t star, const WeaponUids& weapons) {
     practise[engine::String("practise_").append(kind.kind)] = value;
   }
   return practise;
+}
+
+Dictionary rank_and_file_row(const RankAndFileKind& kind, const Dictionary& skill_levels, const Dictionary& practise) {
+  Dictionary row{{"uid", kind.uid}, {"hero_name", kind.name}};
+  if (!kind.remark.empty()) row["hero_name_remark"] = kind.remark;
+  CommonUtils::json_merge(row, Dictionary{
+                                   {"hp_max", -1},
+                                   {"star", kind.star},
+                                   {"money_spend", -1},
+                                   {"base_strength", kind.strength},
+                                   {"base_agile", kind.agile},
+                                   {"base_physical", kind.physical},
+                                   {"base_intellect", 5 * kind.star},
+                                   {"base_charm", 5 * (kind.star - 1)},
+                               });
+  CommonUtils::json_merge(row, catalogue_skills(skill_levels));
+  CommonUtils::json_merge(row, practise);
+  if (!kind.upgrade_list.is_empty()) row["upgrade_list"] = kind.upgrade_list;
+  CommonUtils::json_merge(row, Dictionary{
+                                   {"armour", slot(kind.armour)},
+                                   {"helmet", slot(kind.helmet)},
+                                   {"shoes", slot(kind.shoes)},
+                               });
+  if (kind.horse) row["horse"] = slot(*kind.horse);
+  CommonUtils::json_merge(row, weapon_slots(kind.weapons));
+  return row;
 }
 
 }  // namespace sandtable::soldier_row

@@ -1,18 +1,11 @@
 #include "game/unit/wild_soldier_constants.h"
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
-#include "game/state/common_utils.h"
 #include "game/unit/soldier_row.h"
 
 namespace sandtable::WildSoldierConstants {
 
 using engine::Array;
 using engine::Dictionary;
-using soldier_row::slot;
-using soldier_row::WeaponUids;
 
 namespace {
 
@@ -22,53 +15,16 @@ namespace {
 // - Proficiencies by soldier_row::rank_and_file_practise.
 // - Infantry rows have no horse slot.
 
-struct Robber {
-  std::string_view uid;
-  std::string_view name;
-  int64_t star;
-  int64_t strength;
-  int64_t agile;
-  int64_t physical;
-  std::string_view armour;
-  std::string_view helmet;
-  std::string_view shoes;
-  // Nothing: the row has no horse slot.
-  std::optional<std::string_view> horse;
-  WeaponUids weapons;
-  Array upgrade_list;
-};
-
-Dictionary robber_row(const Robber& robber) {
-  Dictionary row{
-      {"uid", robber.uid},
-      {"hero_name", robber.name},
-      {"hp_max", -1},
-      {"star", robber.star},
-      {"money_spend", -1},
-      {"base_strength", robber.strength},
-      {"base_agile", robber.agile},
-      {"base_physical", robber.physical},
-      {"base_intellect", 5 * robber.star},
-      {"base_charm", 5 * (robber.star - 1)},
-  };
-  CommonUtils::json_merge(row, soldier_row::catalogue_skills(Dictionary()));
-  CommonUtils::json_merge(row, soldier_row::rank_and_file_practise(robber.star, robber.weapons));
-  if (!robber.upgrade_list.is_empty()) row["upgrade_list"] = robber.upgrade_list;
-  CommonUtils::json_merge(row, Dictionary{
-                                   {"armour", slot(robber.armour)},
-                                   {"helmet", slot(robber.helmet)},
-                                   {"shoes", slot(robber.shoes)},
-                               });
-  if (robber.horse) row["horse"] = slot(*robber.horse);
-  CommonUtils::json_merge(row, soldier_row::weapon_slots(robber.weapons));
-  return row;
+Dictionary robber_row(const soldier_row::RankAndFileKind& robber) {
+  return soldier_row::rank_and_file_row(robber, Dictionary(),
+                                        soldier_row::rank_and_file_practise(robber.star, robber.weapons));
 }
 
 }  // namespace
 
 const Array& SOLDIER_LIST() {
   static const Array rows = [] {
-    const Robber robbers[] = {
+    const soldier_row::RankAndFileKind robbers[] = {
         {"wild_soldier_0001",
          "强盗",
          1,
@@ -119,7 +75,7 @@ const Array& SOLDIER_LIST() {
          Array{}},
     };
     Array list;
-    for (const Robber& robber : robbers) list.append(robber_row(robber));
+    for (const soldier_row::RankAndFileKind& robber : robbers) list.append(robber_row(robber));
     return list;
   }();
   return rows;
