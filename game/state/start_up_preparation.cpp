@@ -54,15 +54,19 @@ void run(engine::SceneTree& tree) {
   engine::print_debug("游戏启动, 预处理数据");
   engine::global_random().randomize();
   CommonUtils::cosmetic_random().randomize();
+  prepare_catalogues();
+  SaveGameUtils::load_user_setting();
+  random_weather();
+  GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
+  engine::print_debug("游戏启动, 预处理数据完成");
+}
+
+void prepare_catalogues() {
   write_keys_as_uid(EquipmentListHair::HAIR_LIST());
   write_keys_as_uid(EquipmentListBody::BODY_LIST());
   write_keys_as_uid(CreateCharacterData::INIT_STORY_BACKGROUND_CHOOSE_JSON());
   split_hair_styles_by_gender();
   SoldierUnits::init_data();
-  SaveGameUtils::load_user_setting();
-  random_weather();
-  GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
-  engine::print_debug("游戏启动, 预处理数据完成");
 }
 
 void random_weather() {

@@ -13,6 +13,10 @@ namespace sandtable::StartUpPreparation {
 // hero roster in the hero dictionary.
 void run(engine::SceneTree& tree);
 
+// The catalogue steps of start-up: rows completed with their keys, the hair styles by
+// gender and the soldier registry. Tools and tests that need the catalogues call it alone.
+void prepare_catalogues();
+
 // Draws the battle weather into the common state: day two times in three, rain one in three.
 void random_weather();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "game/equipment/equipment_list_hair.h"
 #include "game/equipment/equipment_list_body.h"
 #include "game/state/global_sound.h"
 #include "game/state/global_user_setting.h"

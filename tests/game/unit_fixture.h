@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/equipment/equipment_list_hair.h"
+#include "game/state/start_up_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/soldier_units.h"
@@ -19,13 +19,8 @@ class UnitTest : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    SoldierUnits::init_data();
+    StartUpPreparation::prepare_catalogues();
     army().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
-    for (const engine::DictionaryEntry& style : EquipmentListHair::HAIR_LIST()) {
-      const engine::Array genders = style.value.as_dictionary().get("gender_list").as_array();
-      if (genders.has(UnitConstant::GENDER_ENUM::FEMALE)) common().female_hair_id_list.append(style.key);
-      if (genders.has(UnitConstant::GENDER_ENUM::MALE)) common().male_hair_id_list.append(style.key);
-    }
   }
 
   // A soldier record of the stored form.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/equipment/equipment_list_hair.h"
+#include "game/state/start_up_preparation.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
 #include "game/unit/hero_utils.h"
@@ -107,15 +107,9 @@ Array group_names(const std::vector<UnitConstant::GROUP_TYPE_ENUM::Value>& group
 }  // namespace
 
 void prepare_unit_registries() {
-  sandtable::SoldierUnits::init_data();
+  sandtable::StartUpPreparation::prepare_catalogues();
   sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),
                                                         sandtable::HeroUtils::add_hero_data);
-  sandtable::GlobalCommonData& common = sandtable::GlobalCommonData::instance();
-  for (const engine::DictionaryEntry& style : sandtable::EquipmentListHair::HAIR_LIST()) {
-    const Array genders = style.value.as_dictionary().get("gender_list").as_array();
-    if (genders.has(UnitConstant::GENDER_ENUM::FEMALE)) common.female_hair_id_list.append(style.key);
-    if (genders.has(UnitConstant::GENDER_ENUM::MALE)) common.male_hair_id_list.append(style.key);
-  }
 }
 
 Dictionary unit_report(const UnitAttributeValues& values) {
