@@ -32,7 +32,7 @@ Content* add_panel(Node& parent) {
 
 void add_form(Node& parent) {
   auto* form = add_panel<VBoxContainer>(parent);
-  auto* title = form->create_child<Label>("部队设置");
+  auto* title = form->create_child<Label>("控件示例");
   title->set_font_size(default_theme().font_size_large);
   auto* note = form->create_child<Label>("拖动右侧的列表可以滚动，按下按钮、开关或下拉选项后，下方会显示结果。");
   note->set_autowrap(true);
@@ -44,34 +44,34 @@ void add_form(Node& parent) {
   locked->set_disabled(true);
   for (Button* button : {confirm, cancel, locked}) button->set_h_size_flags(SizeFlags::FILL | SizeFlags::EXPAND);
 
-  auto* autosave = form->create_child<CheckButton>("自动存档");
+  auto* autosave = form->create_child<CheckButton>("开关");
   autosave->set_pressed(true);
   auto* strength = form->create_child<ProgressBar>();
   strength->set_value(65);
   strength->set_show_percentage(true);
   auto* weather = form->create_child<OptionButton>();
-  for (const char* item : {"白天", "黄昏", "夜晚"}) weather->add_item(item);
+  for (const char* item : {"选项一", "选项二", "选项三"}) weather->add_item(item);
   weather->select(0);
   auto* name = form->create_child<LineEdit>();
-  name->set_placeholder("请输入英雄姓名");
+  name->set_placeholder("请输入文字");
   name->set_max_length(8);
 
   auto* status = form->create_child<Label>("尚未操作");
   status->set_font_color(default_theme().accent_color);
   confirm->pressed.connect(*status, [status] { status->set_text("按下了确定"); });
   cancel->pressed.connect(*status, [status] { status->set_text("按下了取消"); });
-  autosave->toggled.connect(*status, [status](bool on) { status->set_text(on ? "自动存档：开" : "自动存档：关"); });
+  autosave->toggled.connect(*status, [status](bool on) { status->set_text(on ? "开关：开" : "开关：关"); });
   weather->item_selected.connect(*status, [status, weather](int index) {
-    status->set_text("天气：" + weather->get_item_text(index));
+    status->set_text("选择：" + weather->get_item_text(index));
   });
-  name->text_entered.connect(*status, [status](const std::string& text) { status->set_text("姓名：" + text); });
+  name->text_entered.connect(*status, [status](const std::string& text) { status->set_text("输入：" + text); });
 }
 
 void add_list(Node& parent) {
   auto* scroll = add_panel<ScrollContainer>(parent);
   auto* rows = scroll->create_child<VBoxContainer>();
   for (int level = 1; level <= 12; ++level) {
-    rows->create_child<Button>("第 " + std::to_string(level) + " 关")->set_text_align(HAlign::LEFT);
+    rows->create_child<Button>("第 " + std::to_string(level) + " 行")->set_text_align(HAlign::LEFT);
   }
 }
 
