@@ -14,6 +14,7 @@
 #include "game/unit/unit_constant.h"
 
 namespace engine {
+class Area2D;
 class Node2D;
 class Sprite;
 }  // namespace engine
@@ -107,6 +108,9 @@ void move_node(engine::Node2D& node, const engine::Ref<engine::Node>& new_parent
 void update_position_add_y(engine::Node2D& node, double delta);
 // An empty path shows the blank image; without a colour the tint goes back to opaque white.
 void update_texture(engine::Sprite& sprite, std::string_view path, std::optional<engine::Color> color = std::nullopt);
+// Stops the area detecting and being detected at the end of the frame, so that the overlap
+// being handled when it is called still completes.
+void set_area2d_disable(engine::Area2D& area);
 
 // Text.
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/physics/area_2d.h"
 #include "engine/render/canvas_item.h"
 #include "engine/render/node2d.h"
 #include "engine/render/sprite.h"
@@ -59,6 +60,13 @@ void update_texture(engine::Sprite& sprite, std::string_view path, std::optional
   constexpr std::string_view kBlankImage = "resource/system/empty.png";
   sprite.set_texture_path(path.empty() ? kBlankImage : path);
   sprite.set_modulate(color.value_or(engine::Color(1.0f, 1.0f, 1.0f, 1.0f)));
+}
+
+void set_area2d_disable(engine::Area2D& area) {
+  area.call_deferred([&area] {
+    area.set_monitoring(false);
+    area.set_monitorable(false);
+  });
 }
 
 }  // namespace sandtable::CommonUtils

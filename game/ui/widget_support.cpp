@@ -4,13 +4,14 @@
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/state/global_sound.h"
 
 namespace sandtable::WidgetSupport {
 
 engine::AudioStreamPlayer* add_click_player(engine::Node& widget, const char* name) {
   auto* player = widget.create_child<engine::AudioStreamPlayer>();
   player->set_name(name);
-  player->set_stream_path(BUTTON_CLICK_SOUND_PATH);
+  player->set_stream_path(GlobalSound::BUTTON_CLICK_SOUND_PATH);
   return player;
 }
 

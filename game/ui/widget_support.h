@@ -15,7 +15,6 @@ class TextureRect;
 // The pieces the shared widgets are made of.
 namespace sandtable::WidgetSupport {
 
-inline constexpr const char* BUTTON_CLICK_SOUND_PATH = "resource/sound/sfx/button/button_click.mp3";
 inline constexpr const char* WIDGET_IMAGE_FOLDER = "resource/ui/widget/";
 
 // A widget's own click player.

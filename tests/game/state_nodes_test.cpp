@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/area_2d.h"
 #include "engine/render/node2d.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_tree.h"
@@ -84,6 +85,17 @@ TEST_F(CommonUtilsNodes, HideLiftAndRetexture) {
   EXPECT_EQ(sprite->get_modulate(), red);
   CommonUtils::update_texture(*sprite, "resource/system/empty.png");
   EXPECT_EQ(sprite->get_modulate(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(CommonUtilsNodes, AreaDisableWaitsForFrameEnd) {
+  auto* area = root()->create_child<engine::Area2D>();
+  CommonUtils::set_area2d_disable(*area);
+  EXPECT_TRUE(area->is_monitoring());
+  EXPECT_TRUE(area->is_monitorable());
+
+  tree.advance_frame(1.0 / 60.0);
+  EXPECT_FALSE(area->is_monitoring());
+  EXPECT_FALSE(area->is_monitorable());
 }
 
 TEST(SpendTimeRecord, AccumulatesStartStopPairsUntilReset) {
