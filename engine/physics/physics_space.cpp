@@ -314,6 +314,7 @@ int PhysicsSpace::add_object(CollisionObject2D* node, Kind kind) {
   r.kind = kind;
   r.live = true;
   r.parent_item = dynamic_cast<const CanvasItem*>(node->get_parent());
+  r.parent_2d = dynamic_cast<const Node2D*>(r.parent_item);
   r.shapes_dirty = true;
   auto pos =
       std::lower_bound(order_.begin(), order_.end(), r.id, [this](int s, uint64_t id) { return records_[s].id < id; });
@@ -326,6 +327,7 @@ int PhysicsSpace::add_object(CollisionObject2D* node, Kind kind) {
   }
   object_params_changed(slot);
   sync_object(slot, nullptr);
+  if (r.parent_stamp == Node2D::kUnstamped) ++unstamped_objects_;
   return slot;
 }
 
@@ -414,6 +416,7 @@ void PhysicsSpace::remove_object(int slot) {
   r.parent_slot = -1;
   for (OwnerCache& oc : r.owners) drop_owner_parts(oc);
   r.owners.clear();
+  if (r.parent_stamp == Node2D::kUnstamped) --unstamped_objects_;
   r.live = false;
   r.node = nullptr;
   r.overlaps.clear();
@@ -506,22 +509,33 @@ void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool
   }
 }
 
+uint64_t PhysicsSpace::parent_stamp_of(const Record& r) {
+  if (r.parent_2d) return r.parent_2d->get_global_transform_stamp();
+  return r.parent_item ? Node2D::kUnstamped : 0;
+}
+
 void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
   Record& r = records_[slot];
   CollisionObject2D* n = r.node;
-  const Transform2D pxf =
-      r.parent_item ? (cache ? cache->global(r.parent_item) : r.parent_item->get_global_transform()) : Transform2D();
-  const Vector2 pos = n->get_position();
-  const double rot = n->get_rotation();
-  const Vector2 sc = n->get_scale();
-  const bool moved =
-      r.shapes_dirty || !(pxf == r.parent_xf) || !(pos == r.position) || rot != r.rotation || !(sc == r.scale);
-  if (moved) {
-    r.parent_xf = pxf;
-    r.position = pos;
-    r.rotation = rot;
-    r.scale = sc;
-    r.xf = pxf * local_transform(n);
+  // Unchanged stamps prove unchanged values; changed ones send the values to be compared.
+  const uint64_t stamp = n->get_transform_stamp(), parent_stamp = parent_stamp_of(r);
+  bool moved = r.shapes_dirty;
+  if (moved || stamp != r.stamp || parent_stamp != r.parent_stamp || parent_stamp == Node2D::kUnstamped) {
+    r.stamp = stamp;
+    r.parent_stamp = parent_stamp;
+    const Transform2D pxf =
+        r.parent_item ? (cache ? cache->global(r.parent_item) : r.parent_item->get_global_transform()) : Transform2D();
+    const Vector2 pos = n->get_position();
+    const double rot = n->get_rotation();
+    const Vector2 sc = n->get_scale();
+    moved = moved || !(pxf == r.parent_xf) || !(pos == r.position) || rot != r.rotation || !(sc == r.scale);
+    if (moved) {
+      r.parent_xf = pxf;
+      r.position = pos;
+      r.rotation = rot;
+      r.scale = sc;
+      r.xf = pxf * local_transform(n);
+    }
   }
   if (cache) cache->put(n, r.xf);
   if (r.shapes_dirty) {
@@ -530,6 +544,7 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
     for (size_t i = 0; i < n->owners_.size(); ++i) {
       ShapeOwner2D* o = n->owners_[i];
       OwnerCache& oc = r.owners[i];
+      oc.stamp = o->get_transform_stamp();
       oc.position = o->get_position();
       oc.rotation = o->get_rotation();
       oc.scale = o->get_scale();
@@ -546,15 +561,19 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
   for (size_t i = 0; i < r.owners.size(); ++i) {
     ShapeOwner2D* o = n->owners_[i];
     OwnerCache& oc = r.owners[i];
-    const Vector2 opos = o->get_position();
-    const double orot = o->get_rotation();
-    const Vector2 osc = o->get_scale();
-    const bool local_changed = !(opos == oc.position) || orot != oc.rotation || !(osc == oc.scale);
-    if (local_changed) {
-      oc.position = opos;
-      oc.rotation = orot;
-      oc.scale = osc;
-      oc.local = local_transform(o);
+    bool local_changed = false;
+    if (o->get_transform_stamp() != oc.stamp) {
+      oc.stamp = o->get_transform_stamp();
+      const Vector2 opos = o->get_position();
+      const double orot = o->get_rotation();
+      const Vector2 osc = o->get_scale();
+      local_changed = !(opos == oc.position) || orot != oc.rotation || !(osc == oc.scale);
+      if (local_changed) {
+        oc.position = opos;
+        oc.rotation = orot;
+        oc.scale = osc;
+        oc.local = local_transform(o);
+      }
     }
     const bool geometry = check_geometry_ && o->get_geometry_version() != oc.version;
     const bool disabled = o->is_disabled() != oc.disabled;
@@ -577,15 +596,21 @@ void PhysicsSpace::sync_all(bool shapes) {
     if (records_[slot].live && (shapes || records_[slot].parent_slot < 0)) sync_object(slot, &cache_, shapes);
   }
   synced_epoch_ = epoch_;
+  synced_clock_ = Node2D::get_transform_clock();
   check_geometry_ = true;
 }
 
 void PhysicsSpace::sync() { sync_all(true); }
 
-// Between two steps only transforms are read again (a node placed by code, say); shape
-// changes wait for the step.
+// Between two steps only transforms are read again (a node placed by code, say), and not at
+// all when no transform was set since the last read; shape changes wait for the step.
 void PhysicsSpace::ensure_synced() {
-  if (synced_epoch_ != epoch_) sync_all(false);
+  if (synced_epoch_ == epoch_) return;
+  if (synced_clock_ == Node2D::get_transform_clock() && unstamped_objects_ == 0) {
+    synced_epoch_ = epoch_;
+    return;
+  }
+  sync_all(false);
 }
 
 void PhysicsSpace::add_ray_cast(RayCast2D* ray) {
@@ -871,11 +896,7 @@ bool PhysicsSpace::body_collision_allowed(const Record& body, const Record& othe
 void PhysicsSpace::body_refresh_if_moved(int slot) {
   ensure_synced();
   Record& r = records_[slot];
-  const CollisionObject2D* n = r.node;
-  if (r.shapes_dirty || !(n->get_position() == r.position) || n->get_rotation() != r.rotation ||
-      !(n->get_scale() == r.scale)) {
-    sync_object(slot, nullptr);
-  }
+  if (r.shapes_dirty || r.node->get_transform_stamp() != r.stamp) sync_object(slot, nullptr);
 }
 
 void PhysicsSpace::body_translate(int slot, Vector2 delta, bool move_node) {
@@ -886,6 +907,7 @@ void PhysicsSpace::body_translate(int slot, Vector2 delta, bool move_node) {
     const Vector2 local_delta = r.parent_item ? r.parent_xf.affine_inverse().basis_xform(delta) : delta;
     r.position += local_delta;
     r.node->set_position(r.position);
+    r.stamp = r.node->get_transform_stamp();  // the space made this move, so it knows it
   } else {
     r.parent_xf.origin += delta;  // a child carried along: its parent moved, not it
   }

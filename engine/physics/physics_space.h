@@ -79,8 +79,9 @@ struct ShapeResult2D {
 // area its exits before its enters, each kind ordered by the other side's creation serial.
 // It keeps stepping while the tree is paused, unless switched off with set_active(false).
 //
-// Transforms: nodes do not report moves, so the space reads every object's transform at the
-// step and again before the first query or motion after a step. A kinematic body's motion
+// Transforms: the space reads every object's transform at the step and again before the first
+// query or motion after a step, skipping those whose transform stamps (Node2D) show that
+// neither the object, its shape nodes nor its ancestors moved. A kinematic body's motion
 // moves its shapes (and those of collision objects among its children) at once, and a body
 // moved by set_position is seen by its own next motion; force_update_transform() makes a
 // set_position seen by queries at once. Shape values (a radius) are read at the step.
@@ -156,6 +157,7 @@ class PhysicsSpace {
   };
 
   struct OwnerCache {
+    uint64_t stamp = 0;  // the node's transform stamp when the fields below were read
     Vector2 position;
     double rotation = 0.0;
     Vector2 scale{1.0, 1.0};
@@ -178,6 +180,10 @@ class PhysicsSpace {
     bool shapes_dirty = true;
     bool has_exceptions = false;
     const CanvasItem* parent_item = nullptr;
+    const Node2D* parent_2d = nullptr;  // the parent item when it is a Node2D
+    // Transform stamps of the node and of its parent's chain when last read (see Node2D).
+    uint64_t stamp = 0;
+    uint64_t parent_stamp = 0;
     Transform2D parent_xf;
     Vector2 position;
     double rotation = 0.0;
@@ -300,6 +306,7 @@ class PhysicsSpace {
   std::vector<CollisionObject2D*> overlaps_of(int slot, bool bodies) const;
   bool overlaps_object(int slot, const Object* other) const;
 
+  static uint64_t parent_stamp_of(const Record& r);
   void ensure_synced();
   void sync_object(int slot, TransformCache* cache, bool shapes = true);
   void sync_all(bool shapes);
@@ -335,6 +342,8 @@ class PhysicsSpace {
   double cell_size_ = 128.0;
   uint64_t epoch_ = 1;
   uint64_t synced_epoch_ = 0;
+  uint64_t synced_clock_ = 0;  // Node2D::get_transform_clock() at the last full sync
+  int unstamped_objects_ = 0;  // objects under a canvas item whose moves are not stamped
   uint64_t shapes_version_ = 0;  // Shape2D::get_global_version() at the last full sync
   bool check_geometry_ = true;
   uint32_t stamp_ = 1;

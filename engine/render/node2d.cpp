@@ -1,11 +1,19 @@
 #include "engine/render/node2d.h"
 
+#include <algorithm>
+
 namespace engine {
+
+Node2D::Node2D(std::string name) : CanvasItem(std::move(name)) {
+  stamp();
+  tree_entered.connect([this] { stamp(); });
+}
 
 void Node2D::set_transform(const Transform2D& t) {
   position_ = t.origin;
   rotation_ = t.get_rotation();
   scale_ = t.get_scale();
+  stamp();
 }
 
 Transform2D Node2D::get_global_transform() const {
@@ -20,16 +28,29 @@ void Node2D::set_global_transform(const Transform2D& t) {
 
 void Node2D::set_global_position(Vector2 p) {
   const CanvasItem* parent = parent_item();
-  position_ = parent ? parent->get_global_transform().affine_inverse().xform(p) : p;
+  set_position(parent ? parent->get_global_transform().affine_inverse().xform(p) : p);
 }
 
 void Node2D::set_global_rotation(double radians) {
   const CanvasItem* parent = parent_item();
-  rotation_ = parent ? radians - parent->get_global_transform().get_rotation() : radians;
+  set_rotation(parent ? radians - parent->get_global_transform().get_rotation() : radians);
 }
 
 void Node2D::look_at(Vector2 global_point) {
   rotate((global_point - get_global_position()).angle() - get_global_rotation());
+}
+
+uint64_t Node2D::get_global_transform_stamp() const {
+  if (global_stamp_clock_ == clock_) return global_stamp_;
+  uint64_t newest = stamp_;
+  if (const auto* parent2d = dynamic_cast<const Node2D*>(get_parent())) {
+    newest = std::max(newest, parent2d->get_global_transform_stamp());
+  } else if (parent_item()) {
+    newest = kUnstamped;
+  }
+  global_stamp_ = newest;
+  global_stamp_clock_ = clock_;
+  return newest;
 }
 
 }  // namespace engine
