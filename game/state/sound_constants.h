@@ -23,6 +23,9 @@ inline constexpr std::string_view BODY_FALL = "BODY_FALL";
 
 inline constexpr std::string_view SFX_FOLDER = "resource/sound/sfx/unit_attack";
 
+// The battle map's weather sound while it rains; the file's own extension is found at load.
+inline constexpr std::string_view RAIN_SOUND_PATH = "resource/sound/sfx/environment/rain";
+
 // Pool name to the paths of its sounds, in order.
 const engine::Dictionary& SFX_STREAM_PATH_DIC();
 

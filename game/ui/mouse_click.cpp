@@ -42,8 +42,8 @@ MouseClick::MouseClick() : Node2D("MouseClick") {
   animation_player_node->add_animation("left_click", shrink_and_fade("LeftClick"));
   animation_player_node->add_animation("right_click", shrink_and_fade("RightClick"));
   animation_player_node->animation_finished.connect(this, &MouseClick::on_animation_finished);
-  left_click_sound_node = add_sound(*this, "LeftClickSFX", "resource/sound/sfx/mouse_click_left.wav");
-  right_click_sound_node = add_sound(*this, "RightClickSFX", "resource/sound/sfx/mouse_click_right.wav");
+  left_click_sound_node = add_sound(*this, "LeftClickSFX", LEFT_CLICK_SOUND_PATH);
+  right_click_sound_node = add_sound(*this, "RightClickSFX", RIGHT_CLICK_SOUND_PATH);
 }
 
 void MouseClick::click_left() {

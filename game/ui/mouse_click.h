@@ -16,6 +16,8 @@ namespace sandtable {
 class MouseClick : public engine::Node2D {
  public:
   static constexpr const char* SCENE_PATH = "tscn/system/MouseClick";
+  static constexpr const char* LEFT_CLICK_SOUND_PATH = "resource/sound/sfx/mouse_click_left.wav";
+  static constexpr const char* RIGHT_CLICK_SOUND_PATH = "resource/sound/sfx/mouse_click_right.wav";
 
   MouseClick();
   std::string get_class() const override { return "MouseClick"; }
