@@ -12,6 +12,7 @@
 #include "engine/audio/audio_stream.h"
 #include "engine/platform/resource_files.h"
 #include "game/state/sound_constants.h"
+#include "tools/artgen/sound/recipe_table.h"
 #include "tools/artgen/sound/sound_set.h"
 
 namespace sound = artgen::sound;
@@ -91,6 +92,12 @@ TEST(SoundSet, ListsEveryPoolFileOnceAndHasARecipeForEachPath) {
   for (const std::string& path : paths) EXPECT_TRUE(sound::has_recipe(path)) << "no recipe: " << path;
 }
 
+TEST(SoundSet, EveryRecipeMakesASoundTheGameNames) {
+  const std::vector<std::string> paths = sound::sound_paths();
+  for (const auto& [path, recipe] : sound::recipe_table())
+    EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << "nothing reads " << path;
+}
+
 TEST(SoundSet, APathWithoutARecipeIsReportedAndMakesNoSound) {
   EXPECT_FALSE(sound::has_recipe("resource/sound/sfx/unit_attack/Bow Draw 9_9.wav"));
   EXPECT_TRUE(sound::synthesize("resource/sound/sfx/unit_attack/Bow Draw 9_9.wav").empty());
@@ -126,7 +133,8 @@ TEST(SoundSet, TheSameRecipeGivesTheSameSamplesAndPoolFilesDiffer) {
 TEST(SoundSet, WavFilesGoBesideTheNameTheCodeUses) {
   EXPECT_EQ(sound::wav_file("resource/sound/sfx/button/button_click.mp3"),
             fs::path("resource/sound/sfx/button/button_click.wav"));
-  EXPECT_EQ(sound::wav_file("resource/sound/sfx/environment/rain"), fs::path("resource/sound/sfx/environment/rain.wav"));
+  EXPECT_EQ(sound::wav_file("resource/sound/sfx/environment/rain"),
+            fs::path("resource/sound/sfx/environment/rain.wav"));
   EXPECT_EQ(sound::wav_file("resource/sound/sfx/unit_attack/Bow Draw 1_2.wav"),
             fs::path("resource/sound/sfx/unit_attack/Bow Draw 1_2.wav"));
 }

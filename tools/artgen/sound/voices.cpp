@@ -138,8 +138,9 @@ Sound render_kind(const Thump& thump) {
 
 Sound render_kind(const Click& click) {
   Noise noise(click.seed);
-  Signal out = ring({{click.pitch_hz, 1.0, click.seconds * 0.5}, {click.pitch_hz * 2.7, click.overtone_level, click.seconds * 0.25}},
-                    click.seconds, 0.0005);
+  const Partial tone{click.pitch_hz, 1.0, click.seconds * 0.5};
+  const Partial overtone{click.pitch_hz * 2.7, click.overtone_level, click.seconds * 0.25};
+  Signal out = ring({tone, overtone}, click.seconds, 0.0005);
   mix_into(out, noise_burst(noise, Biquad(Shape::HIGHPASS, 4000.0, 0.7), 0.006, 0.003), 0, click.tick_level);
   return {out};
 }
