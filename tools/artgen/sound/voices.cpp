@@ -41,28 +41,28 @@ double swell(double t, double attack_seconds, double ring_seconds) {
 
 Sound render_kind(const Pluck& pluck) {
   Noise noise(pluck.seed);
-  Signal string(sample_count(pluck.seconds), 0.0);
+  Signal bow(sample_count(pluck.seconds), 0.0);
   // Karplus-Strong: a burst of smoothed noise one period long circulates through an averaging loss.
   const auto period = static_cast<std::size_t>(std::max(2L, std::lround(SAMPLE_RATE / pluck.pitch_hz)));
   double smoothed = 0.0;
-  for (std::size_t i = 0; i <= period && i < string.size(); ++i) {
+  for (std::size_t i = 0; i <= period && i < bow.size(); ++i) {
     smoothed += pluck.brightness * (noise.next() - smoothed);
-    string[i] = smoothed;
+    bow[i] = smoothed;
   }
-  for (std::size_t i = period + 1; i < string.size(); ++i)
-    string[i] = pluck.sustain * 0.5 * (string[i - period] + string[i - period - 1]);
+  for (std::size_t i = period + 1; i < bow.size(); ++i)
+    bow[i] = pluck.sustain * 0.5 * (bow[i - period] + bow[i - period - 1]);
   Biquad no_offset(Shape::HIGHPASS, 40.0, 0.7);
-  for (std::size_t i = 0; i < string.size(); ++i)
-    string[i] = no_offset.process(string[i]) * decay(seconds_at(i), pluck.seconds);
+  for (std::size_t i = 0; i < bow.size(); ++i)
+    bow[i] = no_offset.process(bow[i]) * decay(seconds_at(i), pluck.seconds);
 
-  mix_into(string, noise_burst(noise, Biquad(Shape::HIGHPASS, 2500.0, 0.7), 0.04, 0.015), 0, pluck.snap_level);
+  mix_into(bow, noise_burst(noise, Biquad(Shape::HIGHPASS, 2500.0, 0.7), 0.04, 0.015), 0, pluck.snap_level);
   Biquad air(Shape::BANDPASS, 900.0, 1.5);
-  for (std::size_t i = 0; i < string.size(); ++i) {
+  for (std::size_t i = 0; i < bow.size(); ++i) {
     const double t = seconds_at(i);
     air.retune(900.0 - 550.0 * t / pluck.seconds, 1.5);
-    string[i] += pluck.whoosh_level * air.process(noise.next()) * swell(t, 0.03, pluck.seconds * 0.8);
+    bow[i] += pluck.whoosh_level * air.process(noise.next()) * swell(t, 0.03, pluck.seconds * 0.8);
   }
-  return {string};
+  return {bow};
 }
 
 Sound render_kind(const Stretch& stretch) {
@@ -74,7 +74,7 @@ Sound render_kind(const Stretch& stretch) {
   for (std::size_t i = 0; i < length; ++i) {
     const double t = seconds_at(i);
     const double drawn = t / stretch.seconds;
-    // Tension builds while drawing and holds near the end.
+    // Tension builds while drawing and eases off over the last fifth, as the draw comes to rest.
     const double tension = std::pow(drawn, 0.7) * std::clamp((1.0 - drawn) / 0.2, 0.0, 1.0);
     if (t >= next_tick) {
       const Partial creak{stretch.creak_hz * (1.0 + 0.15 * drawn) * noise.uniform(0.95, 1.05),

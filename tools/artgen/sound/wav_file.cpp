@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
@@ -16,6 +17,7 @@ void put(std::string& bytes, std::uint32_t value, int width) {
 
 bool write_wav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples) {
   constexpr std::uint32_t kChannels = 1, kBytesPerSample = 2, kHeaderAfterRiffSize = 36;
+  if (samples.size() > (UINT32_MAX - kHeaderAfterRiffSize) / kBytesPerSample) return false;  // beyond RIFF's sizes
   const auto data_bytes = static_cast<std::uint32_t>(samples.size() * kBytesPerSample);
   std::string bytes = "RIFF";
   put(bytes, kHeaderAfterRiffSize + data_bytes, 4);
