@@ -1,6 +1,7 @@
 #include "engine/ui/control.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/display.h"
 #include "engine/scene/scene_tree.h"
@@ -198,6 +199,16 @@ void Control::set_stretch_ratio(double ratio) {
 
 void Control::accept_event() {
   if (Gui* gui = Gui::find(get_tree())) gui->accept_event();
+}
+
+bool Control::has_point(Vector2 point) const {
+  if (!Rect2({}, size_).has_point(point)) return false;
+  if (hit_shape_ == HitShape::RECT) return true;
+  // Distances from the centre as shares of the half size; the slanted edges run from
+  // (0, 1), the top corner, to (1, 0.5), the top of a side.
+  const double across = std::abs(point.x - size_.x * 0.5) / (size_.x * 0.5);
+  const double down = std::abs(point.y - size_.y * 0.5) / (size_.y * 0.5);
+  return down <= 1.0 - across * 0.5;
 }
 
 void Control::set_hovered(bool hovered) {
