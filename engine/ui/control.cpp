@@ -84,7 +84,9 @@ void Control::place(Vector2 position, Vector2 size) {
 }
 
 void Control::set_actual_rect(Vector2 position, Vector2 size) {
-  size = max(size, get_combined_minimum_size());
+  const Vector2 minimum = get_combined_minimum_size();
+  if (h_grow_direction_ == GrowDirection::BEGIN && size.x < minimum.x) position.x -= minimum.x - size.x;
+  size = max(size, minimum);
   position_ = position;
   if (size == size_) return;
   size_ = size;
@@ -189,6 +191,11 @@ void Control::set_h_size_flags(int flags) {
 
 void Control::set_v_size_flags(int flags) {
   v_size_flags_ = flags;
+  queue_layout();
+}
+
+void Control::set_h_grow_direction(GrowDirection direction) {
+  h_grow_direction_ = direction;
   queue_layout();
 }
 

@@ -22,6 +22,12 @@ enum class MouseFilter : uint8_t {
 
 enum class FocusMode : uint8_t { NONE, CLICK };
 
+// Which way a control grows when its content needs more width than it was given.
+enum class GrowDirection : uint8_t {
+  END,    // to the right: the left edge stays
+  BEGIN,  // to the left: the right edge stays, as for a label beside something on its right
+};
+
 // The part of a control's rectangle that is on the control for the pointer.
 enum class HitShape : uint8_t {
   RECT,
@@ -119,6 +125,9 @@ class Control : public CanvasItem {
   int get_h_size_flags() const { return h_size_flags_; }
   void set_v_size_flags(int flags);
   int get_v_size_flags() const { return v_size_flags_; }
+  // Outside containers only; a container places its children itself.
+  void set_h_grow_direction(GrowDirection direction);
+  GrowDirection get_h_grow_direction() const { return h_grow_direction_; }
   // An expanding child's share of the space left over, against its expanding siblings.
   void set_stretch_ratio(double ratio);
   double get_stretch_ratio() const { return stretch_ratio_; }
@@ -209,6 +218,7 @@ class Control : public CanvasItem {
   MouseFilter mouse_filter_ = MouseFilter::STOP;
   FocusMode focus_mode_ = FocusMode::NONE;
   HitShape hit_shape_ = HitShape::RECT;
+  GrowDirection h_grow_direction_ = GrowDirection::END;
   bool clip_contents_ = false;
   bool hovered_ = false;
 };
