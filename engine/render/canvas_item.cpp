@@ -90,6 +90,14 @@ void CanvasItem::draw_texture_rect_region(std::shared_ptr<Texture> texture, cons
   if (DrawList* list = recording_list()) list->add_texture_rect(std::move(texture), source, rect, modulate, flip_h, flip_v);
 }
 
+void CanvasItem::draw_triangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                                std::shared_ptr<Texture> texture) {
+  if (indices.size() < 3) return;
+  if (DrawList* list = recording_list()) {
+    list->add_mesh({{vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, std::move(texture)});
+  }
+}
+
 void CanvasItem::draw_string(std::shared_ptr<Font> font, Vector2 position, std::string_view text, Color color) {
   if (DrawList* list = recording_list()) list->add_text(std::move(font), std::string(text), position, color);
 }

@@ -76,6 +76,9 @@ class CanvasItem : public Node {
   // `source` is in texture pixels.
   void draw_texture_rect_region(std::shared_ptr<Texture> texture, const Rect2& rect, const Rect2& source,
                                 Color modulate = Color(), bool flip_h = false, bool flip_v = false);
+  // Triangles, three indices each; uvs run 0 to 1 across the texture, when there is one.
+  void draw_triangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                      std::shared_ptr<Texture> texture = nullptr);
   // `position` is the top-left corner of the line box (see Font).
   void draw_string(std::shared_ptr<Font> font, Vector2 position, std::string_view text, Color color = Color());
 

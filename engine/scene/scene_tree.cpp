@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine_settings.h"
+#include "engine/scene/scene_library.h"
 
 namespace engine {
 
@@ -58,6 +59,7 @@ void SceneTree::advance_frame(double real_delta) {
   run_process(real_delta);
   flush_deferred();
   delete_queued();
+  apply_scene_change();
 }
 
 void SceneTree::run_physics_step() {
@@ -119,6 +121,27 @@ void SceneTree::delete_queued() {
       print_error("queue_free: ", n->get_name(), " has no parent, so nothing owns it to free");
     }
   }
+}
+
+bool SceneTree::change_scene(std::string_view path) {
+  if (!SceneLibrary::instance().has_scene(path)) {
+    print_error("change_scene: no scene registered under ", std::string(path));
+    return false;
+  }
+  pending_scene_path_ = std::string(path);
+  return true;
+}
+
+void SceneTree::apply_scene_change() {
+  if (!pending_scene_path_) return;
+  const std::string path = std::move(*pending_scene_path_);
+  pending_scene_path_.reset();
+  std::unique_ptr<Node> scene = SceneLibrary::instance().instance_scene(path);
+  if (!scene) return;
+  if (Node* old = current_scene_.get(); old && old->get_parent()) {
+    std::unique_ptr<Node> freed = old->get_parent()->remove_child(old);
+  }
+  current_scene_ = Ref<Node>(root_->add_child(std::move(scene)));
 }
 
 std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_while_paused) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +43,14 @@ class SceneTree {
   static SceneTree* current();
 
   Node* get_root() const { return root_.get(); }
+
+  // The scene the game shows, made current by change_scene; null before the first change.
+  Node* get_current_scene() const { return current_scene_.get(); }
+  // At the end of this frame the current scene is freed and a fresh instance of the scene
+  // registered under `path` goes under the root as the current one; the root's other
+  // children (what start-up put there for the whole run) stay. The last call of a frame
+  // wins. False, changing nothing, for a path nobody registered.
+  bool change_scene(std::string_view path);
 
   void set_pause(bool paused) { paused_ = paused; }
   bool is_paused() const { return paused_; }
@@ -111,6 +121,7 @@ class SceneTree {
   void register_group(Node* node, const std::string& group);
   void unregister_group(Node* node, const std::string& group);
   void process_timers(double scaled_delta);
+  void apply_scene_change();
   static void run_hooks(std::vector<Hook>& hooks, double delta);
 
   std::unique_ptr<Node> root_;
@@ -127,6 +138,8 @@ class SceneTree {
   std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
   std::vector<Deferred> deferred_;
   std::vector<Ref<Node>> deletion_queue_;
+  Ref<Node> current_scene_;
+  std::optional<std::string> pending_scene_path_;
   std::vector<Hook> physics_hooks_;
   std::vector<Hook> pre_process_hooks_;
   int next_hook_id_ = 1;

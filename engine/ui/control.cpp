@@ -1,6 +1,7 @@
 #include "engine/ui/control.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/display.h"
 #include "engine/scene/scene_tree.h"
@@ -83,7 +84,9 @@ void Control::place(Vector2 position, Vector2 size) {
 }
 
 void Control::set_actual_rect(Vector2 position, Vector2 size) {
-  size = max(size, get_combined_minimum_size());
+  const Vector2 minimum = get_combined_minimum_size();
+  if (h_grow_direction_ == GrowDirection::BEGIN && size.x < minimum.x) position.x -= minimum.x - size.x;
+  size = max(size, minimum);
   position_ = position;
   if (size == size_) return;
   size_ = size;
@@ -191,6 +194,11 @@ void Control::set_v_size_flags(int flags) {
   queue_layout();
 }
 
+void Control::set_h_grow_direction(GrowDirection direction) {
+  h_grow_direction_ = direction;
+  queue_layout();
+}
+
 void Control::set_stretch_ratio(double ratio) {
   stretch_ratio_ = ratio;
   queue_layout();
@@ -198,6 +206,16 @@ void Control::set_stretch_ratio(double ratio) {
 
 void Control::accept_event() {
   if (Gui* gui = Gui::find(get_tree())) gui->accept_event();
+}
+
+bool Control::has_point(Vector2 point) const {
+  if (!Rect2({}, size_).has_point(point)) return false;
+  if (hit_shape_ == HitShape::RECT) return true;
+  // Distances from the centre as shares of the half size; the slanted edges run from
+  // (0, 1), the top corner, to (1, 0.5), the top of a side.
+  const double across = std::abs(point.x - size_.x * 0.5) / (size_.x * 0.5);
+  const double down = std::abs(point.y - size_.y * 0.5) / (size_.y * 0.5);
+  return down <= 1.0 - across * 0.5;
 }
 
 void Control::set_hovered(bool hovered) {

@@ -22,6 +22,21 @@ enum class MouseFilter : uint8_t {
 
 enum class FocusMode : uint8_t { NONE, CLICK };
 
+// Which way a control grows when its content needs more width than it was given.
+enum class GrowDirection : uint8_t {
+  END,    // to the right: the left edge stays
+  BEGIN,  // to the left: the right edge stays, as for a label beside something on its right
+};
+
+// The part of a control's rectangle that is on the control for the pointer.
+enum class HitShape : uint8_t {
+  RECT,
+  // The hexagon inside the rectangle with corners at the middles of the top and bottom
+  // edges and at a quarter and three quarters down each side: a hexagonal button's
+  // picture, whose rectangle's corners belong to what lies under it.
+  HEXAGON,
+};
+
 // How a container places a child along one axis (bits).
 namespace SizeFlags {
 inline constexpr int FILL = 1;           // take the whole space given
@@ -110,6 +125,9 @@ class Control : public CanvasItem {
   int get_h_size_flags() const { return h_size_flags_; }
   void set_v_size_flags(int flags);
   int get_v_size_flags() const { return v_size_flags_; }
+  // Outside containers only; a container places its children itself.
+  void set_h_grow_direction(GrowDirection direction);
+  GrowDirection get_h_grow_direction() const { return h_grow_direction_; }
   // An expanding child's share of the space left over, against its expanding siblings.
   void set_stretch_ratio(double ratio);
   double get_stretch_ratio() const { return stretch_ratio_; }
@@ -119,8 +137,10 @@ class Control : public CanvasItem {
   // Inside an input callback: the event is taken and goes no further.
   void accept_event();
   bool is_hovered() const { return hovered_; }
-  // In the control's own space.
-  bool has_point(Vector2 point) const { return Rect2({}, size_).has_point(point); }
+  // In the control's own space; see HitShape.
+  bool has_point(Vector2 point) const;
+  void set_hit_shape(HitShape shape) { hit_shape_ = shape; }
+  HitShape get_hit_shape() const { return hit_shape_; }
 
   void set_focus_mode(FocusMode mode);
   FocusMode get_focus_mode() const { return focus_mode_; }
@@ -197,6 +217,8 @@ class Control : public CanvasItem {
   int v_size_flags_ = SizeFlags::FILL;
   MouseFilter mouse_filter_ = MouseFilter::STOP;
   FocusMode focus_mode_ = FocusMode::NONE;
+  HitShape hit_shape_ = HitShape::RECT;
+  GrowDirection h_grow_direction_ = GrowDirection::END;
   bool clip_contents_ = false;
   bool hovered_ = false;
 };

@@ -1,8 +1,12 @@
 #include "engine/ui/ui_showcase.h"
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/canvas_layer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_button.h"
@@ -13,6 +17,8 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/range.h"
 #include "engine/ui/scroll_container.h"
+#include "engine/ui/texture_button.h"
+#include "engine/ui/texture_progress.h"
 #include "engine/ui/theme.h"
 
 namespace engine {
@@ -28,6 +34,53 @@ Content* add_panel(Node& parent) {
   margins->set_anchors_preset(LayoutPreset::FULL_RECT);
   margins->set_margins(default_theme().panel.content_margins);
   return margins->create_child<Content>();
+}
+
+// A picture of one colour where `inside` holds, clear elsewhere, so the showcase needs no
+// image files. `inside` takes the distance from the centre along each axis as a share of
+// the half size, -1 to 1.
+std::shared_ptr<Texture> shape_picture(int size, uint32_t argb, const std::function<bool(double, double)>& inside) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size * size), 0);
+  const double half = size / 2.0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      if (inside((x + 0.5 - half) / half, (y + 0.5 - half) / half)) pixels[static_cast<size_t>(y * size + x)] = argb;
+    }
+  }
+  return Texture::from_pixels(size, size, pixels.data(), "showcase shape");
+}
+
+std::shared_ptr<Texture> ring_picture(int size, uint32_t argb) {
+  return shape_picture(size, argb, [](double x, double y) {
+    const double r = std::hypot(x, y);
+    return r >= 0.6 && r <= 1.0;
+  });
+}
+
+// A ring that a hexagonal button fills by quarters, told beside it by a label whose right
+// edge stays put as its text grows.
+void add_ring_row(Node& parent) {
+  constexpr int kSize = 40;
+  auto* row = parent.create_child<HBoxContainer>();
+  auto* ring = row->create_child<TextureProgress>();
+  ring->set_under_texture(ring_picture(kSize, 0xFF50545Fu));
+  ring->set_progress_texture(ring_picture(kSize, 0xFFD9A441u));
+  ring->set_fill_mode(TextureProgress::FillMode::CLOCKWISE);
+  ring->set_value(25);
+  auto* hexagon = row->create_child<TextureButton>();
+  hexagon->set_hit_shape(HitShape::HEXAGON);
+  hexagon->set_normal_texture(shape_picture(kSize, 0xFF6A7282u, [](double x, double y) {
+    return std::abs(y) <= 1.0 - std::abs(x) * 0.5;  // the shape of HitShape::HEXAGON
+  }));
+  auto* holder = row->create_child<Control>();
+  holder->set_h_size_flags(SizeFlags::FILL | SizeFlags::EXPAND);
+  auto* told = holder->create_child<Label>("按六边形按钮");
+  told->set_anchors_preset(LayoutPreset::CENTER_RIGHT);
+  told->set_h_grow_direction(GrowDirection::BEGIN);
+  hexagon->pressed.connect(*told, [ring, told] {
+    ring->set_value(ring->get_value() >= 100 ? 0 : ring->get_value() + 25);
+    told->set_text("环形进度：" + std::to_string(static_cast<int>(ring->get_value())) + "%");
+  });
 }
 
 void add_form(Node& parent) {
@@ -65,6 +118,7 @@ void add_form(Node& parent) {
     status->set_text("选择：" + weather->get_item_text(index));
   });
   name->text_entered.connect(*status, [status](const std::string& text) { status->set_text("输入：" + text); });
+  add_ring_row(*form);
 }
 
 void add_list(Node& parent) {

@@ -30,6 +30,9 @@ ClickTextureButton::ClickTextureButton(const std::string& image) {
 
 CloseButton::CloseButton() : ClickTextureButton("close_button") { set_name("CloseButton"); }
 
-HexagonButton40::HexagonButton40() : ClickTextureButton("hexagon_button_40") { set_name("40HexagonButton"); }
+HexagonButton40::HexagonButton40() : ClickTextureButton("hexagon_button_40") {
+  set_name("40HexagonButton");
+  set_hit_shape(engine::HitShape::HEXAGON);
+}
 
 }  // namespace sandtable

@@ -22,6 +22,7 @@ void call_tag(engine::Node* tag_base, std::string_view method, const engine::Arr
 HexagonButton::HexagonButton() {
   set_name("HexagonButton");
   set_normal_texture(engine::load_texture(WidgetSupport::widget_image("hexagon_button")));
+  set_hit_shape(engine::HitShape::HEXAGON);
   if (engine::SceneLibrary::instance().has_scene(TAG_BASE_SCENE_PATH)) {
     std::unique_ptr<engine::Node> tip = engine::instance_scene(TAG_BASE_SCENE_PATH);
     tip->set_name("TagBase");

@@ -41,6 +41,7 @@ BigHexagonRotateButton::BigHexagonRotateButton() {
   set_name("BigHexagonRotateButton");
   set_normal_texture(engine::load_texture(WidgetSupport::widget_image("big_hexagon_button")));
   set_custom_minimum_size(kHexagonSize);
+  set_hit_shape(engine::HitShape::HEXAGON);
   engine::TextureRect* icon = WidgetSupport::add_picture(*this, "Icon", "big_hexagon_switch_icon", true);
   icon->set_pivot_offset(kHexagonSize / 2.0);
   animation_player_node = create_child<engine::AnimationPlayer>();

@@ -6,7 +6,12 @@
 #include "engine/animation/animation_player.h"
 #include "engine/animation/tween.h"
 #include "engine/core/class_db.h"
+#include "engine/render/animated_sprite.h"
+#include "engine/render/canvas_modulate.h"
+#include "engine/render/light2d.h"
 #include "engine/render/node2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_tree.h"
@@ -133,6 +138,62 @@ TEST_F(AnimationTest, AMethodKeyMayFreeTheNodeOrChangeTheAnimation) {
   EXPECT_EQ(striker->calls, (std::vector<std::string>{"vanish"}));  // the later key stops with the freed node
   run_headless(tree, 1);
   EXPECT_FALSE(ref);
+}
+
+// A unit-like figure: a sheet layer, an animated layer, the scene's tint and a light, all
+// driven by one animation's property tracks.
+TEST(AnimationPropertyTest, SheetFramesFlipsTintsAndLightsAnimate) {
+  SceneTree tree;
+  Node2D* unit = tree.get_root()->create_child<Node2D>("Unit");
+  Sprite* body = unit->create_child<Sprite>();
+  body->set_name("Body");
+  body->set_hframes(10);
+  body->set_vframes(8);
+  AnimatedSprite* tag = unit->create_child<AnimatedSprite>();
+  tag->set_name("Tag");
+  auto frames = std::make_shared<SpriteFrames>();
+  frames->add_animation("run");
+  frames->add_sheet_frames("run", Texture::filled(40, 10, Color(1, 1, 1), "tag"), 4, 1, 0, 4);
+  tag->set_sprite_frames(frames);
+  tag->set_animation("run");
+  CanvasModulate* tint = unit->create_child<CanvasModulate>();
+  tint->set_name("Tint");
+  Light2D* light = unit->create_child<Light2D>();
+  light->set_name("Light");
+  AnimationPlayer* player = unit->create_child<AnimationPlayer>();
+
+  const Color dusk(0.4f, 0.4f, 0.6f);
+  const auto step = Animation::Interpolation::STEP;
+  player->add_animation("walk", AnimationBuilder(1.0)
+                                    .property("Body", "frame", {{0.0, 10}, {0.25, 11}, {0.5, 12}, {0.75, 13}}, step)
+                                    .property("Body", "flip_h", {{0.0, false}, {0.5, true}}, step)
+                                    .property("Body", "offset", {{0.0, Vector2(0, 0)}, {1.0, Vector2(0, -20)}})
+                                    .property("Tag", "frame", {{0.0, 0}, {0.5, 3}}, step)
+                                    .property("Tint", "color", {{0.0, Color(1, 1, 1)}, {1.0, dusk}})
+                                    .property("Light", "energy", {{0.0, 0.0}, {1.0, 2.0}})
+                                    .property("Light", "color", {{0.0, Color(1, 0.5f, 0)}}, step)
+                                    .build());
+  player->play("walk");
+  player->advance(0.3);
+  EXPECT_EQ(body->get_frame(), 11);
+  EXPECT_FALSE(body->is_flipped_h());
+  EXPECT_NEAR(body->get_offset().y, -6.0, 1e-9);
+  EXPECT_EQ(tag->get_frame(), 0);
+  EXPECT_NEAR(light->get_energy(), 0.6, 1e-9);
+
+  player->advance(0.5);
+  EXPECT_EQ(body->get_frame(), 13);
+  EXPECT_TRUE(body->is_flipped_h());
+  EXPECT_EQ(tag->get_frame(), 3);
+  EXPECT_NEAR(tint->get_color().b, 0.68f, 1e-4);
+  EXPECT_EQ(light->get_color(), Color(1, 0.5f, 0));
+
+  player->advance(0.5);
+  EXPECT_EQ(tint->get_color(), dusk);
+  EXPECT_NEAR(light->get_energy(), 2.0, 1e-9);
+  // The registry reads them back, as tweens and tools do.
+  EXPECT_EQ(ClassDB::instance().get_property(*body, "frame"), Variant(13));
+  EXPECT_EQ(ClassDB::instance().get_property(*tag, "frame"), Variant(3));
 }
 
 TEST(TweenTest, EasingEndpointsAndCompletion) {

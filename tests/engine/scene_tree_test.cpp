@@ -220,3 +220,38 @@ TEST(SceneLibraryTest, UnknownPathGivesNull) {
   EXPECT_EQ(thing->get_name(), "Thing");
   EXPECT_EQ(instance_scene("tscn/test/Nothing"), nullptr);
 }
+
+TEST_F(SceneTreeTest, ChangeSceneAtFrameEndKeepsTheStartUpNodes) {
+  SceneLibrary::instance().register_scene("tscn/test/Menu", [] { return std::make_unique<Recorder>("Menu"); });
+  SceneLibrary::instance().register_scene("tscn/test/World", [] { return std::make_unique<Recorder>("World"); });
+  Recorder* singleton = tree.get_root()->create_child<Recorder>("Sound");
+
+  EXPECT_FALSE(tree.change_scene("tscn/test/Nowhere"));
+  ASSERT_TRUE(tree.change_scene("tscn/test/Menu"));
+  EXPECT_EQ(tree.get_current_scene(), nullptr);  // not before the frame ends
+  run_headless(tree, 1);
+  Ref<Node> menu(tree.get_current_scene());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->get_name(), "Menu");
+  EXPECT_EQ(menu->get_parent(), tree.get_root());
+
+  journal.clear();
+  tree.call_deferred([&] { EXPECT_TRUE(tree.change_scene("tscn/test/World")); });
+  run_headless(tree, 1);
+  EXPECT_FALSE(menu);
+  ASSERT_NE(tree.get_current_scene(), nullptr);
+  EXPECT_EQ(tree.get_current_scene()->get_name(), "World");
+  EXPECT_EQ(journal, (std::vector<std::string>{"exit Menu", "enter World", "ready World"}));
+  EXPECT_EQ(tree.get_root()->get_children(), (std::vector<Node*>{singleton, tree.get_current_scene()}));
+
+  // The last request of a frame wins; an unknown path leaves it standing.
+  ASSERT_TRUE(tree.change_scene("tscn/test/Menu"));
+  ASSERT_TRUE(tree.change_scene("tscn/test/World"));
+  EXPECT_FALSE(tree.change_scene("tscn/test/Nowhere"));
+  Ref<Node> world(tree.get_current_scene());
+  run_headless(tree, 1);
+  EXPECT_FALSE(world);
+  EXPECT_EQ(tree.get_current_scene()->get_name(), "World");
+  EXPECT_EQ(tree.get_root()->get_child_count(), 2);
+  EXPECT_EQ(singleton->processed, 3);
+}

@@ -166,6 +166,30 @@ TEST_F(UiLayoutTest, ChangedTextGrowsAndShrinksTheBoxesAroundIt) {
   EXPECT_EQ(column->get_size(), short_size);
 }
 
+TEST_F(UiLayoutTest, ALabelThatGrowsToTheLeftKeepsItsRightEdge) {
+  auto* tip = add<Control>({300, 100, 80, 30});
+  auto* left = tip->create_child<Label>("短");
+  left->set_h_grow_direction(GrowDirection::BEGIN);
+  left->set_rect({-60, 0, 50, 20});
+  auto* right = tip->create_child<Label>("短");
+  right->set_rect({90, 0, 50, 20});
+  layout();
+  EXPECT_EQ(left->get_rect(), (Rect2{-60, 0, 50, 20})) << "a text that fits changes nothing";
+
+  for (Label* label : {left, right}) label->set_text("一段长得多的提示文字");
+  EXPECT_GT(left->get_size().x, 100);
+  EXPECT_DOUBLE_EQ(left->get_rect().end().x, -10) << "at once, before the layout pass";
+  layout();
+  EXPECT_DOUBLE_EQ(left->get_rect().end().x, -10);
+  EXPECT_DOUBLE_EQ(left->get_global_rect().end().x, 290);
+  EXPECT_EQ(right->get_position().x, 90) << "the usual way grows to the right";
+  EXPECT_EQ(right->get_size().x, left->get_size().x);
+
+  left->set_text("短短短");
+  layout();
+  EXPECT_EQ(left->get_rect(), (Rect2{-60, 0, 50, 20})) << "back to the rectangle it was given";
+}
+
 TEST_F(UiLayoutTest, WrappedChineseTextTakesTheHeightItsLinesNeed) {
   auto* column = add<VBoxContainer>({0, 0, 120, 0});
   auto* label = column->create_child<Label>();

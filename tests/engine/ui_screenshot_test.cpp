@@ -9,6 +9,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/range.h"
 #include "engine/ui/scroll_container.h"
+#include "engine/ui/texture_progress.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_showcase.h"
 #include "render_test_support.h"
@@ -77,7 +78,64 @@ class UiScreenshotTest : public ui_test::UiTest {
   ScrollContainer* list_ = nullptr;
 };
 
+// A red ring 40 across, 8 thick, on a clear picture.
+std::shared_ptr<Texture> ring_texture() {
+  constexpr int kSize = 40;
+  std::vector<uint32_t> argb(kSize * kSize, 0);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const double r = std::hypot(x + 0.5 - kSize / 2.0, y + 0.5 - kSize / 2.0);
+      if (r >= 12.0 && r <= 20.0) argb[static_cast<size_t>(y * kSize + x)] = 0xFFFF0000u;
+    }
+  }
+  return Texture::from_pixels(kSize, kSize, argb.data(), "ring");
+}
+
 }  // namespace
+
+TEST_F(UiScreenshotTest, RingsFillFromTheirStartAngleEitherWay) {
+  using Mode = TextureProgress::FillMode;
+  struct Case {
+    Mode mode;
+    double start;
+    double degrees;
+    double value;
+    std::vector<double> filled;  // angles on the ring, clockwise from up
+    std::vector<double> empty;
+  };
+  const std::vector<Case> cases = {
+      {Mode::CLOCKWISE, 0, 360, 25, {10, 45, 80}, {100, 180, 270, 350}},
+      {Mode::COUNTER_CLOCKWISE, 0, 360, 25, {280, 315, 350}, {10, 90, 180, 260}},
+      {Mode::CLOCKWISE, 90, 180, 50, {100, 135, 170}, {80, 190, 270, 0}},
+      {Mode::COUNTER_CLOCKWISE, -90, 360, 60, {260, 180, 60, 70}, {280, 0, 40}},
+      {Mode::CLOCKWISE, 0, 360, 100, {0, 45, 135, 225, 315, 359}, {}},
+      {Mode::CLOCKWISE, 0, 360, 0, {}, {0, 90, 180, 270}},
+  };
+  const auto ring = ring_texture();
+  std::vector<TextureProgress*> bars;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    auto* bar = add<TextureProgress>({360.0 + 45.0 * static_cast<double>(i % 6), 20, 0, 0});
+    bar->set_progress_texture(ring);
+    bar->set_fill_mode(cases[i].mode);
+    bar->set_radial_initial_angle(cases[i].start);
+    bar->set_radial_fill_degrees(cases[i].degrees);
+    bar->set_value(cases[i].value);
+    bars.push_back(bar);
+  }
+  layout();
+  const auto shot = draw();
+  const Rgb red{255, 0, 0};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Vector2 centre = bars[i]->get_global_rect().get_center();
+    auto on_ring = [&](double degrees) {
+      const Vector2 p = centre + Vector2(std::sin(deg2rad(degrees)), -std::cos(deg2rad(degrees))) * 16.0;
+      return pixel(*shot, p.x, p.y);
+    };
+    for (double a : cases[i].filled) EXPECT_EQ(on_ring(a), red) << "case " << i << " at " << a << "°";
+    for (double a : cases[i].empty) EXPECT_NE(on_ring(a), red) << "case " << i << " at " << a << "°";
+    EXPECT_NE(pixel(*shot, centre.x, centre.y), red) << "case " << i << ": the ring's hole stays clear";
+  }
+}
 
 TEST_F(UiScreenshotTest, AFormBuiltInCodeDrawsItsControls) {
   const Theme& theme = default_theme();

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "game/state/global_user_setting.h"
 #include "game/ui/choice_widgets.h"
+#include "game/ui/click_sound_buttons.h"
 #include "game/ui/hexagon_buttons.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/message_list_interface.h"
@@ -225,6 +226,25 @@ TEST_F(WidgetTest, HexagonButton02ShowsItsTextWhenItHasNoIcon) {
   EXPECT_TRUE(effect_shown(*button, "Text"));
   button->update_text("撤退");
   EXPECT_EQ(button->get_node_as<engine::Label>("Text")->get_text(), "撤退");
+}
+
+TEST_F(WidgetTest, HexagonButtonsTakeOnlyPressesInsideTheirHexagon) {
+  const engine::Rect2 rect{{100, 100}, {48, 48}};
+  auto* hexagon = place<HexagonButton>(rect);
+  auto* small = place<HexagonButton40>({{200, 100}, {48, 48}});
+  auto* rotate = place<BigHexagonRotateButton>({{300, 100}, {48, 48}});
+  for (engine::BaseButton* button : std::initializer_list<engine::BaseButton*>{hexagon, small, rotate}) {
+    int presses = 0;
+    button->pressed.connect(*button, [&presses] { ++presses; });
+    const engine::Vector2 corner = button->get_global_position() + engine::Vector2{2, 2};
+    click(corner);
+    EXPECT_EQ(presses, 0) << button->get_class() << ": the rectangle's corner lies outside the hexagon";
+    click(button->get_global_position() + engine::Vector2{2, 24});
+    click(button->get_global_rect().get_center() + engine::Vector2{0, -22});
+    EXPECT_EQ(presses, 2) << button->get_class() << ": a side and the top corner are on it";
+    button->pressed.disconnect_all(*button);
+  }
+  EXPECT_EQ(world_->presses_and_releases, 6) << "presses at the corners go on to the world";
 }
 
 // A parent that can be selected, as a hero tag.
