@@ -112,6 +112,9 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
     double learn_progress = 0.0;
   };
   engine::Signal<WSTeamUnit*, CureReport> cure_ticked;
+  engine::Signal<WSTeamUnit*, InvestigationLevel> investigation_level_changed;
+
+  NavigationAgentCustom* get_navigation_agent() const { return navigation_agent_custom_node; }
 
   // ---- Members ----
   engine::String team_id;

@@ -117,7 +117,6 @@ void WSTeamUnitPlayer::_on_UpdateInvestigationDataTimer_timeout() {
     const InvestigationLevel level =
         SkillUtils::get_investigation_level(distance_square, group_skill_bean.investigation_level_distance_list,
                                             group_skill_bean.investigation_level_distance_night_list);
-    if (level != team->be_investigation_level) investigation_rated.emit(team.get(), level);
     team->update_be_investigation_level(level);
   }
 }

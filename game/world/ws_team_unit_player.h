@@ -23,8 +23,6 @@ class WSTeamUnitPlayer : public WSTeamUnit {
 
   engine::Signal<WSTeamUnitPlayer*, WSTeamUnit*> open_team_meet_page;
   engine::Signal<> open_castle_menu_sign;
-  // The level given to a team on a rating tick, for tools that watch scouting.
-  engine::Signal<WSTeamUnit*, InvestigationLevel> investigation_rated;
 
   void _on_UpdateInvestigationDataTimer_timeout();
 

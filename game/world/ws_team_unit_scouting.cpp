@@ -72,6 +72,7 @@ void WSTeamUnit::update_be_investigation_level(InvestigationLevel level) {
   investigation_level_node->set_text(std::to_string(static_cast<int>(level)));
   refresh_count_display();
   refresh_investigation_display();
+  investigation_level_changed.emit(this, level);
 }
 
 void WSTeamUnit::refresh_investigation_display() {
