@@ -91,9 +91,8 @@ engine::Vector2 RayDetect::get_origin_direction() const {
 
 void RayDetect::refresh() {
   set_danger_list();
-  const engine::Vector2 previous = direction_;
   direction_ = get_origin_direction();
-  if (direction_ != previous) direction_refreshed.emit(direction_);
+  direction_refreshed.emit(direction_);
 }
 
 void RayDetect::_physics_process(double /*delta*/) {

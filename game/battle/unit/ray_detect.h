@@ -42,7 +42,7 @@ class RayDetect : public engine::Node2D {
 
   void _physics_process(double delta) override;
 
-  // Tells tools the new direction after each refresh.
+  // After each refresh, with the direction found.
   engine::Signal<engine::Vector2> direction_refreshed;
 
  private:
