@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/physics_body_2d.h"
+#include "engine/physics/shape_2d.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_tree.h"
 #include "game/battle/unit/hate_degree_system.h"
@@ -110,13 +113,47 @@ TEST_F(RayDetectInTree, RefreshesEvery25StepsInSlowTime) {
   for (int64_t counter : counters) EXPECT_EQ(counter % 25, 0);
 }
 
-TEST_F(RayDetectInTree, DelaunchKeepsTheLastDirectionAndALateRefreshGoesStraight) {
+TEST_F(RayDetectInTree, DelaunchKeepsTheLastDirection) {
+  auto* post = tree_.get_root()->create_child<engine::StaticBody2D>("Post");
+  post->set_position({12, 0});
+  post->create_child<engine::CollisionShape2D>("CollisionShape2D", std::make_shared<engine::CircleShape2D>(2.0));
   RayDetect& detect = add_detect();
   detect.launch();
   ASSERT_GT(steps_to_refresh(), 0);
+  const Vector2 blocked = detect.get_direction(0.0);
   detect.delaunch();
+  post->queue_free();
   for (int i = 0; i < 30; ++i) tree_.advance_frame(1.0 / 60.0);
-  expect_near(detect.get_direction(0.0), {1, 0}, "kept");
+  EXPECT_EQ(detect.get_direction(0.0), blocked);
+  EXPECT_GT(blocked.y, 0.9);
+}
+
+// Stops the detector from a physics callback that runs after its own, once armed.
+class Stopper : public engine::Node {
+ public:
+  explicit Stopper(RayDetect& detect) : Node("Stopper"), detect_(detect) {}
+  void _physics_process(double) override {
+    if (armed && detect_.is_launch() && detect_.get_counter() % 10 == 0) detect_.delaunch();
+  }
+  bool armed = false;
+
+ private:
+  RayDetect& detect_;
+};
+
+TEST_F(RayDetectInTree, ARefreshScheduledBeforeDelaunchGoesStraight) {
+  auto* post = tree_.get_root()->create_child<engine::StaticBody2D>("Post");
+  post->set_position({12, 0});
+  post->create_child<engine::CollisionShape2D>("CollisionShape2D", std::make_shared<engine::CircleShape2D>(2.0));
+  RayDetect& detect = add_detect();
+  auto* stopper = tree_.get_root()->add_child(std::make_unique<Stopper>(detect));
+  detect.launch();
+  ASSERT_GT(steps_to_refresh(), 0);
+  EXPECT_NEAR(detect.get_direction(0.0).angle() * 180.0 / M_PI, 74.05, 0.05);  // the post blocks the middle ray
+  stopper->armed = true;
+  for (int i = 0; i < 10; ++i) tree_.advance_frame(1.0 / 60.0);
+  EXPECT_FALSE(detect.is_launch());
+  expect_near(detect.get_direction(0.0), {1, 0}, "late refresh");
 }
 
 TEST(Terrain, ForestRowAndAreaNames) {

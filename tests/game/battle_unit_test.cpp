@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle_unit_fixture.h"
+#include "engine/animation/animation_player.h"
+#include "engine/navigation/navigation_2d.h"
+#include "engine/navigation/navigation_polygon.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/physics_body_2d.h"
+#include "engine/physics/shape_2d.h"
 #include "engine/physics/ray_cast_2d.h"
 #include "game/battle/unit/debuff_tag.h"
 #include "game/battle/unit/hurt_box.h"
@@ -154,6 +161,84 @@ TEST_F(BattleUnitTest, TransitionsByTargetReachAndShield) {
     unit->set_attack_target(c.target);
     unit->_change_action_status(c.requested);
     EXPECT_EQ(unit->action_status, c.ends_in) << c.name;
+  }
+}
+
+// A planted great shield with the strength it has left.
+class FakePlacedShield : public engine::Node2D, public PlacedGreatShieldNode {
+ public:
+  explicit FakePlacedShield(double e_hp) : Node2D("FakePlacedShield"), e_hp_(e_hp) {}
+  double get_e_hp() const override { return e_hp_; }
+  engine::Dictionary get_b_shield_json() const override { return {{"uid", "h_shield_0001"}, {"e_hp", e_hp_}}; }
+
+ private:
+  double e_hp_;
+};
+
+TEST_F(BattleUnitTest, LanceAndGreatShieldDiversions) {
+  using ActionStatus = BSTeamUnit::ActionStatus;
+  struct Case {
+    const char* name;
+    const char* kind;
+    bool lance_charging;
+    bool shield_on_back;
+    double planted_e_hp;  // below 0: nothing planted
+    ActionStatus old_status;
+    ActionStatus requested;
+    ActionStatus ends_in;
+  };
+  const Case cases[] = {
+      {"attack while lance-charging", kRider, true, false, -1, Status::WALK_TO_ATTACK, Status::ATTACK, Status::UP_LANCH},
+      {"attack with a great shield to plant", kFootSoldier, false, true, -1, Status::WALK_TO_ATTACK, Status::ATTACK,
+       Status::PLACE_H_SHIELD},
+      {"walk with a standing planted shield", kFootSoldier, false, false, 300, Status::IDLE, Status::WALK,
+       Status::TAKE_BACK_H_SHIELD},
+      {"walk with a broken planted shield", kFootSoldier, false, false, 0, Status::IDLE, Status::WALK, Status::WALK},
+      {"chase with a standing planted shield", kFootSoldier, false, false, 300, Status::IDLE, Status::WALK_TO_ATTACK,
+       Status::TAKE_BACK_H_SHIELD},
+      {"walk out of planting", kFootSoldier, false, false, -1, Status::PLACE_H_SHIELD, Status::WALK, Status::WALK},
+  };
+  for (const Case& c : cases) {
+    BSTeamUnit* unit = spawn(soldier(c.kind));
+    BSTeamUnit* far = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {700, 100});
+    unit->set_attack_target(far);
+    if (c.lance_charging) unit->_handle_animation(UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_NAME);
+    if (c.shield_on_back) {
+      unit->values->b_shield_json = engine::Dictionary{{"uid", "h_shield_0001"}};
+      unit->values->main_weapon = engine::Dictionary{{"uid", "th_bow_0001"}};
+    }
+    if (c.planted_e_hp >= 0) {
+      unit->_has_place_h_shield = true;
+      unit->place_h_shield_node = tree_->get_root()->add_child(std::make_unique<FakePlacedShield>(c.planted_e_hp));
+    }
+    unit->action_status = c.old_status;
+    unit->_change_action_status(c.requested);
+    EXPECT_EQ(unit->action_status, c.ends_in) << c.name;
+    auto* ring = unit->get_node_as<engine::AnimationPlayer>("PlaceHShieldEffect/AnimationPlayer");
+    const bool ring_runs = c.ends_in == Status::PLACE_H_SHIELD || c.ends_in == Status::TAKE_BACK_H_SHIELD;
+    EXPECT_EQ(ring->get_assigned_animation(), ring_runs ? "place" : (c.old_status == Status::PLACE_H_SHIELD ? "cancel" : ""))
+        << c.name;
+  }
+}
+
+TEST_F(BattleUnitTest, AHatePursuitEndsWithin100PxAtThe30StepCheck) {
+  struct Case {
+    const char* name;
+    double distance;
+    bool still_hate;
+  };
+  for (const Case& c : {Case{"near", 60, false}, Case{"far", 300, true}}) {
+    BSTeamUnit* unit = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {100, 100});
+    // Out of reach at the switch, so that the unit chases.
+    BSTeamUnit* shooter = spawn(soldier(kFootSoldier), {100 + c.distance, 3000});
+    unit->values->walk_acceleration = 0;  // stands still: the distance stays
+    unit->charge();
+    unit->change_attack_target_bo_hate(shooter);
+    unit->get_hate_degree_system()->is_hate_attack = true;
+    shooter->set_global_position({100 + c.distance, 100});
+    step(30);
+    ASSERT_EQ(unit->action_status, Status::WALK_TO_ATTACK) << c.name;
+    EXPECT_EQ(unit->get_hate_degree_system()->is_hate_attack, c.still_hate) << c.name;
   }
 }
 
@@ -378,6 +463,69 @@ TEST_F(CrewTest, LockedUnitCalledStaysOnRoad) {
   crew_->machine_call_worker(machine_, 0, {290, 100});
   EXPECT_EQ(crew_->machine_worker_status, Worker::ONROAD);
   EXPECT_EQ(crew_->action_status, Status::IDLE);
+}
+
+// A wall across x 200 to 220, open between y 180 and 240.
+class WallTest : public BattleUnitTest {
+ protected:
+  void SetUp() override {
+    BattleUnitTest::SetUp();
+    add_wall_piece(0, 180);
+    add_wall_piece(240, 400);
+  }
+  void add_wall_piece(double top, double bottom) {
+    auto* wall = tree_->get_root()->create_child<engine::StaticBody2D>("Wall");
+    wall->set_position({210, (top + bottom) / 2});
+    wall->create_child<engine::CollisionShape2D>(
+        "CollisionShape2D", std::make_shared<engine::RectangleShape2D>(Vector2(10, (bottom - top) / 2)));
+  }
+  void add_navigation() {
+    auto* navigation = tree_->get_root()->create_child<engine::Navigation2D>();
+    auto mesh = std::make_shared<engine::NavigationPolygon>();
+    mesh->add_outline({{0, 0}, {400, 0}, {400, 400}, {0, 400}});
+    mesh->add_obstacle({{200, 0}, {220, 0}, {220, 180}, {200, 180}});
+    mesh->add_obstacle({{200, 240}, {220, 240}, {220, 400}, {200, 400}});
+    mesh->set_obstacle_margin(8);
+    mesh->make_polygons_from_outlines();
+    navigation->create_child<engine::NavigationRegion2D>()->set_navigation_polygon(mesh);
+    GlobalCommonData::instance().set_nav_node(navigation);
+  }
+  // Steps until the unit idles; the steps taken, or -1.
+  int walk_until_idle(BSTeamUnit& unit, int limit) {
+    for (int n = 1; n <= limit; ++n) {
+      step();
+      if (unit.action_status == Status::IDLE) return n;
+    }
+    return -1;
+  }
+};
+
+TEST_F(WallTest, ThePathGoesAroundTheWallThroughTheGap) {
+  add_navigation();
+  BSTeamUnit* unit = spawn(soldier(kFootSoldier), {100, 60});
+  unit->set_walk_target({300, 60});
+  const std::vector<Vector2> path = unit->get_navigation_agent()->get_nav_path();
+  ASSERT_GE(path.size(), 3u);
+  for (size_t i = 1; i + 1 < path.size(); ++i) EXPECT_GE(path[i].y, 180.0);
+  EXPECT_GT(walk_until_idle(*unit, 60 * 20), 0);
+  EXPECT_NEAR(unit->get_global_position().x, 300.0, 2.0);
+  EXPECT_NEAR(unit->get_global_position().y, 60.0, 2.0);
+}
+
+TEST_F(WallTest, WithoutNavigationTheUnitWalksStraightAndTheRaysBendIt) {
+  BSTeamUnit* unit = spawn(soldier(kFootSoldier), {100, 300});
+  std::vector<Vector2> steering;
+  unit->get_ray_detect()->direction_refreshed.connect([&](Vector2 d) { steering.push_back(d); });
+  unit->set_walk_target({300, 300});
+  EXPECT_EQ(unit->get_navigation_agent()->get_nav_path().size(), 2u);  // own position and the point
+  step(60 * 4);
+  ASSERT_FALSE(steering.empty());
+  EXPECT_EQ(steering.front(), Vector2(1, 0));
+  // The middle ray meets the wall: the detector turns the unit aside, to the positive side first.
+  const bool bent = std::any_of(steering.begin(), steering.end(), [](Vector2 d) { return d.y > 0.5; });
+  EXPECT_TRUE(bent);
+  EXPECT_GT(unit->get_global_position().y, 300.0);
+  EXPECT_LT(unit->get_global_position().x, 200.0);
 }
 
 TEST_F(BattleUnitTest, RevivalGivesAnInjuryAndKeepsHpAtZero) {

@@ -87,9 +87,11 @@ BSTeamUnit::BSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   place_h_shield_effect_node = add_holder(*this, "PlaceHShieldEffect", {0.0, -40.0});
   place_h_shield_effect_node->set_visible(false);
   place_h_shield_animation_node = place_h_shield_effect_node->create_child<engine::AnimationPlayer>();
+  place_h_shield_animation_node->set_name("AnimationPlayer");
   change_weapon_effect_node = add_holder(*this, "ChangeWeaponEffect", {0.0, -40.0});
   weapon_icon_node = add_sprite(*change_weapon_effect_node, "WeaponIcon");
   change_weapon_animation_node = change_weapon_effect_node->create_child<engine::AnimationPlayer>();
+  change_weapon_animation_node->set_name("AnimationPlayer");
   auto* sfx_list = add_holder(*this, "SFXList");
   attack_sfx_node = sfx_list->create_child<engine::AudioStreamPlayer>();
   attack_sfx_node->set_name("AttackSFX");
@@ -214,6 +216,18 @@ engine::Vector2 BSTeamUnit::_slide(engine::Vector2 velocity, double decay) {
   return move_and_slide(velocity.move_toward({}, decay));
 }
 
+void BSTeamUnit::_handle_walk_to_attack() {
+  engine::Node2D* target = attack_target.get();
+  if (!target) return;
+  // A hate pursuit ends once the shooter is near; re-aiming then resumes.
+  if (hate_degree_system_node->is_hate_attack &&
+      CommonUtils::counter_is_true(counter, UnitConfig::SEARCH_ENEMY_OPTIMIZE_COUNTER) &&
+      get_global_position().distance_squared_to(target->get_global_position()) < HATE_ATTACK_END_DISTANCE_SQUARE) {
+    hate_degree_system_node->reset_and_stop();
+  }
+  _walk_step(target->get_global_position());
+}
+
 void BSTeamUnit::_physics_process(double /*delta*/) {
   if (!init_finish_) return;
   if (knock_back_vector != engine::Vector2()) knock_back_vector = _slide(knock_back_vector, KNOCK_BACK_DECAY);
@@ -225,8 +239,7 @@ void BSTeamUnit::_physics_process(double /*delta*/) {
       _walk_step(walk_target);
       break;
     case Status::WALK_TO_ATTACK:
-      // The chase handler comes with the search rules; it walks toward a living target.
-      if (engine::Node2D* target = attack_target.get()) _walk_step(target->get_global_position());
+      _handle_walk_to_attack();
       break;
     case Status::DIE:
       _handle_die();

@@ -229,6 +229,8 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void _walk_order(engine::Vector2 target, bool need_set_attack_target_null, bool is_relative);
   void _walk_and_search_order(engine::Vector2 target);
   void _walk_step(engine::Vector2 point);
+  // The chase toward the target; re-targeting comes with the search rules.
+  void _handle_walk_to_attack();
   void _walk_stop();
   void _apply_facing(engine::Vector2 vector);
   void _on_reached_stage();
