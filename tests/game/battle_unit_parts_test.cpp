@@ -248,7 +248,9 @@ TEST(HateDegree, HitSequences) {
       EXPECT_EQ(unit->switched_to[0], shooters[static_cast<size_t>(c.switched_to)]) << c.name;
     }
     EXPECT_EQ(unit->hate->is_hate_attack, c.hate_attack) << c.name;
-    if (c.hate_attack) EXPECT_FALSE(unit->hate->is_run()) << c.name;
+    if (c.hate_attack) {
+      EXPECT_FALSE(unit->hate->is_run()) << c.name;
+    }
   }
 }
 

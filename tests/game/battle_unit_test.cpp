@@ -458,6 +458,16 @@ TEST_F(CrewTest, AnOrderOnTheWayFreesTheSlotAndDeathKeepsCollisionOff) {
   EXPECT_TRUE(crew_->get_body_shape()->is_disabled());
 }
 
+TEST_F(CrewTest, DismissalOnTheWayStopsWhereTheUnitStands) {
+  crew_->machine_call_worker(machine_, 0, {290, 100});
+  step(20);
+  ASSERT_EQ(crew_->machine_worker_status, Worker::ONROAD);
+  crew_->cancel_work();
+  EXPECT_EQ(machine_->cancelled, std::vector<int64_t>{0});
+  EXPECT_EQ(crew_->machine_worker_status, Worker::NO_WORK);
+  EXPECT_EQ(crew_->get_navigation_agent()->get_nav_path().back(), crew_->get_global_position());
+}
+
 TEST_F(CrewTest, LockedUnitCalledStaysOnRoad) {
   crew_->set_allow_move(false);
   crew_->machine_call_worker(machine_, 0, {290, 100});
@@ -526,6 +536,37 @@ TEST_F(WallTest, WithoutNavigationTheUnitWalksStraightAndTheRaysBendIt) {
   EXPECT_TRUE(bent);
   EXPECT_GT(unit->get_global_position().y, 300.0);
   EXPECT_LT(unit->get_global_position().x, 200.0);
+}
+
+TEST_F(BattleUnitTest, TaskFinishedNoticeCarriesTheSideAndBoat) {
+  struct Case {
+    const char* name;
+    BSTeamUnit* unit;
+    int64_t side;
+  };
+  const Case cases[] = {{"player", spawn(soldier(kFootSoldier)), UnitConstant::GROUP_TYPE_ENUM::PLAYER},
+                        {"ally", spawn<BSTeamUnitTeammate>(soldier(kFootSoldier)), UnitConstant::GROUP_TYPE_ENUM::FRIEND},
+                        {"enemy", spawn<BSTeamUnitEnemy>(soldier(kFootSoldier)), UnitConstant::GROUP_TYPE_ENUM::ENEMY}};
+  for (const Case& c : cases) {
+    std::vector<std::pair<int64_t, int64_t>> notices;
+    c.unit->task_finish_sign.connect([&](int64_t side, int64_t boat) { notices.emplace_back(side, boat); });
+    c.unit->boat_index = 2;
+    c.unit->set_has_task(true);
+    c.unit->_change_action_status(Status::IDLE);
+    c.unit->_change_action_status(Status::IDLE);  // the flag is spent
+    ASSERT_EQ(notices.size(), 1u) << c.name;
+    EXPECT_EQ(notices[0], std::make_pair(c.side, int64_t{2})) << c.name;
+  }
+}
+
+TEST_F(BattleUnitTest, APlayerHeroReportsItsHitPoints) {
+  FakeBattleScene scene;
+  auto* hero = spawn(hero_item(kCompanionUid));
+  hero->connect_sign_to_battle_scene(scene);
+  static_cast<BSTeamUnitPlayer*>(hero)->_hero_hurt(hero->get_uid(), 40);
+  ASSERT_EQ(scene.hero_hurts.size(), 1u);
+  EXPECT_EQ(scene.hero_hurts[0].first, kCompanionUid);
+  EXPECT_EQ(scene.hero_hurts[0].second, 40);
 }
 
 TEST_F(BattleUnitTest, RevivalGivesAnInjuryAndKeepsHpAtZero) {

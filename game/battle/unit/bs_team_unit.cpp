@@ -34,7 +34,6 @@ constexpr int kUnitZIndex = 10;
 // The picture layers in drawing order; the horse is drawn first, under the rider.
 constexpr const char* kLayerNames[] = {"Horse",  "Body",       "Shoes",         "Armour",  "Hair",
                                        "Helmet", "MainWeapon", "OffhandWeapon", "BShield", "BloodEffect"};
-constexpr const char* kSelectedEffectPath = "resource/bs/unit/unit_selected_effect.png";
 
 engine::Sprite* add_sprite(engine::Node& parent, const char* name) {
   auto* sprite = parent.create_child<engine::Sprite>();
@@ -60,7 +59,6 @@ BSTeamUnit::BSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   shadow_node = add_sprite(*this, "Shadow");
   CommonUtils::update_texture(*shadow_node, "resource/bs/unit/unit_shadow.png");
   selected_effect_node = add_sprite(*this, "SelectedEffect");
-  CommonUtils::update_texture(*static_cast<engine::Sprite*>(selected_effect_node), kSelectedEffectPath);
   selected_effect_node->set_visible(false);
   for (const char* layer_name : kLayerNames) layer_nodes_.push_back(add_sprite(*this, layer_name));
   horse_node = layer_nodes_.front();

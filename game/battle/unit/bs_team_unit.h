@@ -208,6 +208,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Set-up steps.
   void _init_weather();
   void _init_look();
+  std::string selected_effect_path() const;
   void _init_animations();
   void _init_effect_animations();
   void _init_place_h_shield_animations();
@@ -250,7 +251,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   std::vector<engine::Sprite*> layer_nodes_;
   engine::Sprite* horse_node = nullptr;
   engine::Sprite* shadow_node = nullptr;
-  engine::Node2D* selected_effect_node = nullptr;
+  engine::Sprite* selected_effect_node = nullptr;
   HurtBox* hurt_box_node = nullptr;
   RayDetect* ray_detect_node = nullptr;
   NavigationAgentCustom* navigation_agent_custom_node = nullptr;

@@ -86,6 +86,13 @@ std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const L
 
 }  // namespace
 
+std::string BSTeamUnit::selected_effect_path() const {
+  const bool hero = values->unit_type == UnitConstant::UNIT_TYPE_ENUM::HERO;
+  std::string name = hero ? "hero" : "unit";
+  if (is_mounted()) name += "_horse";
+  return "resource/bs/unit/" + name + "_selected_effect.png";
+}
+
 void BSTeamUnit::_init_look() {
   const Layout::Sheet sheet = get_sheet();
   for (engine::Sprite* layer : layer_nodes_) {
@@ -94,6 +101,8 @@ void BSTeamUnit::_init_look() {
     layer->set_offset({0.0, static_cast<double>(-Layout::CELL_SIZE / 2)});
   }
   horse_node->set_visible(is_mounted());
+  get_node_as<engine::Sprite>("BShield")->set_visible(!values->b_shield_json.get("uid", "").as_string().empty());
+  CommonUtils::update_texture(*selected_effect_node, selected_effect_path());
   for (const ArmourSlot& slot : kArmourSlots) {
     const engine::Dictionary resolved = WeaponUtils::get_weapon_json((*values).*slot.record);
     CommonUtils::update_texture(*get_node_as<engine::Sprite>(slot.sprite),
