@@ -103,7 +103,9 @@ TEST_F(CureTest, MedicalShareReachesTwentyPatientsAndShrinksWithThem) {
       EXPECT_GE(hp_of(team_data, i) - 100, c.low) << c.patients << " patients, #" << i;
       EXPECT_LE(hp_of(team_data, i) - 100, c.high) << c.patients << " patients, #" << i;
     }
-    if (c.patients == 21) EXPECT_LE(hp_of(team_data, 21) - 100, 5) << "the 21st gets the base share only";
+    if (c.patients == 21) {
+      EXPECT_LE(hp_of(team_data, 21) - 100, 5) << "the 21st gets the base share only";
+    }
     team.queue_free();
   }
 }
