@@ -150,16 +150,20 @@ void BSTeamUnit::_init_effect_animations() {
 }
 
 void BSTeamUnit::_handle_animation(std::string_view animation, bool force) {
+  // Walking asks every frame: the same request while it plays costs nothing.
+  if (!force && animation == last_animation_request_ && animation_player_node->is_playing()) return;
+  last_animation_request_ = animation;
   PlayedName played{std::string(animation), 1.0};
   if (is_mounted()) played = mounted_name(animation);
   if (!animation_player_node->has_animation(played.name)) return;
-  if (force || animation_player_node->get_current_animation() != played.name) {
+  if (force || !animation_player_node->is_playing() || animation_player_node->get_assigned_animation() != played.name) {
     animation_player_node->play(played.name, played.speed);
   }
   if (!is_mounted()) return;
   const bool moving = is_moving_animation(animation);
   const std::string horse = moving ? "horse_move" : "horse_idle";
-  if (force || horse_animation_player_node->get_current_animation() != horse) {
+  if (force || !horse_animation_player_node->is_playing() ||
+      horse_animation_player_node->get_assigned_animation() != horse) {
     horse_animation_player_node->play(horse, moving ? kHorseMoveSpeed : 1.0);
   }
 }
@@ -167,7 +171,8 @@ void BSTeamUnit::_handle_animation(std::string_view animation, bool force) {
 std::string BSTeamUnit::get_body_animation() const { return animation_player_node->get_current_animation(); }
 
 bool BSTeamUnit::is_lance_sprint() const {
-  return get_body_animation() == UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_HORSE_NAME;
+  return animation_player_node->is_playing() &&
+         animation_player_node->get_assigned_animation() == UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_HORSE_NAME;
 }
 
 void BSTeamUnit::_change_node_direction(Direction facing, UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::Value mode) {
