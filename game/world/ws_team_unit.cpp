@@ -180,8 +180,7 @@ engine::Variant WSTeamUnit::get_data_json() const {
 
 bool WSTeamUnit::is_hostile_to(const WSTeamNode& other) const {
   const auto* team = dynamic_cast<const WSTeamUnit*>(&other);
-  return team && WSTeamUnitUtils::get_relation_enum(army_identity, team->army_identity) ==
-                     WSTeamUnitConstant::ARMY_RELATION_ENUM::HOSTILITY;
+  return team && WSTeamUnitUtils::get_relation_enum(*this, *team) == WSTeamUnitConstant::ARMY_RELATION_ENUM::HOSTILITY;
 }
 
 // ---- Set-up ----

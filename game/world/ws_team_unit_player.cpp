@@ -14,7 +14,6 @@
 #include "game/unit/unit_utils.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_checked_box.h"
-#include "game/world/ws_team_unit_utils.h"
 
 namespace sandtable {
 
@@ -95,10 +94,7 @@ void WSTeamUnitPlayer::_on_CheckBox_area_entered(engine::Area2D* area) {
   if (!team) return;
   team->be_checked_by_player();
   discoverable_army_node_dic[team->get_instance_id()] = engine::Ref<WSTeamUnit>(team);
-  if (WSTeamUnitUtils::get_relation_enum(army_identity, team->army_identity) ==
-      WSTeamUnitConstant::ARMY_RELATION_ENUM::HOSTILITY) {
-    team->mark_as_enemy();
-  }
+  if (is_hostile_to(*team)) team->mark_as_enemy();
 }
 
 void WSTeamUnitPlayer::_on_CheckBox_area_exited(engine::Area2D* area) {
