@@ -214,9 +214,8 @@ void WSTeamUnit::update_leader_look(engine::Dictionary look_json) {
 }
 
 void WSTeamUnit::refresh_summary_display() {
-  team_info_bean = TeamInfoBeanUtils::get_team_info_bean(team_data, other_info_dic);
+  update_team_info();
   army_name_node->set_text(team_info_bean.team_name);
-  refresh_count_display();
 }
 
 void WSTeamUnit::update_team_info() {

@@ -50,7 +50,6 @@ WSTeamUnitPlayer::WSTeamUnitPlayer() : WSTeamUnit("WSTeamUnitPlayer") {
 void WSTeamUnitPlayer::init_data(engine::Navigation2D* nav_node) {
   GlobalPlayerData& player = GlobalPlayerData::instance();
   is_player = true;
-  team_data = player.team_data;
   set_position({player.player_data.get("position_x").as_float(), player.player_data.get("position_y").as_float()});
   assign_record_members(player.player_data);
   team_data = player.team_data;
