@@ -6,6 +6,7 @@
 #include "engine/render/node2d.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
+#include "game/state/global_location_data.h"
 #include "game/state/global_player_data.h"
 #include "game/state/init_game_data.h"
 #include "game/state/string_utils.h"
@@ -148,13 +149,19 @@ void update_player_position() {
 
 int64_t get_money() { return GlobalPlayerData::instance().player_data.get(kMoney).as_int(); }
 
-void subtract_player_money(int64_t amount) { GlobalPlayerData::instance().player_data[kMoney] = get_money() - amount; }
+bool subtract_player_money(int64_t amount) {
+  int64_t difference = 0;
+  if (__builtin_sub_overflow(int64_t{0}, amount, &difference)) return false;
+  return GlobalPlayerData::instance().update_money(difference);
+}
 
 bool money_enough(int64_t amount) { return get_money() >= amount; }
 
 void clear_data() {
   GlobalPlayerData::instance().clear_data();
   GlobalArmyData::instance().clear_data();
+  // Nothing rebuilds a kept annex's building in the next game, so the slots start free.
+  GlobalLocationData::instance().clear_data();
 }
 
 }  // namespace sandtable::GlobalDataUtils

@@ -30,11 +30,11 @@ void update_player_position();
 
 // A sandbox player record always has money; these read it without a default.
 int64_t get_money();
-// No lower bound: callers ask money_enough first.
-void subtract_player_money(int64_t amount);
+// The rule of update_money: refused, returning false and changing nothing, below 0.
+bool subtract_player_money(int64_t amount);
 bool money_enough(int64_t amount);
 
-// The player state, then the army state.
+// The player state, the army state and the locations' annexes.
 void clear_data();
 
 }  // namespace sandtable::GlobalDataUtils
