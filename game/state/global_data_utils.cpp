@@ -9,6 +9,7 @@
 #include "game/state/global_location_data.h"
 #include "game/state/global_player_data.h"
 #include "game/state/init_game_data.h"
+#include "game/state/save_record_checks.h"
 #include "game/state/string_utils.h"
 #include "game/state/world_scene_node.h"
 #include "game/unit/hero_utils.h"
@@ -57,6 +58,20 @@ void mark_first_hero_item(const engine::Array& units, const engine::String& hero
   }
 }
 
+// The player's record and every army record.
+bool numbers_in_range(const engine::Dictionary& record) {
+  if (!SaveRecordChecks::is_team_record_in_range(record.get("player_data").as_dictionary(), "存档的 player_data")) {
+    return false;
+  }
+  for (const engine::DictionaryEntry& army : record.get("army_data").as_dictionary()) {
+    if (army.value.is_dictionary() &&
+        !SaveRecordChecks::is_team_record_in_range(army.value.as_dictionary(), "存档的 army_data")) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void init_data_new_game() {
@@ -93,6 +108,7 @@ bool load_data(const engine::Dictionary& record) {
       return false;
     }
   }
+  if (!numbers_in_range(record)) return false;
   GlobalPlayerData& player = GlobalPlayerData::instance();
   GlobalArmyData& army = GlobalArmyData::instance();
   player.team_data = record.get("team_data").as_array();

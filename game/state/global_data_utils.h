@@ -14,7 +14,8 @@ namespace sandtable::GlobalDataUtils {
 // registered and leading the party; the seed armies and the castle shops.
 void init_data_new_game();
 // Makes the record's seven containers the state, without copies. A record that lacks one
-// of them, or holds one of another type, is refused with an error print: nothing changes.
+// of them, holds one of another type, or a team record with money or a position out of
+// range, is refused with an error print: nothing changes.
 bool load_data(const engine::Dictionary& record);
 
 // The hero items of the party (without the player's own when asked), then of the idle units.
