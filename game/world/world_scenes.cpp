@@ -1,7 +1,6 @@
 #include "game/world/world_scenes.h"
 
 #include "engine/core/class_db.h"
-#include "game/world/day_and_night.h"
 #include "game/world/unit_count_icon.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_army.h"
@@ -15,7 +14,6 @@ void register_world_scenes() {
     db.add_method("into_night", &WorldScene::into_night);
     db.add_method("into_day", &WorldScene::into_day);
     db.add_method("update_build_light", &WorldScene::update_build_light);
-    DayAndNight::register_properties();
     WSTeamUnit::register_methods();
     WorldScene::register_scene();
     WSTeamUnitArmy::register_scene();
