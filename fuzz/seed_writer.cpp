@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
-#include "engine/core/random.h"
+#include <unistd.h>
+
 #include "engine/core/user_files.h"
-#include "engine/scene/scene_tree.h"
+#include "fuzz/support/game_fixture.h"
 #include "game/state/common_constants.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
@@ -15,8 +17,6 @@
 #include "game/state/global_player_data.h"
 #include "game/state/global_user_setting.h"
 #include "game/state/save_game_utils.h"
-#include "game/state/start_up_preparation.h"
-#include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/unit_constant.h"
 
@@ -33,9 +33,8 @@ struct CampaignMembers {
 };
 
 bool write_every_kind(CampaignMembers& campaign) {
-  engine::global_random().set_seed(20240601);
-  StartUpPreparation::prepare_catalogues();
-  GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
+  fuzz_support::prepare_game();
+  fuzz_support::reset_game_state();
   GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
   GlobalDataUtils::init_data_new_game();
   if (!SaveGameUtils::save_game("sandbox_save")) return false;
@@ -75,11 +74,7 @@ int main(int argc, char** argv) {
   ::setenv("SANDTABLE_DATA_DIR", data.c_str(), 1);
 
   CampaignMembers campaign;
-  bool written = false;
-  {
-    engine::SceneTree tree;  // the notices of the writers need one
-    written = write_every_kind(campaign);
-  }
+  const bool written = write_every_kind(campaign);
   const fs::path save = engine::UserFolder("save").path();
   const struct {
     const char* kind;

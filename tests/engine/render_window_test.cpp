@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/platform/window.h"
 #include "engine/platform/windowed_loop.h"
 #include "engine/render/display.h"
@@ -83,6 +87,11 @@ TEST_F(WindowTest, SaysSoWhenThereIsNoDisplay) {
 // Drawn by the window's own renderer (the offscreen driver's, on the graphics card where it
 // has one), white text on black: where the line lands, brightness is the raster's coverage.
 TEST_F(WindowTest, TextStaysSharpAtFractionalWindowScales) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Mesa's drivers leak as they start and are unloaded before the leak check, too early for a
+  // suppression by name to find them.
+  __lsan::ScopedDisabler graphics_driver_leaks;
+#endif
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Display::set_design_size({640, 360});
   const std::string text = "田工目";
