@@ -68,7 +68,8 @@ bool FontFace::read_file() {
 
 TTF_Font* FontFace::at_pixel_size(int pixels) {
   if (!file_) return nullptr;
-  auto open = std::find_if(sizes_.begin(), sizes_.end(), [pixels](const OpenSize& size) { return size.pixels == pixels; });
+  const auto open =
+      std::find_if(sizes_.begin(), sizes_.end(), [pixels](const OpenSize& size) { return size.pixels == pixels; });
   if (open != sizes_.end()) {
     std::rotate(sizes_.begin(), open, open + 1);
     return sizes_.front().font;

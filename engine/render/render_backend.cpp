@@ -151,11 +151,11 @@ void RenderBackend::draw_texture_rect(const Texture& texture, const Rect2& sourc
     const Vector2 center = xform.xform(rect.get_center());
     const SDL_Rect src{static_cast<int>(source.position.x), static_cast<int>(source.position.y),
                        static_cast<int>(source.size.x), static_cast<int>(source.size.y)};
-    const bool aligned = is_axis_aligned(xform);
     const SDL_FRect dst =
-        aligned ? snap_to_pixels(center, width, height, std::fabs(xform.x.y) > std::fabs(xform.x.x))
-                : SDL_FRect{static_cast<float>(center.x - width * 0.5), static_cast<float>(center.y - height * 0.5),
-                            static_cast<float>(width), static_cast<float>(height)};
+        is_axis_aligned(xform) ? snap_to_pixels(center, width, height, std::fabs(xform.x.y) > std::fabs(xform.x.x))
+                               : SDL_FRect{static_cast<float>(center.x - width * 0.5),
+                                           static_cast<float>(center.y - height * 0.5), static_cast<float>(width),
+                                           static_cast<float>(height)};
     const double angle = rad2deg(std::atan2(xform.x.y, xform.x.x));
     const bool mirrored = xform.determinant() < 0.0;
     const auto flip = static_cast<SDL_RendererFlip>((flip_h ? SDL_FLIP_HORIZONTAL : 0) |
