@@ -25,14 +25,7 @@ using namespace sandtable;
 
 namespace {
 
-// The campaign state's members, as the campaign screens hand them to the campaign file.
-struct CampaignMembers {
-  int64_t level_max = 7;
-  engine::Array cm_hero_list;
-  engine::Dictionary cm_level_data;
-};
-
-bool write_every_kind(CampaignMembers& campaign) {
+bool write_every_kind(fuzz_support::CampaignMembers& campaign) {
   fuzz_support::prepare_game();
   fuzz_support::reset_game_state();
   GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
@@ -50,11 +43,12 @@ bool write_every_kind(CampaignMembers& campaign) {
   setting.update_cm_soldier_config_shortcut(hero_uid.as_string(), 1, UnitConstant::UNIT_TYPE_ENUM::HERO);
   if (!SaveGameUtils::save_cm_soldier_config(setting.cm_soldier_config)) return false;
 
+  campaign.level_max = 7;
   campaign.cm_hero_list = engine::Array{heroes.get(hero_uid)};
   campaign.cm_level_data = engine::Dictionary{
       {1, engine::Dictionary{{"win_count", 2},
                              {"best_battle_record", engine::Dictionary{{"m_die_count", 4}, {"e_die_count", 51}}}}}};
-  SaveGameUtils::set_campaign_file_state({&campaign.level_max, &campaign.cm_hero_list, &campaign.cm_level_data, {}});
+  SaveGameUtils::set_campaign_file_state(campaign.file_state());
   GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
   const bool campaign_written = SaveGameUtils::save_cm_data();
   SaveGameUtils::set_campaign_file_state({});
@@ -73,7 +67,7 @@ int main(int argc, char** argv) {
   fs::remove_all(data);
   ::setenv("SANDTABLE_DATA_DIR", data.c_str(), 1);
 
-  CampaignMembers campaign;
+  fuzz_support::CampaignMembers campaign;
   const bool written = write_every_kind(campaign);
   const fs::path save = engine::UserFolder("save").path();
   const struct {

@@ -36,4 +36,10 @@ void reset_game_state() {
   MessageListInterface::install(nullptr);
 }
 
+CampaignFileState CampaignMembers::file_state() {
+  return {&level_max, &cm_hero_list, &cm_level_data, [this] {
+            for (const engine::Variant& hero : cm_hero_list) HeroUtils::add_hero_data(hero.as_dictionary());
+          }};
+}
+
 }  // namespace fuzz_support
