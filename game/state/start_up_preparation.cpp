@@ -46,8 +46,10 @@ void split_hair_styles_by_gender() {
 
 }  // namespace
 
+void register_scenes() { register_ui_scenes(); }
+
 void run(engine::SceneTree& tree) {
-  register_ui_scenes();
+  register_scenes();
   MessageListInterface::install(&tree);
   GlobalSound::install(&tree);
 
