@@ -25,7 +25,7 @@ inline constexpr Rgba TEAM_RED = Rgba::hex(0xd04030);
 inline constexpr Rgba TEAM_BLUE = Rgba::hex(0x3a78d0);
 inline constexpr Rgba TEAM_GREEN = Rgba::hex(0x50b040);
 inline constexpr Rgba SELECT_GOLD = Rgba::hex(0xf4c850);
-inline constexpr Rgba EYE = Rgba::hex(0x201810);
+inline constexpr Rgba EYE = Rgba::hex(0x202020);
 
 inline constexpr Rgba GRASS = Rgba::hex(0x8aa055);
 inline constexpr Rgba GRASS_DARK = Rgba::hex(0x6a8440);
