@@ -111,6 +111,16 @@ void add_unit_marks(JobRegistry& jobs) {
       fill_outlined(cr, palette::TEAM_RED, palette::OUTLINE, 1.0);
     }
   });
+  // A great shield planted in the ground: frame 0 upright, 1 turned down or level, 2 turned up.
+  add_strip(jobs, "resource/bs/unit/h_shield_place.png", 40, 3, [](cairo_t* cr, double t) {
+    const ItemLook look = describe_item("h_shield_0000", "", false);
+    const int frame = static_cast<int>(std::lround(t * 2));
+    Saved saved(cr);
+    cairo_translate(cr, 20, 22);
+    if (frame > 0) cairo_scale(cr, 0.6, 1.0);
+    if (frame == 2) cairo_rotate(cr, -0.25);
+    gear_shapes::shield(cr, look, {0, 0}, 1.4);
+  });
   jobs.add_picture("resource/bs/unit/h_shield_place_effect.png", 40, 20,
                    [](Canvas& c) { ellipse_ring(c.cr(), 40, 20, palette::SELECT_GOLD.with_alpha(0.8), 2.0, false); });
 }

@@ -253,8 +253,9 @@ void back_shield(cairo_t* cr, const Pose& pose, const ItemLook& look) {
   FigureFrame frame(cr, pose);
   Saved saved(cr);
   const Point center = along(pose.neck, pose.hip, 0.45);
-  cairo_translate(cr, center.x - 4.0, center.y);
-  cairo_scale(cr, 0.55, 1.0);
+  // Slung on the back: behind the shoulders, seen edge-on.
+  cairo_translate(cr, center.x - 6.0, center.y);
+  cairo_scale(cr, 0.5, 1.0);
   gear_shapes::shield(cr, look, {0.0, 0.0}, 0.95);
 }
 
