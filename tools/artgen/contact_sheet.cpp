@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "game/battle/unit/unit_sheet_layout.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/shapes.h"
@@ -18,6 +19,13 @@ constexpr int kColumns = 12;
 constexpr int kMaxTiles = kColumns * 100;
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+namespace Layout = sandtable::UnitSheetLayout;
+
+// A unit sheet is shown by its first cell, large enough to judge; other pictures whole.
+bool is_unit_sheet(int width, int height) {
+  return width == Layout::sheet_width() &&
+         (height == Layout::sheet_height(Layout::Sheet::FOOT) || height == Layout::sheet_height(Layout::Sheet::MOUNTED));
+}
 
 void draw_checker(cairo_t* cr, double x, double y, double size) {
   for (int i = 0; i < 8; ++i) {
@@ -72,12 +80,16 @@ bool write_contact_sheet(const std::vector<const Job*>& jobs, const std::filesys
     if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) continue;
     const double inner = kTile - 8;
     draw_checker(cr, x + 4, y + 4, inner);
-    const int width = cairo_image_surface_get_width(picture.get());
-    const int height = cairo_image_surface_get_height(picture.get());
+    const bool sheet = is_unit_sheet(cairo_image_surface_get_width(picture.get()),
+                                     cairo_image_surface_get_height(picture.get()));
+    const int width = sheet ? Layout::CELL_SIZE : cairo_image_surface_get_width(picture.get());
+    const int height = sheet ? Layout::CELL_SIZE : cairo_image_surface_get_height(picture.get());
     const double scale = std::min(inner / width, inner / height);
     Saved saved(cr);
     cairo_translate(cr, x + 4 + (inner - width * scale) / 2, y + 4 + (inner - height * scale) / 2);
     cairo_scale(cr, scale, scale);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
     cairo_set_source_surface(cr, picture.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), scale < 1 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
