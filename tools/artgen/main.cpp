@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tools/artgen/contact_sheet.h"
+#include "tools/artgen/figure_sheet.h"
 #include "tools/artgen/job_registry.h"
 #include "tools/artgen/job_runner.h"
 #include "tools/artgen/required_paths.h"
@@ -16,6 +17,7 @@ struct Options {
   std::filesystem::path root = ".";
   std::string only;
   std::string contact_sheet;
+  std::string figures;
   bool check = false;
   bool list = false;
   int threads = 0;
@@ -23,11 +25,13 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: artgen [--root DIR] [--jobs N] [--only PATTERN] [--list] [--check] [--contact-sheet FILE.png]\n"
+    "              [--figures FILE.png]\n"
     "  Draws the game's pictures and sounds into DIR/resource/ (DIR is . by default).\n"
     "  --only PATTERN         only the paths that match a shell pattern (resource/ws/*)\n"
     "  --list                 prints the paths it writes instead of writing them\n"
     "  --check                lists every path the game reads that nothing writes; fails on any\n"
-    "  --contact-sheet FILE   tiles the written pictures (those of --only) with their names\n";
+    "  --contact-sheet FILE   tiles the written pictures (those of --only) with their names\n"
+    "  --figures FILE         every soldier kind stacked from the written layers, for review\n";
 
 bool parse(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -39,6 +43,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.only = argv[++i];
     } else if (arg == "--contact-sheet" && has_value) {
       options.contact_sheet = argv[++i];
+    } else if (arg == "--figures" && has_value) {
+      options.figures = argv[++i];
     } else if (arg == "--jobs" && has_value) {
       options.threads = std::atoi(argv[++i]);
     } else if (arg == "--check") {
@@ -68,6 +74,7 @@ int main(int argc, char** argv) {
     for (const artgen::Job* job : jobs) std::cout << job->path << "\n";
     return 0;
   }
+  if (!options.figures.empty()) return artgen::write_figure_sheet(options.root, options.figures) ? 0 : 1;
   if (!options.contact_sheet.empty()) {
     return artgen::write_contact_sheet(jobs, options.root, options.contact_sheet) ? 0 : 1;
   }
