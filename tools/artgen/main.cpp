@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/resource_files.h"
 #include "tools/artgen/contact_sheet.h"
 #include "tools/artgen/figure_sheet.h"
 #include "tools/artgen/job_registry.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const artgen::JobRegistry registry = artgen::build_registry();
+  // The check builds every scene, which loads its pictures: from the set it checks.
+  engine::Resources::set_root(options.root);
   if (options.check) return artgen::report_unwritten_paths(registry, std::cout) ? 0 : 1;
 
   const std::vector<const artgen::Job*> jobs = registry.matching(options.only);

@@ -97,8 +97,8 @@ void add_catalogue_paths(PathSet& paths) {
   for (const CatalogueRow& item : catalogue_rows()) {
     const engine::Dictionary resolved = WeaponUtils::get_weapon_json_by_uid(item.uid);
     if (item.row.has("texture_path")) {
-      // A horse is drawn only under a rider.
-      if (item.kind != "horse") paths.add(WeaponUtils::get_texture_path(resolved, INFANTRY), AssetKind::PICTURE);
+      // A horse's foot sheet fills the hidden horse layer of a rider set up on foot.
+      paths.add(WeaponUtils::get_texture_path(resolved, INFANTRY), AssetKind::PICTURE);
       paths.add(WeaponUtils::get_texture_path(resolved, CAVALRY), AssetKind::PICTURE);
     }
     paths.add(WeaponUtils::get_surface_pic_path(engine::Dictionary{{"uid", item.uid}}), AssetKind::PICTURE);

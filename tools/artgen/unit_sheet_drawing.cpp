@@ -56,9 +56,9 @@ void add_layer_sheet(JobRegistry& jobs, std::string path, Layout::Sheet sheet, L
                    [sheet, draw = std::move(draw)](Canvas& canvas) { draw_layer_sheet(canvas.cr(), sheet, draw); });
 }
 
-void add_horse_sheet(JobRegistry& jobs, std::string path, HorseDraw draw) {
-  jobs.add_picture(std::move(path), Layout::sheet_width(), Layout::sheet_height(Layout::Sheet::MOUNTED),
-                   [draw = std::move(draw)](Canvas& canvas) { draw_horse_sheet(canvas.cr(), draw); });
+void add_horse_sheet(JobRegistry& jobs, std::string path, Layout::Sheet sheet, HorseDraw draw) {
+  jobs.add_picture(std::move(path), Layout::sheet_width(), Layout::sheet_height(sheet),
+                   [sheet, draw = std::move(draw)](Canvas& canvas) { draw_horse_sheet(canvas.cr(), draw); });
 }
 
 }  // namespace artgen

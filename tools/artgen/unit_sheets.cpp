@@ -74,14 +74,15 @@ void add_blood_sheets(JobRegistry& jobs) {
 
 void add_unit_sheets(JobRegistry& jobs) {
   std::map<std::string, SheetSource> sheets;
-  std::map<std::string, CatalogueRow> horses;
+  std::map<std::string, SheetSource> horses;
   std::map<std::string, SheetSource> back_shields;
   for (const CatalogueRow& item : catalogue_rows()) {
     if (!item.row.has("texture_path")) continue;
     const engine::Dictionary resolved = sandtable::WeaponUtils::get_weapon_json_by_uid(item.uid);
     const std::string mounted = sandtable::WeaponUtils::get_texture_path(resolved, CAVALRY);
     if (item.kind == "horse") {
-      horses.try_emplace(mounted, item);
+      add_source(horses, sandtable::WeaponUtils::get_texture_path(resolved, INFANTRY), item, Layout::Sheet::FOOT);
+      add_source(horses, mounted, item, Layout::Sheet::MOUNTED);
       continue;
     }
     if (!layer_for(item)) continue;
@@ -100,9 +101,10 @@ void add_unit_sheets(JobRegistry& jobs) {
     add_layer_sheet(jobs, path, source.sheet,
                     [look](cairo_t* cr, const Pose& pose) { unit_layers::back_shield(cr, pose, look); });
   }
-  for (const auto& [path, item] : horses) {
-    const ItemLook look = describe_item(item.uid, item.name, item.tinted);
-    add_horse_sheet(jobs, path, [look](cairo_t* cr, const HorsePose& pose) { unit_layers::horse(cr, pose, look); });
+  for (const auto& [path, source] : horses) {
+    const ItemLook look = describe_item(source.item.uid, source.item.name, source.item.tinted);
+    add_horse_sheet(jobs, path, source.sheet,
+                    [look](cairo_t* cr, const HorsePose& pose) { unit_layers::horse(cr, pose, look); });
   }
   add_blood_sheets(jobs);
 }

@@ -14,8 +14,10 @@ bool is_figure_sheet(const std::string& path) {
          path.find("/throw/") == std::string::npos;
 }
 
+// Mounted sheets sit in a "horse" folder below their kind's folder, or end in "_cavalry".
 bool is_mounted_sheet(const std::string& path) {
-  return path.find("/horse/") != std::string::npos || path.find("_cavalry") != std::string::npos;
+  const std::string below_kind = path.substr(path.find('/', std::string("resource/human/skin/").size()) + 1);
+  return below_kind.starts_with("horse/") || path.find("_cavalry") != std::string::npos;
 }
 
 class ArtgenSheets : public testing::Test {
