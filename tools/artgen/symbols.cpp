@@ -32,7 +32,7 @@ void stroke_twice(cairo_t* cr, double width, double outline, const Rgba& colour)
 void sword(cairo_t* cr, const Rgba& c, double angle, double px) {
   Saved saved(cr);
   cairo_rotate(cr, angle);
-  polygon_path(cr, {{-0.07, -0.45}, {0.0, -0.55}, {0.07, -0.45}, {0.07, 0.2}, {-0.07, 0.2}});
+  polygon_path(cr, {{-0.1, -0.42}, {0.0, -0.54}, {0.1, -0.42}, {0.1, 0.18}, {-0.1, 0.18}});
   outlined(cr, c, px);
   rounded_rect_path(cr, -0.2, 0.18, 0.4, 0.08, 0.03);
   outlined(cr, palette::GOLD, px);
@@ -307,7 +307,7 @@ void badge(cairo_t* cr, Symbol symbol, Point center, double size, const Rgba& fa
   set_color(cr, palette::GOLD);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
-  draw(cr, symbol, center, size * 0.62, colour);
+  draw(cr, symbol, center, size * 0.66, colour);
 }
 
 }  // namespace artgen::symbols
