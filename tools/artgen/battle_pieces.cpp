@@ -286,7 +286,14 @@ void add_walls(JobRegistry& jobs) {
   auto stones = [](cairo_t* cr, double x, double y, double w, double h) {
     rounded_rect_path(cr, x, y, w, h, 2);
     fill_shaded(cr, palette::STONE.shade(1.1), palette::OUTLINE, kOutline, 3.0);
-    for (double row = y + 8; row < y + h - 2; row += 8) line(cr, {x + 2, row}, {x + w - 2, row}, 0.8, palette::STONE.shade(0.75));
+    // Courses of blocks, their joints staggered.
+    int course = 0;
+    for (double row = y + 10; row < y + h - 2; row += 10, ++course) {
+      line(cr, {x + 2, row}, {x + w - 2, row}, 0.8, palette::STONE.shade(0.75));
+      for (double joint = x + (course % 2 ? 8 : 16); joint < x + w - 4; joint += 16) {
+        line(cr, {joint, row - 10 + 1}, {joint, row - 1}, 0.8, palette::STONE.shade(0.75));
+      }
+    }
   };
   jobs.add_picture(folder + "wall.png", 128, 64, [stones](Canvas& c) {
     stones(c.cr(), 0, 12, 128, 52);
