@@ -175,8 +175,22 @@ void armour(cairo_t* cr, const Pose& pose, const ItemLook& look) {
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
   }
+  if (look.material == Material::LEATHER) {
+    // Stitched panels down the front.
+    for (const double dx : {-1.5, 2.0}) {
+      line(cr, {pose.neck.x + dx, pose.neck.y + 3.5}, {hip.x + dx, hip.y - 1.5}, 0.7, main.shade(0.7));
+    }
+  }
+  if (look.material == Material::CLOTH && look.variant % 2 == 1) {
+    line(cr, {pose.neck.x - 3.5, pose.neck.y + 2.5}, {hip.x + 3.5, hip.y - 1.5}, 1.4, trim);
+  }
   limb_path(cr, pose.shoulder_front, along(pose.shoulder_front, pose.elbow_front, 0.9), 4.6);
   fill_shaded(cr, main, palette::OUTLINE, kOutline, 1.0);
+  if (look.material == Material::PLATE || look.material == Material::MAIL) {
+    // A pauldron over the near shoulder.
+    ellipse_path(cr, pose.shoulder_front.x, pose.shoulder_front.y + 0.5, 3.2, 2.6);
+    fill_shaded(cr, look.material == Material::PLATE ? main.shade(1.12) : trim, palette::OUTLINE, kOutline, 0.8);
+  }
 }
 
 void helmet(cairo_t* cr, const Pose& pose, const ItemLook& look) {
