@@ -143,7 +143,7 @@ void add_sound_constant_paths(PathSet& paths) {
   paths.add(sandtable::GlobalSound::BUTTON_CLICK_SOUND_PATH, AssetKind::SOUND);
   paths.add(sandtable::MouseClick::LEFT_CLICK_SOUND_PATH, AssetKind::SOUND);
   paths.add(sandtable::MouseClick::RIGHT_CLICK_SOUND_PATH, AssetKind::SOUND);
-  paths.add(sandtable::SoundConstants::RAIN_SOUND_PATH, AssetKind::SOUND);
+  paths.add(std::string(sandtable::SoundConstants::RAIN_SOUND_PATH), AssetKind::SOUND);
 }
 
 // Builds every scene once and keeps what its nodes asked the caches for.
