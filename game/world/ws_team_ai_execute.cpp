@@ -16,6 +16,8 @@ WSTeamAIExecute::WSTeamAIExecute() : Node("WSTeamAIExecute") {
   search_team_area_2d_node = create_child<engine::Area2D>("SearchTeamArea2d");
   search_team_area_2d_node->set_collision_layer(0);
   search_team_area_2d_node->set_collision_mask(WorldCollisionLayers::CHECKED_AREA);
+  // Watching starts with an AI that searches; none does yet.
+  search_team_area_2d_node->set_monitoring(false);
   auto circle = std::make_shared<engine::CircleShape2D>();
   search_circle_ = circle.get();
   search_team_area_2d_node->create_child<engine::CollisionShape2D>("CollisionShape2D", circle);

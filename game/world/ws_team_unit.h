@@ -165,6 +165,7 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   virtual void _on_CheckBox_area_entered(engine::Area2D* /*area*/) {}
   virtual void _on_CheckBox_area_exited(engine::Area2D* /*area*/) {}
 
+  void _on_CureTimer_timeout();
   // The status factor of healing and learning: 3 resting, 1 walking.
   double status_factor() const;
 
@@ -205,7 +206,6 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   void _on_NavigationAgentCustom_reached_stage_sign() {}
   void _on_NavigationAgentCustom_reached_final_sign();
   void _on_BattleTimer_timeout() {}
-  void _on_CureTimer_timeout();
   CureReport cure_hp(double seconds);
   double cure_injury(double seconds);
   void leave_status(ActionStatus status);

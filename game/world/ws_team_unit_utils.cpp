@@ -61,7 +61,8 @@ bool check_army_json(const engine::Dictionary& army_json) {
     engine::print_error("部队没有单位: ", army_json.get("team_id").as_string());
     return false;
   }
-  if (!UnitAttributeValuesUtils::instance_by_json(UnitUtils::get_leader_json(team_data))) {
+  // A copy: resolving fills defaults into the record it is given.
+  if (!UnitAttributeValuesUtils::instance_by_json(UnitUtils::get_leader_json(team_data).duplicate(true))) {
     engine::print_error("部队的首领无法解析: ", army_json.get("team_id").as_string());
     return false;
   }
