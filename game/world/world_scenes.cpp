@@ -1,6 +1,8 @@
 #include "game/world/world_scenes.h"
 
 #include "engine/core/class_db.h"
+#include "game/world/build_annex.h"
+#include "game/world/build_num_icon.h"
 #include "game/world/day_and_night.h"
 #include "game/world/unit_count_icon.h"
 #include "game/world/world_scene.h"
@@ -21,6 +23,8 @@ void register_world_scenes() {
     WSTeamUnitArmy::register_scene();
     WSTeamUnitPlayer::register_scene();
     UnitCountIcon::register_scene();
+    BuildAnnex::register_scene();
+    BuildNumIcon::register_scene();
     return true;
   }();
   (void)registered;

@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_library.h"
 #include "game/state/global_army_data.h"
+#include "game/state/global_common_data.h"
 #include "game/state/global_data_utils.h"
 #include "game/state/global_player_data.h"
 #include "game/state/start_up_preparation.h"
@@ -36,14 +37,17 @@ Session::Session(uint64_t seed) {
       sandtable::InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
   sandtable::GlobalDataUtils::init_data_new_game();
 
+  // A sandbox game's world runs its locations, as the main scene of a game sets it.
+  sandtable::GlobalCommonData::instance().is_big_world_operation = true;
   world_ = tree_.get_root()->add_child(engine::instance_scene_as<sandtable::WorldScene>(sandtable::WorldScene::SCENE_PATH));
   world_->game_start();
-  int64_t number = 0;
   for (engine::Node* node : world_->get_team_list_node()->get_children()) {
-    if (const auto* team = dynamic_cast<const sandtable::WSTeamUnit*>(node)) {
-      labels_[team->get_instance_id()] = std::string(identity_name(team->army_identity)) + "#" + std::to_string(number++);
-    }
+    if (const auto* team = dynamic_cast<const sandtable::WSTeamUnit*>(node)) label(*team);
   }
+}
+
+void Session::label(const sandtable::WSTeamUnit& team) {
+  labels_[team.get_instance_id()] = std::string(identity_name(team.army_identity)) + "#" + std::to_string(next_label_number_++);
 }
 
 double Session::get_seconds() const { return static_cast<double>(steps_) * kStepSeconds; }
