@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/state/global_army_data.h"
+#include "game/world/battle_registry_check.h"
 #include "game/world/location.h"
 #include "game/world/navigation_agent_custom.h"
 #include "game/world/world_scene.h"
@@ -26,34 +26,6 @@ namespace Identity = sandtable::WSTeamUnitConstant::ARMY_IDENTITY_ENUM;
 
 // Far in the south-east, where no robber roams and no trade road passes.
 constexpr engine::Vector2 kOutOfReach{9000.0, 7000.0};
-
-// What is wrong with the battle registry, or "ok": every membership names a live battle
-// whose side holds its team, and no battle names a removed team.
-std::string registry_text(const std::set<std::string>& removed_ids) {
-  const auto& army = sandtable::GlobalArmyData::instance();
-  std::string faults;
-  for (const engine::DictionaryEntry& entry : army.battle_army_data) {
-    const engine::String team_id = entry.key.as_string();
-    const engine::Dictionary membership = entry.value.as_dictionary();
-    const engine::Variant battle = army.battle_data.get(membership.get("battle_id"));
-    bool on_side = false;
-    if (battle.is_dictionary()) {
-      for (const engine::Variant& group : battle.as_dictionary().get("battle_group_list").as_array()) {
-        const engine::Dictionary side = group.as_dictionary();
-        if (side.get("group_id") == membership.get("group_id") && side.get("group").as_array().has(team_id)) on_side = true;
-      }
-    }
-    if (!on_side) faults += " membership of " + team_id + " names no side holding it;";
-  }
-  for (const engine::DictionaryEntry& entry : army.battle_data) {
-    for (const engine::Variant& group : entry.value.as_dictionary().get("battle_group_list").as_array()) {
-      for (const engine::Variant& team_id : group.as_dictionary().get("group").as_array()) {
-        if (removed_ids.contains(team_id.as_string())) faults += " battle names removed " + team_id.as_string() + ";";
-      }
-    }
-  }
-  return faults.empty() ? "registry ok" : "registry inconsistent:" + faults;
-}
 
 class AiReport : public engine::Object {
  public:
@@ -119,7 +91,8 @@ class AiReport : public engine::Object {
     });
     team.team_removed.connect(*this, [this](sandtable::WSTeamUnit* gone) {
       removed_ids_.insert(gone->team_id);
-      line(label(*gone) + " removed; " + registry_text(removed_ids_));
+      const std::string faults = sandtable::BattleRegistryCheck::get_faults(removed_ids_);
+      line(label(*gone) + " removed; " + (faults.empty() ? "registry ok" : "registry inconsistent:" + faults));
     });
     sandtable::WSTeamAIBase* ai = team.get_ai_execute()->get_ai_instance();
     if (!ai) return;
