@@ -19,10 +19,6 @@ engine::String get_ysort_node_name_by_location_name(const engine::String& locati
 
 namespace {
 
-engine::Dictionary location_json(const engine::String& location_name) {
-  return GlobalLocationData::instance().all_location_data_json.get(location_name, engine::Dictionary()).as_dictionary();
-}
-
 // The slot record itself, or an empty one that belongs to nobody.
 engine::Dictionary slot_json(const engine::String& location_name, int64_t position_index) {
   return get_build_annex_info_json(location_name).get(position_index, engine::Dictionary()).as_dictionary();
@@ -65,12 +61,16 @@ int64_t get_max_build_annex_count(const engine::String& location_name) {
   return get_build_annex_info_json(location_name).size();
 }
 
+engine::Dictionary get_build_annex_info(const engine::String& location_name) {
+  return GlobalLocationData::instance().all_location_data_json.get(location_name, engine::Dictionary()).as_dictionary();
+}
+
 engine::Dictionary get_build_annex_info_json(const engine::String& location_name) {
-  return location_json(location_name).get("build_annex_info_json", engine::Dictionary()).as_dictionary();
+  return get_build_annex_info(location_name).get("build_annex_info_json", engine::Dictionary()).as_dictionary();
 }
 
 engine::Dictionary get_active_build_json(const engine::String& location_name) {
-  return location_json(location_name).get("active_build_json", engine::Dictionary()).as_dictionary();
+  return get_build_annex_info(location_name).get("active_build_json", engine::Dictionary()).as_dictionary();
 }
 
 engine::Variant get_annex_position_json(const engine::String& location_name, int64_t position_index) {

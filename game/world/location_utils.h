@@ -22,6 +22,8 @@ int64_t get_builded_annex_count(const engine::String& location_name);
 // A slot record's status; ACTIVE (free) when it has none.
 AnnexStatus get_build_status(const engine::Dictionary& slot);
 int64_t get_max_build_annex_count(const engine::String& location_name);
+// The location's whole annex record; empty for a location without annex slots.
+engine::Dictionary get_build_annex_info(const engine::String& location_name);
 // The stored tables themselves; empty for a location without annex slots.
 engine::Dictionary get_build_annex_info_json(const engine::String& location_name);
 engine::Dictionary get_active_build_json(const engine::String& location_name);

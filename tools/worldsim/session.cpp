@@ -1,15 +1,8 @@
-#include "engine/animation/builtin_properties.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_library.h"
-#include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
-#include "game/state/global_data_utils.h"
-#include "game/state/global_player_data.h"
-#include "game/state/start_up_preparation.h"
-#include "game/unit/hero_utils.h"
-#include "game/unit/init_hero_constants.h"
+#include "game/world/new_sandbox_game.h"
 #include "game/world/world_scene.h"
-#include "game/world/world_scenes.h"
 #include "game/world/ws_team_unit.h"
 #include "tools/worldsim/worldsim.h"
 
@@ -27,17 +20,8 @@ const char* identity_name(int64_t identity) {
 }  // namespace
 
 Session::Session(uint64_t seed) {
-  engine::register_builtin_properties();
-  sandtable::register_world_scenes();
   engine::global_random().set_seed(seed);
-  sandtable::StartUpPreparation::prepare_catalogues();
-  sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),
-                                                        sandtable::HeroUtils::add_hero_data);
-  sandtable::GlobalPlayerData::instance().new_player_data =
-      sandtable::InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
-  sandtable::GlobalDataUtils::init_data_new_game();
-
-  // A sandbox game's world runs its locations, as the main scene of a game sets it.
+  sandtable::prepare_new_sandbox_game();
   sandtable::GlobalCommonData::instance().is_big_world_operation = true;
   world_ = tree_.get_root()->add_child(engine::instance_scene_as<sandtable::WorldScene>(sandtable::WorldScene::SCENE_PATH));
   world_->game_start();
