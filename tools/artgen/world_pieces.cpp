@@ -316,6 +316,8 @@ void add_world_pieces(JobRegistry& jobs) {
   jobs.add_picture("resource/ws/bird/bird_shade.png", 128, 32, [](Canvas& c) { bird(c, true); });
   add_annex(jobs, "resource/ws/buildAnnex/cow_build_0001.png", cattle_farm);
   add_annex(jobs, "resource/ws/buildAnnex/windmill_0001.png", windmill);
+  // Shown over an annex while it is being built.
+  add_badge(jobs, "resource/ws/buildAnnex/build_clock.png", 24, Symbol::GEAR, palette::SELECT_GOLD);
   add_icons(jobs);
 }
 
