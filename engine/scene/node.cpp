@@ -283,6 +283,7 @@ void Node::propagate_enter_tree(SceneTree* tree) {
   resolve_pause_mode();
   enlist();
   for (const auto& g : groups_) tree->register_group(this, g);
+  placed_in_tree();
   _enter_tree();
   tree_entered.emit();
   // Indexing, because enter callbacks may add children.

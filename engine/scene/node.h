@@ -20,6 +20,9 @@ struct PendingResume;
 
 enum class PauseMode : uint8_t { INHERIT, STOP, PROCESS };
 
+// What the drawing pass must know of a node without a cast.
+enum class CanvasKind : uint8_t { NONE, ITEM, LAYER };
+
 // The tree's passes that call only the nodes that take part in them.
 enum class NodeCallback : uint8_t { PROCESS, PHYSICS_PROCESS, INPUT, UNHANDLED_INPUT };
 inline constexpr size_t kNodeCallbackCount = 4;
@@ -70,6 +73,8 @@ class Node : public Object {
   // Tree order: an ancestor before its descendants, siblings by index. Both in one tree.
   static bool precedes_in_tree(const Node& a, const Node& b);
   std::string get_path() const;
+
+  CanvasKind get_canvas_kind() const { return canvas_kind_; }
 
   bool is_inside_tree() const { return tree_ != nullptr; }
   SceneTree* get_tree() const { return tree_; }
@@ -124,6 +129,12 @@ class Node : public Object {
   Signal<> tree_exiting;
   Signal<> tree_exited;
 
+ protected:
+  void set_canvas_kind(CanvasKind kind) { canvas_kind_ = kind; }
+  // For engine classes that keep something about their place in the tree; runs on entering,
+  // before _enter_tree().
+  virtual void placed_in_tree() {}
+
  private:
   friend class SceneTree;
   void propagate_enter_tree(SceneTree* tree);
@@ -156,6 +167,7 @@ class Node : public Object {
   // Where the search for a free sibling name goes on, so many same-named children stay cheap.
   uint64_t next_name_suffix_ = 2;
   PauseMode pause_mode_ = PauseMode::INHERIT;
+  CanvasKind canvas_kind_ = CanvasKind::NONE;
   uint8_t enabled_callbacks_ = 0xF;
   uint8_t empty_callbacks_ = 0;
   uint8_t listed_callbacks_ = 0;  // in the tree's lists of these passes
