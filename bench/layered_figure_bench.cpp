@@ -1,6 +1,8 @@
 // Battle figures of ten picture layers each: 64 x 64 cells of one 10 x 8 sheet, every layer
 // tinted, flipped by the way the figure faces, walking through the eight frames of its row,
-// ten looks in all. The software renderer draws them at 1280 x 720 with the camera at zoom 1.3.
+// ten looks in all. The software renderer draws them at 1280 x 720 with the camera at zoom 1.3,
+// layer by layer under a plain node or as one composite under a SpriteStack. Timing starts
+// once every look has been shown, as it does a few seconds into a battle.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_stack.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_tree.h"
 
@@ -53,7 +56,7 @@ struct Field {
   SceneTree tree;
   std::vector<Figure> figures;
 
-  explicit Field(int count) {
+  Field(int count, bool stacked) {
     Display::set_design_size(kDesign);
     const auto sheet = sheet_texture();
     Random random(11);
@@ -64,7 +67,8 @@ struct Field {
     const Vector2 view = kDesign * kZoom;
     for (int i = 0; i < count; ++i) {
       const int look = i % kLooks;
-      auto* figure = tree.get_root()->create_child<Node2D>("Figure");
+      Node2D* figure = stacked ? static_cast<Node2D*>(tree.get_root()->create_child<SpriteStack>())
+                               : tree.get_root()->create_child<Node2D>("Figure");
       figure->set_position({random.randf_range(40, view.x - 40), random.randf_range(40, view.y - 40)});
       Figure entry{figure, {}, static_cast<int>(random.randi() % kRows)};
       for (int layer = 0; layer < kLayers; ++layer) {
@@ -98,8 +102,9 @@ struct Field {
   }
 };
 
-void draw_figures(benchmark::State& state, int count, bool goal) {
-  Field field(count);
+void draw_figures(benchmark::State& state, int count, bool stacked, bool goal) {
+  FigureCompositeCache::instance().clear();
+  Field field(count, stacked);
   SoftwareCanvas canvas(static_cast<int>(kDesign.x), static_cast<int>(kDesign.y));
   if (!canvas.backend) {
     state.SkipWithError(canvas.error.c_str());
@@ -107,20 +112,28 @@ void draw_figures(benchmark::State& state, int count, bool goal) {
   }
   CanvasRenderer renderer;
   int frame = 0;
-  for (auto _ : state) {
+  auto draw = [&] {
     field.animate(frame++);
     renderer.render(field.tree, *canvas.backend);
     canvas.backend->present();
-  }
+  };
+  for (int i = 0; i < 6 * kColumns; ++i) draw();
+  const FigureCompositeCache& cache = FigureCompositeCache::instance();
+  const uint64_t made_before = cache.get_made_count();
+  for (auto _ : state) draw();
+  state.counters["composites_made"] = static_cast<double>(cache.get_made_count() - made_before);
+  state.counters["composites_MiB"] = static_cast<double>(cache.get_kept_bytes()) / (1 << 20);
   if (goal) state.counters["goal_ms"] = kGoalMs;
 }
 
-void BM_Figures_300_LayerByLayer(benchmark::State& state) { draw_figures(state, 300, true); }
-void BM_Figures_95_LayerByLayer(benchmark::State& state) { draw_figures(state, 95, false); }
+void BM_Figures_300_Composited(benchmark::State& state) { draw_figures(state, 300, true, true); }
+void BM_Figures_300_LayerByLayer(benchmark::State& state) { draw_figures(state, 300, false, false); }
+void BM_Figures_95_LayerByLayer(benchmark::State& state) { draw_figures(state, 95, false, false); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  register_timed("BM_Figures_300_Composited", BM_Figures_300_Composited);
   register_timed("BM_Figures_300_LayerByLayer", BM_Figures_300_LayerByLayer);
   register_timed("BM_Figures_95_LayerByLayer", BM_Figures_95_LayerByLayer);
   return run_against_goals(argc, argv);

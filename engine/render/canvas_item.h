@@ -120,9 +120,10 @@ class CanvasItem : public Node {
   virtual std::optional<Rect2> get_clip_rect() const { return std::nullopt; }
 
   // What the drawing pass does with an item besides drawing its own commands.
-  enum class CanvasRole : uint8_t { ITEM, Y_SORT, LIGHT, CANVAS_MODULATE };
+  enum class CanvasRole : uint8_t { ITEM, Y_SORT, LIGHT, CANVAS_MODULATE, SPRITE_STACK };
   virtual CanvasRole canvas_role() const { return CanvasRole::ITEM; }
   friend class CanvasRenderer;
+  friend class SpriteStack;
 
   // True when every change of the item's transform reaches invalidate_parent_bounds() (a
   // Node2D's does); other items have their bounds worked out every frame.

@@ -10,6 +10,7 @@
 #include "engine/render/display.h"
 #include "engine/render/font.h"
 #include "engine/render/light2d.h"
+#include "engine/render/sprite_stack.h"
 #include "engine/render/stroke.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_tree.h"
@@ -143,10 +144,13 @@ void CanvasRenderer::visit_item(CanvasItem& item, const Transform2D& xform, cons
     const auto& light = static_cast<const Light2D&>(item);
     if (light.is_enabled()) layer.lights.push_back({&light, xform});
   }
+  const bool layers_composited =
+      role == CanvasItem::CanvasRole::SPRITE_STACK && static_cast<SpriteStack&>(item).refresh_composite();
   item.refresh_drawing();
   if (!item.get_draw_list().empty() && item.get_draw_bounds().may_show_in(view, xform)) {
     layer.entries.push_back({&item, xform, inherited * item.get_self_modulate(), z, clip});
   }
+  if (layers_composited) return;
   // Children may open layers, which moves `layer`; it is not used below.
   visit_children(item, {context.layer, xform, inherited, z, clip, view}, role == CanvasItem::CanvasRole::Y_SORT);
 }
