@@ -1,7 +1,8 @@
 // Drawing a battle field much larger than the view: 20,000 units (a node holding its body sprite)
 // milling under a YSort over 4000 x 2400, a camera at zoom 1.29 showing 4 % of it, drawn by
-// the software renderer at 640 x 360. The baseline holds only the units in view, which is
-// what the figure should grow with.
+// the software renderer at 640 x 360. One baseline holds only the units in view, which is
+// what the figure should grow with; the other looks at empty ground beside the field, which
+// leaves the cost of walking past 20,000 units.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ std::shared_ptr<Texture> disc_texture(int size, uint32_t argb) {
   return Texture::from_pixels(size, size, pixels.data(), "disc");
 }
 
+const Vector2 kBesideField{-1000, 1200};
+
 bool in_view(Vector2 p) {
   const Vector2 half = kDesign * (kZoom * 0.5);
   return std::abs(p.x - kViewCenter.x) < half.x + 32 && std::abs(p.y - kViewCenter.y) < half.y + 32;
@@ -49,7 +52,7 @@ struct Field {
   std::vector<Node2D*> units;
   std::vector<Vector2> homes;
 
-  explicit Field(bool only_in_view) {
+  Field(bool only_in_view, Vector2 view_center) {
     Display::set_design_size(kDesign);
     const auto body = disc_texture(32, 0xFFB08040u);
     auto* sorter = tree.get_root()->create_child<YSort>();
@@ -64,7 +67,7 @@ struct Field {
       homes.push_back(home);
     }
     auto* camera = tree.get_root()->create_child<Camera2D>();
-    camera->set_position(kViewCenter);
+    camera->set_position(view_center);
     camera->set_zoom({kZoom, kZoom});
     camera->make_current();
   }
@@ -78,8 +81,8 @@ struct Field {
   }
 };
 
-void draw_field(benchmark::State& state, bool only_in_view) {
-  Field field(only_in_view);
+void draw_field(benchmark::State& state, bool only_in_view, Vector2 view_center, bool goal) {
+  Field field(only_in_view, view_center);
   SoftwareCanvas canvas(static_cast<int>(kDesign.x), static_cast<int>(kDesign.y));
   if (!canvas.backend) {
     state.SkipWithError(canvas.error.c_str());
@@ -95,16 +98,20 @@ void draw_field(benchmark::State& state, bool only_in_view) {
     canvas.backend->present();
   }
   state.counters["units"] = static_cast<double>(field.units.size());
-  if (!only_in_view) state.counters["goal_ms"] = kGoalMs;
+  if (goal) state.counters["goal_ms"] = kGoalMs;
 }
 
-void BM_DrawField_20000Units_4PercentInView(benchmark::State& state) { draw_field(state, false); }
-void BM_DrawField_OnlyUnitsInView(benchmark::State& state) { draw_field(state, true); }
+void BM_DrawField_20000Units_4PercentInView(benchmark::State& state) {
+  draw_field(state, false, kViewCenter, true);
+}
+void BM_DrawField_OnlyUnitsInView(benchmark::State& state) { draw_field(state, true, kViewCenter, false); }
+void BM_DrawField_20000Units_NoneInView(benchmark::State& state) { draw_field(state, false, kBesideField, false); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   register_timed("BM_DrawField_20000Units_4PercentInView", BM_DrawField_20000Units_4PercentInView);
   register_timed("BM_DrawField_OnlyUnitsInView", BM_DrawField_OnlyUnitsInView);
+  register_timed("BM_DrawField_20000Units_NoneInView", BM_DrawField_20000Units_NoneInView);
   return run_against_goals(argc, argv);
 }

@@ -60,6 +60,7 @@ void run_passes(benchmark::State& state, Battle& battle, bool goal) {
     battle.tree.run_physics_step();
     battle.tree.run_process(1.0 / 60.0);
   }
+  state.counters["processing_nodes"] = static_cast<double>(battle.tree.get_pass_node_count(NodeCallback::PROCESS));
   if (goal) state.counters["goal_ms"] = kGoalMs;
 }
 

@@ -57,6 +57,9 @@ class SceneTree {
   void flush_deferred();
   void delete_queued();
 
+  // How many nodes a pass walks: those that take part in it, paused or not.
+  size_t get_pass_node_count(NodeCallback callback) const { return passes_[static_cast<size_t>(callback)].size(); }
+
   uint64_t get_frame() const { return process_frames_; }
   uint64_t get_physics_frame() const { return physics_frames_; }
 

@@ -32,11 +32,6 @@ void TreeOrderList::erase_if(const std::function<bool(Node&)>& drop) {
   if (std::erase_if(members_, [&drop](Node* n) { return drop(*n); }) > 0) snapshot_.reset();
 }
 
-bool TreeOrderList::contains(const Node* node) const {
-  const auto at = std::lower_bound(members_.begin(), members_.end(), node, before);
-  return at != members_.end() && *at == node;
-}
-
 TreeOrderList::Snapshot TreeOrderList::snapshot() {
   if (!snapshot_) snapshot_ = std::make_shared<const std::vector<Ref<Node>>>(members_.begin(), members_.end());
   return snapshot_;

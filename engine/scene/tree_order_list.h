@@ -19,7 +19,6 @@ class TreeOrderList {
   void insert(Node* node);
   void erase(Node* node);
   void erase_if(const std::function<bool(Node&)>& drop);
-  bool contains(const Node* node) const;
   size_t size() const { return members_.size(); }
 
   // The members as they stand, kept apart from later changes, so that a pass goes on with

@@ -60,7 +60,12 @@ TEST_F(PassTest, ProcessingFollowsTreeOrderThroughSwitchesMovesAndReparenting) {
   Worker* c = a->create_child<Worker>("C");
   Worker* d = root->create_child<Worker>("D");
   EXPECT_EQ(one_frame(), (Names{"A", "B", "C", "D"}));
-  EXPECT_EQ(one_frame(), (Names{"A", "B", "C", "D"}));  // once the plain nodes are known
+  // The plain nodes (the root too) have left the passes once their class was seen.
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), 4u);
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PHYSICS_PROCESS), 0u);
+  root->create_child<Node>("Later");
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), 4u);
+  EXPECT_EQ(one_frame(), (Names{"A", "B", "C", "D"}));
 
   c->set_process(false);
   b->set_process(false);
