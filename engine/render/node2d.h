@@ -38,7 +38,8 @@ class Node2D : public CanvasItem {
   void translate(Vector2 offset) { set_position(position_ + offset); }
   void rotate(double radians) { set_rotation(rotation_ + radians); }
 
-  Transform2D get_transform() const override { return xform_; }
+  // Final, so that every change of it is stamped and reaches the bounds kept for culling.
+  Transform2D get_transform() const final { return xform_; }
   void set_transform(const Transform2D& t);
   Transform2D get_global_transform() const override;
   void set_global_transform(const Transform2D& t);

@@ -41,6 +41,7 @@ class SpriteStackTest : public ::testing::Test {
     Display::set_design_size({640, 360});
     FigureCompositeCache::instance().clear();
   }
+  void TearDown() override { FigureCompositeCache::instance().set_budget_bytes(FigureCompositeCache::kDefaultBudgetBytes); }
 
   // A figure of four tinted layers, some mirrored and moved, over a grey ground.
   SpriteStack* figure(const std::shared_ptr<Texture>& texture, Vector2 at) {
@@ -147,6 +148,15 @@ TEST_F(SpriteStackTest, CompositesAreSharedAndRemadeOnlyOnChange) {
   draw_frame(tree, renderer);
   EXPECT_EQ(cache.get_made_count(), before + 5);
   EXPECT_EQ(first->get_composite(), second->get_composite());
+
+  // Over its budget the cache keeps only the newest; figures keep what they show.
+  EXPECT_EQ(cache.get_kept_count(), 5u);
+  cache.set_budget_bytes(1);
+  EXPECT_EQ(cache.get_kept_count(), 1u);
+  layers[0]->set_frame(5);
+  draw_frame(tree, renderer);
+  EXPECT_EQ(cache.get_kept_count(), 1u);
+  EXPECT_NE(second->get_composite(), nullptr);
 }
 
 TEST_F(SpriteStackTest, LayersThatCannotJoinAreDrawnOneByOne) {
