@@ -63,8 +63,7 @@ CanvasBounds CanvasItem::own_bounds() const {
   return bounds;
 }
 
-const CanvasBounds& CanvasItem::get_subtree_bounds() {
-  if (!bounds_dirty_) return subtree_bounds_;
+const CanvasBounds& CanvasItem::work_out_subtree_bounds() {
   refresh_drawing();
   CanvasBounds bounds = own_bounds();
   // Light settings change unseen, and so do the transforms of untracked children.

@@ -94,7 +94,7 @@ class CanvasItem : public Node {
   // What the item and its visible descendants cover, in the item's space, after refreshing
   // their drawings. Worked out again only after something below changed: a transform, a
   // drawing, a visibility or a child.
-  const CanvasBounds& get_subtree_bounds();
+  const CanvasBounds& get_subtree_bounds() { return bounds_dirty_ ? work_out_subtree_bounds() : subtree_bounds_; }
   // Whether get_subtree_bounds() is cheap: known, or the item has few children. A container
   // of many moving children is better looked at child by child, so it counts as reaching
   // everywhere inside the bounds of the items above it.
@@ -139,6 +139,7 @@ class CanvasItem : public Node {
   CanvasItem* enclosing_item() const;
   // What the item covers itself, besides its draw list: a light's glow, a layer-wide tint.
   CanvasBounds own_bounds() const;
+  const CanvasBounds& work_out_subtree_bounds();
 
   DrawList draw_list_;
   CanvasBounds draw_bounds_;
