@@ -126,6 +126,22 @@ void draw_figures(benchmark::State& state, int count, bool stacked, bool goal) {
   if (goal) state.counters["goal_ms"] = kGoalMs;
 }
 
+// What a change of look costs the first time: painting one composite of ten layers.
+void BM_ComposeOneFigure(benchmark::State& state) {
+  Field field(1, true);
+  FigureLook look;
+  std::vector<const Texture*> textures;
+  for (Sprite* layer : field.figures.front().layers) {
+    const Rect2 source = layer->get_frame_source();
+    const Rect2 rect = layer->get_rect();
+    look.pieces.push_back({layer->get_texture()->get_id(), static_cast<int>(source.position.x),
+                           static_cast<int>(source.position.y), kCell, kCell, static_cast<int>(rect.position.x),
+                           static_cast<int>(rect.position.y), 0xFFC0A080u, layer->is_flipped_h(), false});
+    textures.push_back(layer->get_texture().get());
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(compose_figure(look, textures));
+}
+
 void BM_Figures_300_Composited(benchmark::State& state) { draw_figures(state, 300, true, true); }
 void BM_Figures_300_LayerByLayer(benchmark::State& state) { draw_figures(state, 300, false, false); }
 void BM_Figures_95_LayerByLayer(benchmark::State& state) { draw_figures(state, 95, false, false); }
@@ -136,5 +152,6 @@ int main(int argc, char** argv) {
   register_timed("BM_Figures_300_Composited", BM_Figures_300_Composited);
   register_timed("BM_Figures_300_LayerByLayer", BM_Figures_300_LayerByLayer);
   register_timed("BM_Figures_95_LayerByLayer", BM_Figures_95_LayerByLayer);
+  register_timed("BM_ComposeOneFigure", BM_ComposeOneFigure);
   return run_against_goals(argc, argv);
 }

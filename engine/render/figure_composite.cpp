@@ -48,7 +48,7 @@ void paint(const FigurePiece& piece, const Texture& texture, const FigureLook::B
     uint32_t* target = out.data() + static_cast<ptrdiff_t>(piece.y - box.y + v) * box.width + (piece.x - box.x);
     for (int u = 0; u < piece.width; ++u) {
       const int sx = piece.source_x + (piece.flip_h ? piece.width - 1 - u : u);
-      if (sx < 0 || sx >= surface.w) continue;
+      if (sx < 0 || sx >= surface.w || channel(row[sx], 24) == 0) continue;
       const uint32_t texel = tinted(row[sx], piece.tint);
       if (channel(texel, 24) != 0) target[u] = over(texel, target[u]);
     }
