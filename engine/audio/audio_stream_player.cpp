@@ -13,6 +13,7 @@ double AudioStreamPlayer::linear_volume() const { return std::pow(10.0, volume_d
 
 void AudioStreamPlayer::play() {
   stop();
+  ++play_count_;
   if (!stream_) return;
   AudioDevice& device = AudioDevice::instance();
   Mix_Chunk* samples = device.ensure_open() ? stream_->samples() : nullptr;

@@ -26,6 +26,8 @@ class AudioStreamPlayer : public Node {
   void play();
   void stop();
   bool is_playing() const;
+  // Calls of play so far, heard or not: what a caller asked for, even without a device.
+  uint64_t get_play_count() const { return play_count_; }
 
   // 0 dB is the sound as recorded; -6 dB about half as loud.
   void set_volume_db(double volume_db);
@@ -44,6 +46,7 @@ class AudioStreamPlayer : public Node {
   std::shared_ptr<AudioStream> stream_;
   AudioDevice::Playback playback_;
   uint64_t attempts_ = 0;  // counts plays and stops
+  uint64_t play_count_ = 0;
   double volume_db_ = 0.0;
   bool loop_ = false;
   bool playing_ = false;

@@ -1,6 +1,10 @@
 #include "engine/core/codec.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <new>
+#include <type_traits>
 #include <msgpack.hpp>
 
 namespace engine::codec {
@@ -12,16 +16,20 @@ struct ByteBuffer {
   void write(const char* data, size_t size) { bytes.insert(bytes.end(), data, data + size); }
 };
 
-template <typename T>
-void put_raw(char* out, T value) {
-  std::memcpy(out, &value, sizeof value);
+// Extension bodies are little-endian whatever the machine, so a file reads the same anywhere.
+template <typename Real>
+void put_little_endian(char* out, Real value) {
+  using Bits = std::conditional_t<sizeof(Real) == 8, uint64_t, uint32_t>;
+  const auto bits = std::bit_cast<Bits>(value);
+  for (size_t i = 0; i < sizeof bits; ++i) out[i] = static_cast<char>((bits >> (8 * i)) & 0xff);
 }
 
-template <typename T>
-T get_raw(const char* in) {
-  T value;
-  std::memcpy(&value, in, sizeof value);
-  return value;
+template <typename Real>
+Real get_little_endian(const uint8_t* in) {
+  using Bits = std::conditional_t<sizeof(Real) == 8, uint64_t, uint32_t>;
+  Bits bits = 0;
+  for (size_t i = 0; i < sizeof bits; ++i) bits |= static_cast<Bits>(in[i]) << (8 * i);
+  return std::bit_cast<Real>(bits);
 }
 
 class Encoder {
@@ -45,8 +53,8 @@ class Encoder {
       case Variant::Type::VECTOR2: {
         const Vector2 p = v.as_vector2();
         char body[16];
-        put_raw(body, p.x);
-        put_raw(body + 8, p.y);
+        put_little_endian(body, p.x);
+        put_little_endian(body + 8, p.y);
         packer_.pack_ext(sizeof body, kExtVector2);
         packer_.pack_ext_body(body, sizeof body);
         break;
@@ -54,10 +62,10 @@ class Encoder {
       case Variant::Type::COLOR: {
         const Color c = v.as_color();
         char body[16];
-        put_raw(body, c.r);
-        put_raw(body + 4, c.g);
-        put_raw(body + 8, c.b);
-        put_raw(body + 12, c.a);
+        put_little_endian(body, c.r);
+        put_little_endian(body + 4, c.g);
+        put_little_endian(body + 8, c.b);
+        put_little_endian(body + 12, c.a);
         packer_.pack_ext(sizeof body, kExtColor);
         packer_.pack_ext_body(body, sizeof body);
         break;
@@ -99,57 +107,135 @@ class Encoder {
   msgpack::packer<ByteBuffer> packer_;
 };
 
-// Returns an error text, empty on success.
-std::string to_variant(const msgpack::object& o, Variant& out, size_t depth) {
-  if (depth > kMaxDepth) return "nesting deeper than " + std::to_string(kMaxDepth);
-  switch (o.type) {
-    case msgpack::type::NIL: out = Variant(); return {};
-    case msgpack::type::BOOLEAN: out = o.via.boolean; return {};
-    case msgpack::type::POSITIVE_INTEGER:
-      if (o.via.u64 > static_cast<uint64_t>(INT64_MAX)) return "integer out of range";
-      out = static_cast<int64_t>(o.via.u64);
-      return {};
-    case msgpack::type::NEGATIVE_INTEGER: out = o.via.i64; return {};
-    case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: out = o.via.f64; return {};
-    case msgpack::type::STR: out = String(o.via.str.ptr, o.via.str.size); return {};
-    case msgpack::type::ARRAY: {
-      Array::Storage items(o.via.array.size);
-      for (uint32_t i = 0; i < o.via.array.size; ++i) {
-        if (std::string e = to_variant(o.via.array.ptr[i], items[i], depth + 1); !e.empty()) return e;
+struct Malformed {
+  std::string what;
+};
+
+// Reads MessagePack straight into variants. Every value counts against a budget no larger
+// than the input, and lengths are checked against the bytes left before anything is
+// allocated, so memory stays proportional to the input whatever it claims.
+class Decoder {
+ public:
+  Decoder(const uint8_t* data, size_t size) : at_(data), end_(data + size), budget_(std::min(size, kMaxValues)) {}
+
+  Variant value(size_t depth) {
+    if (depth > kMaxDepth) throw Malformed{"nesting deeper than " + std::to_string(kMaxDepth)};
+    if (budget_ == 0) throw Malformed{"more than " + std::to_string(kMaxValues) + " values"};
+    --budget_;
+    const uint8_t tag = byte();
+    if (tag <= 0x7f) return int64_t{tag};
+    if (tag >= 0xe0) return int64_t{static_cast<int8_t>(tag)};
+    if ((tag & 0xf0) == 0x80) return dictionary(tag & 0x0f, depth);
+    if ((tag & 0xf0) == 0x90) return array(tag & 0x0f, depth);
+    if ((tag & 0xe0) == 0xa0) return string(tag & 0x1f);
+    switch (tag) {
+      case 0xc0: return {};
+      case 0xc2: return false;
+      case 0xc3: return true;
+      case 0xc4: case 0xc5: case 0xc6: throw Malformed{"binary data is not a stored value"};
+      case 0xc7: return extension(big_endian<uint8_t>());
+      case 0xc8: return extension(big_endian<uint16_t>());
+      case 0xc9: return extension(big_endian<uint32_t>());
+      case 0xca: return static_cast<double>(std::bit_cast<float>(big_endian<uint32_t>()));
+      case 0xcb: return std::bit_cast<double>(big_endian<uint64_t>());
+      case 0xcc: return int64_t{big_endian<uint8_t>()};
+      case 0xcd: return int64_t{big_endian<uint16_t>()};
+      case 0xce: return int64_t{big_endian<uint32_t>()};
+      case 0xcf: {
+        const uint64_t u = big_endian<uint64_t>();
+        if (u > static_cast<uint64_t>(INT64_MAX)) throw Malformed{"integer out of range"};
+        return static_cast<int64_t>(u);
       }
-      out = Array(std::move(items));
-      return {};
+      case 0xd0: return int64_t{static_cast<int8_t>(big_endian<uint8_t>())};
+      case 0xd1: return int64_t{static_cast<int16_t>(big_endian<uint16_t>())};
+      case 0xd2: return int64_t{static_cast<int32_t>(big_endian<uint32_t>())};
+      case 0xd3: return static_cast<int64_t>(big_endian<uint64_t>());
+      case 0xd4: return extension(1);
+      case 0xd5: return extension(2);
+      case 0xd6: return extension(4);
+      case 0xd7: return extension(8);
+      case 0xd8: return extension(16);
+      case 0xd9: return string(big_endian<uint8_t>());
+      case 0xda: return string(big_endian<uint16_t>());
+      case 0xdb: return string(big_endian<uint32_t>());
+      case 0xdc: return array(big_endian<uint16_t>(), depth);
+      case 0xdd: return array(big_endian<uint32_t>(), depth);
+      case 0xde: return dictionary(big_endian<uint16_t>(), depth);
+      case 0xdf: return dictionary(big_endian<uint32_t>(), depth);
+      default: throw Malformed{"reserved type byte"};
     }
-    case msgpack::type::MAP: {
-      Dictionary d;
-      for (uint32_t i = 0; i < o.via.map.size; ++i) {
-        Variant key, value;
-        if (std::string e = to_variant(o.via.map.ptr[i].key, key, depth + 1); !e.empty()) return e;
-        if (key.is_array() || key.is_dictionary()) return "container used as a dictionary key";
-        if (std::string e = to_variant(o.via.map.ptr[i].val, value, depth + 1); !e.empty()) return e;
-        d.set(key, value);
-      }
-      out = d;
-      return {};
-    }
-    case msgpack::type::EXT: {
-      const char* body = o.via.ext.data();
-      if (o.via.ext.type() == kExtVector2 && o.via.ext.size == 16) {
-        out = Vector2(get_raw<double>(body), get_raw<double>(body + 8));
-        return {};
-      }
-      if (o.via.ext.type() == kExtColor && o.via.ext.size == 16) {
-        out = Color(get_raw<float>(body), get_raw<float>(body + 4), get_raw<float>(body + 8),
-                    get_raw<float>(body + 12));
-        return {};
-      }
-      return "unknown extension type " + std::to_string(o.via.ext.type());
-    }
-    case msgpack::type::BIN: return "binary data is not a stored value";
   }
-  return "unknown value type";
-}
+
+  bool at_end() const { return at_ == end_; }
+
+ private:
+  size_t left() const { return static_cast<size_t>(end_ - at_); }
+
+  const uint8_t* take(size_t count) {
+    if (count > left()) throw Malformed{"truncated input"};
+    const uint8_t* start = at_;
+    at_ += count;
+    return start;
+  }
+
+  uint8_t byte() { return *take(1); }
+
+  template <typename T>
+  T big_endian() {
+    const uint8_t* in = take(sizeof(T));
+    T v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>((v << 8) | in[i]);
+    return v;
+  }
+
+  // Every element takes at least one byte, so a count beyond the bytes left is a lie.
+  void check_count(size_t count) const {
+    if (count > left()) throw Malformed{"truncated input"};
+  }
+
+  Variant string(size_t size) {
+    const uint8_t* in = take(size);
+    return String(reinterpret_cast<const char*>(in), size);
+  }
+
+  Variant array(size_t count, size_t depth) {
+    check_count(count);
+    Array::Storage items;
+    items.reserve(count);
+    for (size_t i = 0; i < count; ++i) items.push_back(value(depth + 1));
+    return Array(std::move(items));
+  }
+
+  Variant dictionary(size_t count, size_t depth) {
+    check_count(count);
+    Dictionary d;
+    for (size_t i = 0; i < count; ++i) {
+      Variant key = value(depth + 1);
+      if (key.is_array() || key.is_dictionary()) throw Malformed{"container used as a dictionary key"};
+      // A key unequal to itself (NaN) could never be looked up again.
+      if (!(key == key)) throw Malformed{"NaN used as a dictionary key"};
+      d.set(key, value(depth + 1));
+    }
+    return d;
+  }
+
+  Variant extension(size_t size) {
+    const auto type = static_cast<int8_t>(byte());
+    const uint8_t* body = take(size);
+    if (type == kExtVector2 && size == 16) {
+      return Vector2(get_little_endian<double>(body), get_little_endian<double>(body + 8));
+    }
+    if (type == kExtColor && size == 16) {
+      return Color(get_little_endian<float>(body), get_little_endian<float>(body + 4),
+                   get_little_endian<float>(body + 8), get_little_endian<float>(body + 12));
+    }
+    throw Malformed{"unknown extension type " + std::to_string(type)};
+  }
+
+  const uint8_t* at_;
+  const uint8_t* end_;
+  size_t budget_;
+};
 
 }  // namespace
 
@@ -168,25 +254,23 @@ DecodeResult decode(const uint8_t* data, size_t size) {
     result.error = "empty input";
     return result;
   }
-  // Every element takes at least one byte, so no honest count exceeds the input size;
-  // bounding the counts by it bounds what a forged length can make the decoder allocate.
-  const size_t bound = size;
-  const msgpack::unpack_limit limits(bound, bound, bound, 0, bound, kMaxDepth);
+  if (size > kMaxInputSize) {
+    result.error = "larger than " + std::to_string(kMaxInputSize) + " bytes";
+    return result;
+  }
   try {
-    size_t offset = 0;
-    msgpack::object_handle handle =
-        msgpack::unpack(reinterpret_cast<const char*>(data), size, offset, nullptr, nullptr, limits);
-    if (offset != size) {
+    Decoder decoder(data, size);
+    Variant value = decoder.value(0);
+    if (!decoder.at_end()) {
       result.error = "trailing bytes after the value";
       return result;
     }
-    result.error = to_variant(handle.get(), result.value, 0);
-  } catch (const msgpack::insufficient_bytes&) {
-    result.error = "truncated input";
-  } catch (const std::exception& e) {
-    result.error = std::string("malformed input: ") + e.what();
+    result.value = std::move(value);
+  } catch (const Malformed& e) {
+    result.error = e.what;
+  } catch (const std::bad_alloc&) {
+    result.error = "out of memory";
   }
-  if (!result.ok()) result.value = Variant();
   return result;
 }
 

@@ -171,6 +171,15 @@ constexpr T clamp(T v, T lo, T hi) {
   return v < lo ? lo : (v > hi ? hi : v);
 }
 constexpr double lerp(double a, double b, double t) { return a + (b - a) * t; }
+// The whole part, saturated at the ends of int64; NaN gives 0. A plain cast of a value out
+// of range is undefined.
+constexpr int64_t saturating_int64(double v) {
+  constexpr double kTwoToThe63 = 9223372036854775808.0;
+  if (!(v == v)) return 0;
+  if (v >= kTwoToThe63) return INT64_MAX;
+  if (v < -kTwoToThe63) return INT64_MIN;
+  return static_cast<int64_t>(v);
+}
 inline double deg2rad(double d) { return d * PI / 180.0; }
 inline double rad2deg(double r) { return r * 180.0 / PI; }
 // Wraps into [-PI, PI).

@@ -1,12 +1,12 @@
 #include "engine/core/user_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTempMarker = ".tmp-";
-constexpr uintmax_t kMaxReadSize = 256u * 1024u * 1024u;
+constexpr std::string_view kTempTemplate = "XXXXXX";
 
 void set_error(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -35,7 +35,93 @@ bool write_all(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// "<plain name>.tmp-" and the six characters mkstemp chose.
+bool is_own_temporary_file(std::string_view name) {
+  const size_t marker = name.rfind(kTempMarker);
+  if (marker == std::string_view::npos || marker == 0) return false;
+  const std::string_view suffix = name.substr(marker + kTempMarker.size());
+  return suffix.size() == kTempTemplate.size() &&
+         std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A rename is only lasting once the folder that holds the new name is flushed.
+bool sync_folder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Some file systems cannot flush a folder at all; their renames are as safe as they get.
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
+
+FileBytesResult read_file_bytes(const fs::path& file) {
+  FileBytesResult result;
+  const auto fail = [&result, &file](const std::string& why) {
+    result.bytes.clear();
+    result.error = "cannot read " + file.string() + ": " + why;
+    return result;
+  };
+  // Non-blocking, so that opening a pipe never waits for a writer.
+  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) return fail(std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+  // The size a file claims may be wrong (those of /proc claim 0), so the limit is kept while reading.
+  if (static_cast<uintmax_t>(info.st_size) > codec::kMaxInputSize) return fail("larger than a stored value may be");
+  result.bytes.resize(static_cast<size_t>(info.st_size) + 1);
+  size_t filled = 0;
+  while (true) {
+    if (filled == result.bytes.size()) {
+      if (filled > codec::kMaxInputSize) return fail("larger than a stored value may be");
+      result.bytes.resize(std::min(filled * 2, codec::kMaxInputSize + 1));
+    }
+    const ssize_t n = ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(std::strerror(errno));
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  result.bytes.resize(filled);
+  return result;
+}
+
+namespace {
+
+FileReadResult decode_file(FileBytesResult read, const fs::path& file) {
+  FileReadResult result;
+  if (!read.ok()) {
+    result.error = std::move(read.error);
+    return result;
+  }
+  DecodeResult decoded = codec::decode(read.bytes);
+  if (!decoded.ok()) {
+    result.error = file.string() + ": " + decoded.error;
+    return result;
+  }
+  result.value = std::move(decoded.value);
+  return result;
+}
+
+}  // namespace
+
+FileReadResult read_value_file(const fs::path& file) { return decode_file(read_file_bytes(file), file); }
 
 UserFolder::UserFolder(std::string folder) : folder_(std::move(folder)) {}
 
@@ -54,7 +140,7 @@ bool UserFolder::is_plain_file_name(std::string_view name) {
 fs::path UserFolder::path() const { return data_directory() / folder_; }
 
 bool UserFolder::write_bytes_atomically(const fs::path& target, const Bytes& bytes, std::string* error) {
-  std::string temp = (target.parent_path() / (target.filename().string() + std::string(kTempMarker) + "XXXXXX")).string();
+  std::string temp = (target.parent_path() / (target.filename().string() + std::string(kTempMarker) + std::string(kTempTemplate))).string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     set_error(error, "cannot create a temporary file beside " + target.string() + ": " + std::strerror(errno));
@@ -66,6 +152,10 @@ bool UserFolder::write_bytes_atomically(const fs::path& target, const Bytes& byt
   if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
     set_error(error, "cannot write " + target.string() + ": " + std::strerror(written && closed ? errno : saved_errno));
     ::unlink(temp.c_str());
+    return false;
+  }
+  if (!sync_folder(target.parent_path())) {
+    set_error(error, "written, but a power loss may lose " + target.string() + ": " + std::strerror(errno));
     return false;
   }
   return true;
@@ -91,35 +181,16 @@ bool UserFolder::write_value(std::string_view name, const Variant& value, std::s
 }
 
 FileReadResult UserFolder::read_value(std::string_view name) const {
-  FileReadResult result;
+  return decode_file(read_bytes(name), path() / std::string(name));
+}
+
+FileBytesResult UserFolder::read_bytes(std::string_view name) const {
   if (!is_plain_file_name(name)) {
-    result.error = "not a plain file name: " + std::string(name);
-    return result;
+    FileBytesResult refused;
+    refused.error = "not a plain file name: " + std::string(name);
+    return refused;
   }
-  const fs::path file = path() / std::string(name);
-  std::error_code ec;
-  const uintmax_t size = fs::file_size(file, ec);
-  if (ec) {
-    result.error = "cannot read " + file.string() + ": " + ec.message();
-    return result;
-  }
-  if (size > kMaxReadSize) {
-    result.error = "file too large: " + file.string();
-    return result;
-  }
-  std::ifstream in(file, std::ios::binary);
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
-    result.error = "cannot read " + file.string();
-    return result;
-  }
-  DecodeResult decoded = codec::decode(bytes);
-  if (!decoded.ok()) {
-    result.error = file.string() + ": " + decoded.error;
-    return result;
-  }
-  result.value = std::move(decoded.value);
-  return result;
+  return read_file_bytes(path() / std::string(name));
 }
 
 bool UserFolder::exists(std::string_view name) const {
@@ -142,6 +213,17 @@ std::vector<std::string> UserFolder::list() const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+int UserFolder::remove_stale_temporary_files() const {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(path(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code entry_error;
+    if (!it->is_regular_file(entry_error) || !is_own_temporary_file(it->path().filename().string())) continue;
+    removed += fs::remove(it->path(), entry_error) ? 1 : 0;
+  }
+  return removed;
 }
 
 }  // namespace engine

@@ -15,6 +15,18 @@ struct FileReadResult {
   bool ok() const { return error.empty(); }
 };
 
+struct FileBytesResult {
+  Bytes bytes;
+  std::string error;  // empty on success
+  bool ok() const { return error.empty(); }
+};
+
+// The whole of a regular file no larger than a stored value may be. A pipe, a folder, a
+// device or a read error is an error with its reason, never an exception or a wait.
+FileBytesResult read_file_bytes(const std::filesystem::path& file);
+// read_file_bytes, then codec::decode.
+FileReadResult read_value_file(const std::filesystem::path& file);
+
 // One folder of the per-user data directory; each file in it holds one serialized value.
 // Names from outside are taken only when they are plain file names inside the folder.
 class UserFolder {
@@ -27,14 +39,17 @@ class UserFolder {
   static bool is_plain_file_name(std::string_view name);
 
   std::filesystem::path path() const;
-  // Written to a temporary file beside the target, flushed and renamed over it, so a
-  // failure leaves the old file as it was. The folder is created first.
+  // Written to a temporary file beside the target, flushed and renamed over it, and the
+  // folder flushed, so a failure leaves the old file as it was. The folder is created first.
   bool write_value(std::string_view name, const Variant& value, std::string* error = nullptr) const;
   FileReadResult read_value(std::string_view name) const;
+  FileBytesResult read_bytes(std::string_view name) const;
   bool exists(std::string_view name) const;
   bool remove(std::string_view name) const;
   // Plain file names in the folder, sorted by name; temporary files are left out.
   std::vector<std::string> list() const;
+  // Deletes what writes killed part-way left: "<name>.tmp-XXXXXX" files. Returns how many.
+  int remove_stale_temporary_files() const;
 
   static bool write_bytes_atomically(const std::filesystem::path& target, const Bytes& bytes,
                                      std::string* error);

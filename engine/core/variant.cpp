@@ -1,6 +1,7 @@
 #include "engine/core/variant.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <unordered_map>
@@ -17,6 +18,18 @@ const Variant& nil_variant() {
 }
 
 int64_t normalized_index(int64_t index, int64_t size) { return index < 0 ? index + size : index; }
+
+// Float keys by value with one zero and one NaN, so key identity is an equivalence that the
+// hash follows: every NaN is the same key, and -0.0 is 0.0.
+uint64_t key_bits(double v) {
+  if (v == 0.0) return 0;
+  if (!(v == v)) return 0x7ff8000000000000u;
+  return std::bit_cast<uint64_t>(v);
+}
+
+size_t hash_bits(uint64_t bits) { return std::hash<uint64_t>()(bits); }
+
+size_t combine(size_t seed, size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15u + (seed << 6) + (seed >> 2)); }
 
 String format_float(double v) {
   char buffer[64];
@@ -329,7 +342,7 @@ int64_t Variant::as_int() const {
   switch (type()) {
     case Type::BOOL: return std::get<bool>(value_) ? 1 : 0;
     case Type::INT: return std::get<int64_t>(value_);
-    case Type::FLOAT: return static_cast<int64_t>(std::get<double>(value_));
+    case Type::FLOAT: return saturating_int64(std::get<double>(value_));
     case Type::STRING: return std::strtoll(std::get<String>(value_).c_str(), nullptr, 10);
     default: return 0;
   }
@@ -405,7 +418,16 @@ bool Variant::same_key(const Variant& other) const {
   if (type() != other.type()) return false;
   switch (type()) {
     case Type::INT: return std::get<int64_t>(value_) == std::get<int64_t>(other.value_);
-    case Type::FLOAT: return std::get<double>(value_) == std::get<double>(other.value_);
+    case Type::FLOAT: return key_bits(std::get<double>(value_)) == key_bits(std::get<double>(other.value_));
+    case Type::VECTOR2: {
+      const Vector2 a = std::get<Vector2>(value_), b = std::get<Vector2>(other.value_);
+      return key_bits(a.x) == key_bits(b.x) && key_bits(a.y) == key_bits(b.y);
+    }
+    case Type::COLOR: {
+      const Color a = std::get<Color>(value_), b = std::get<Color>(other.value_);
+      return key_bits(a.r) == key_bits(b.r) && key_bits(a.g) == key_bits(b.g) && key_bits(a.b) == key_bits(b.b) &&
+             key_bits(a.a) == key_bits(b.a);
+    }
     case Type::ARRAY: return std::get<Array>(value_).same_as(std::get<Array>(other.value_));
     case Type::DICTIONARY: return std::get<Dictionary>(value_).same_as(std::get<Dictionary>(other.value_));
     default: return *this == other;
@@ -427,16 +449,17 @@ size_t Variant::key_hash() const {
     case Type::NIL: return 0;
     case Type::BOOL: return std::hash<bool>()(std::get<bool>(value_));
     case Type::INT: return std::hash<int64_t>()(std::get<int64_t>(value_));
-    case Type::FLOAT: return std::hash<double>()(std::get<double>(value_)) ^ 0x9e3779b9u;
+    case Type::FLOAT: return combine(hash_bits(key_bits(std::get<double>(value_))), 1);
     case Type::STRING: return std::hash<String>()(std::get<String>(value_));
     case Type::VECTOR2: {
       const Vector2 v = std::get<Vector2>(value_);
-      return std::hash<double>()(v.x) * 31 + std::hash<double>()(v.y);
+      return combine(hash_bits(key_bits(v.x)), hash_bits(key_bits(v.y)));
     }
     case Type::COLOR: {
       const Color c = std::get<Color>(value_);
-      return std::hash<float>()(c.r) ^ (std::hash<float>()(c.g) << 1) ^ (std::hash<float>()(c.b) << 2) ^
-             (std::hash<float>()(c.a) << 3);
+      size_t seed = hash_bits(key_bits(c.r));
+      for (const float part : {c.g, c.b, c.a}) seed = combine(seed, hash_bits(key_bits(part)));
+      return seed;
     }
     case Type::ARRAY: return std::hash<const void*>()(std::get<Array>(value_).identity());
     case Type::DICTIONARY: return std::hash<const void*>()(std::get<Dictionary>(value_).identity());

@@ -170,7 +170,8 @@ class Variant {
   bool is_object() const { return type() == Type::OBJECT; }
 
   // Forgiving conversions: a value of another type gives the nearest sensible value
-  // (a numeric string parses, anything else is 0, false or empty).
+  // (a numeric string parses, a float saturates to an integer, NaN to 0, anything else is
+  // 0, false or empty).
   bool as_bool() const;
   int64_t as_int() const;
   double as_float() const;
@@ -191,7 +192,8 @@ class Variant {
 
   // Numbers compare by value across int and float; containers by content; objects by identity.
   bool operator==(const Variant& other) const;
-  // Key identity: same type and same value (1 and 1.0 differ), containers by identity.
+  // Key identity: same type and same value (1 and 1.0 differ; every NaN is one key, -0.0
+  // is 0.0), containers by identity.
   bool same_key(const Variant& other) const;
   // Default order for sorting: numbers by value, strings lexicographically, else by type.
   bool operator<(const Variant& other) const;

@@ -119,15 +119,14 @@ void add_battle_json(const engine::String& team_id, const engine::String& battle
   if (current.is_dictionary()) {
     const engine::Variant current_battle = current.as_dictionary().get(kBattleId);
     const engine::Variant current_group = current.as_dictionary().get(kGroupId);
-    if (current_battle == engine::Variant(battle_id)) {
-      if (current_group == engine::Variant(group_id)) return;
-      // Changing sides: a battle left with one side has nobody to fight.
-      const bool emptied = take_off_side(army().battle_data.get(battle_id).as_dictionary(), current_group, team_id);
-      record_on_side(team_id, battle_id, group_id);
-      if (emptied) end_battle(battle_id);
-      return;
-    }
-    end_battle(current_battle);
+    if (current_battle == engine::Variant(battle_id) && current_group == engine::Variant(group_id)) return;
+    // Leaving a side, for another side or another battle: the others fight on unless the
+    // side is left with nobody.
+    const bool emptied =
+        take_off_side(army().battle_data.get(current_battle).as_dictionary(), current_group, team_id);
+    record_on_side(team_id, battle_id, group_id);
+    if (emptied) end_battle(current_battle);
+    return;
   }
   record_on_side(team_id, battle_id, group_id);
 }

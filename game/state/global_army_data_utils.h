@@ -18,8 +18,8 @@ void add_battle_info(const engine::String& first_team_id, const engine::String& 
                      BattleConstants::JOIN_BATTLE_TYPE_ENUM::Value join_type);
 // The first team's membership, else the second's, else null.
 engine::Variant get_battle_army_data(const engine::String& first_team_id, const engine::String& second_team_id);
-// Puts one team on one side of one battle. A battle the team leaves for another one ends;
-// so does this one when changing sides leaves a side with nobody.
+// Puts one team on one side of one battle. The team leaves the side it was on, in this
+// battle or another; that battle ends only when the side is left with nobody.
 void add_battle_json(const engine::String& team_id, const engine::String& battle_id, const engine::String& group_id);
 // The group id of the first side of the membership's battle that is not its own; null if none.
 engine::Variant get_hostility_group_id(const engine::Dictionary& membership);

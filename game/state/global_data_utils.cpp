@@ -6,8 +6,10 @@
 #include "engine/render/node2d.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
+#include "game/state/global_location_data.h"
 #include "game/state/global_player_data.h"
 #include "game/state/init_game_data.h"
+#include "game/state/save_record_checks.h"
 #include "game/state/string_utils.h"
 #include "game/state/world_scene_node.h"
 #include "game/unit/hero_utils.h"
@@ -56,6 +58,20 @@ void mark_first_hero_item(const engine::Array& units, const engine::String& hero
   }
 }
 
+// The player's record and every army record.
+bool numbers_in_range(const engine::Dictionary& record) {
+  if (!SaveRecordChecks::is_team_record_in_range(record.get("player_data").as_dictionary(), "存档的 player_data")) {
+    return false;
+  }
+  for (const engine::DictionaryEntry& army : record.get("army_data").as_dictionary()) {
+    if (army.value.is_dictionary() &&
+        !SaveRecordChecks::is_team_record_in_range(army.value.as_dictionary(), "存档的 army_data")) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void init_data_new_game() {
@@ -92,6 +108,7 @@ bool load_data(const engine::Dictionary& record) {
       return false;
     }
   }
+  if (!numbers_in_range(record)) return false;
   GlobalPlayerData& player = GlobalPlayerData::instance();
   GlobalArmyData& army = GlobalArmyData::instance();
   player.team_data = record.get("team_data").as_array();
@@ -148,13 +165,19 @@ void update_player_position() {
 
 int64_t get_money() { return GlobalPlayerData::instance().player_data.get(kMoney).as_int(); }
 
-void subtract_player_money(int64_t amount) { GlobalPlayerData::instance().player_data[kMoney] = get_money() - amount; }
+bool subtract_player_money(int64_t amount) {
+  int64_t difference = 0;
+  if (__builtin_sub_overflow(int64_t{0}, amount, &difference)) return false;
+  return GlobalPlayerData::instance().update_money(difference);
+}
 
 bool money_enough(int64_t amount) { return get_money() >= amount; }
 
 void clear_data() {
   GlobalPlayerData::instance().clear_data();
   GlobalArmyData::instance().clear_data();
+  // Nothing rebuilds a kept annex's building in the next game, so the slots start free.
+  GlobalLocationData::instance().clear_data();
 }
 
 }  // namespace sandtable::GlobalDataUtils

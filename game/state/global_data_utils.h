@@ -15,7 +15,8 @@ namespace sandtable::GlobalDataUtils {
 // registered and leading the party; the seed armies and the castle shops.
 void init_data_new_game();
 // Makes the record's seven containers the state, without copies. A record that lacks one
-// of them, or holds one of another type, is refused with an error print: nothing changes.
+// of them, holds one of another type, or a team record with money or a position out of
+// range, is refused with an error print: nothing changes.
 bool load_data(const engine::Dictionary& record);
 
 // The hero items of the party (without the player's own when asked), then of the idle units.
@@ -31,11 +32,11 @@ void update_player_position();
 
 // A sandbox player record always has money; these read it without a default.
 int64_t get_money();
-// No lower bound: callers ask money_enough first.
-void subtract_player_money(int64_t amount);
+// The rule of update_money: refused, returning false and changing nothing, below 0.
+bool subtract_player_money(int64_t amount);
 bool money_enough(int64_t amount);
 
-// The player state, then the army state.
+// The player state, the army state and the locations' annexes.
 void clear_data();
 
 }  // namespace sandtable::GlobalDataUtils

@@ -35,11 +35,12 @@ bool GlobalPlayerData::money_enough(int64_t cost) const { return get_money() >= 
 
 bool GlobalPlayerData::update_money(int64_t difference) {
   const int64_t money = get_money();
-  if (money + difference < 0) {
-    engine::print_error("斐隆不足, 拒绝扣款: 现有 ", money, ", 变动 ", difference);
+  int64_t result = 0;
+  if (__builtin_add_overflow(money, difference, &result) || result < 0) {
+    engine::print_error("斐隆变动无效, 拒绝: 现有 ", money, ", 变动 ", difference);
     return false;
   }
-  player_data[kMoney] = money + difference;
+  player_data[kMoney] = result;
   return true;
 }
 

@@ -41,7 +41,8 @@ class GlobalPlayerData : public GlobalPlayerDataFields {
   // An absent money field counts as 0 in every money operation.
   int64_t get_money() const;
   bool money_enough(int64_t cost) const;
-  // Refused, returning false, when the money would go below 0.
+  // Refused, returning false and changing nothing, when the money would go below 0 or
+  // past the largest amount.
   bool update_money(int64_t difference);
 
   // New empty containers in place of the game's; the recorded day and night stay.

@@ -1,5 +1,6 @@
 #include "game/state/save_game_utils.h"
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
@@ -13,6 +14,7 @@
 #include "game/state/global_user_setting.h"
 #include "game/state/message_constants.h"
 #include "game/state/save_game_constants.h"
+#include "game/state/save_record_checks.h"
 #include "game/ui/message_list_interface.h"
 #include "game/unit/init_hero_constants.h"
 
@@ -20,7 +22,18 @@ namespace sandtable::SaveGameUtils {
 
 namespace {
 
-engine::UserFolder save_folder() { return engine::UserFolder(std::string(SaveGameConstants::SAVE_DIR)); }
+engine::UserFolder save_folder() {
+  engine::UserFolder folder{std::string(SaveGameConstants::SAVE_DIR)};
+  // Once per folder a run: writes killed part-way, in this run or before, leave temporary files.
+  static std::filesystem::path swept;
+  if (folder.path() != swept) {
+    swept = folder.path();
+    if (const int removed = folder.remove_stale_temporary_files(); removed > 0) {
+      engine::print_debug("删除未写完的临时存档: ", removed);
+    }
+  }
+  return folder;
+}
 
 bool save_data_to_file(const engine::Dictionary& record, std::string_view file_name) {
   std::string error;
@@ -77,7 +90,12 @@ bool is_campaign_record(const engine::Dictionary& record) {
       return false;
     }
   }
-  return true;
+  if (record.has("level_max") && record.get("level_max").as_int() < 0) {
+    engine::print_error("战役存档的 level_max 超出范围, 不读取");
+    return false;
+  }
+  return !record.has("player_data") ||
+         SaveRecordChecks::is_team_record_in_range(record.get("player_data").as_dictionary(), "战役存档的 player_data");
 }
 
 engine::Array hero_records_only(const engine::Array& heroes) {
@@ -92,9 +110,40 @@ engine::Array hero_records_only(const engine::Array& heroes) {
   return records;
 }
 
-void load_cm_soldier_config() {
-  const engine::Variant config = load_data_from_file(std::string(CM_SOLDIER_CONFIG_FILE_NAME));
+// The loaders below take a decoded file: a dictionary, else null (already printed).
+
+bool apply_game(const engine::Variant& record) {
+  if (record.is_dictionary() && GlobalDataUtils::load_data(record.as_dictionary())) return true;
+  MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_LOAD_FAILED);
+  return false;
+}
+
+void apply_user_setting(const engine::Variant& settings) {
+  if (settings.is_dictionary() && !settings.as_dictionary().is_empty()) {
+    GlobalUserSetting::instance().load_by_user_setting_json(settings.as_dictionary());
+  }
+}
+
+void apply_control_group(const engine::Variant& config) {
   if (config.is_dictionary()) GlobalUserSetting::instance().load_cm_soldier_config(config.as_dictionary());
+}
+
+void apply_cm_data(const engine::Variant& file) {
+  if (!file.is_dictionary() || !is_campaign_record(file.as_dictionary())) return;
+  const engine::Dictionary record = file.as_dictionary();
+  const CampaignFileState& campaign = campaign_file_state();
+  GlobalPlayerData& player = GlobalPlayerData::instance();
+  if (record.has("level_max") && campaign.level_max) *campaign.level_max = record.get("level_max").as_int();
+  if (record.has("cm_hero_list") && campaign.cm_hero_list) {
+    *campaign.cm_hero_list = hero_records_only(record.get("cm_hero_list").as_array());
+    if (campaign.cm_hero_list_add_to_memory) campaign.cm_hero_list_add_to_memory();
+  }
+  if (record.has("cm_level_data") && campaign.cm_level_data) {
+    *campaign.cm_level_data = record.get("cm_level_data").as_dictionary();
+  }
+  if (record.has("team_data")) player.team_data = record.get("team_data").as_array();
+  if (record.has("my_goods_list")) player.my_goods_list = record.get("my_goods_list").as_array();
+  if (record.has("player_data")) player.player_data = record.get("player_data").as_dictionary();
 }
 
 }  // namespace
@@ -119,14 +168,12 @@ bool save_game(const engine::String& file_name) {
 bool quick_save() { return save_game(get_current_save_file_name()); }
 
 bool load_game(const engine::String& file_name) {
-  const engine::Variant record = load_data_from_file(file_name);
-  if (!record.is_dictionary() || !GlobalDataUtils::load_data(record.as_dictionary())) {
-    MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_LOAD_FAILED);
-    return false;
-  }
+  if (!apply_game(load_data_from_file(file_name))) return false;
   update_save_file_name(file_name);
   return true;
 }
+
+bool load_game_from_bytes(const engine::Bytes& bytes) { return apply_game(load_data_from_bytes(bytes, "存档")); }
 
 engine::Variant load_data_from_file(const engine::String& file_name) {
   const engine::UserFolder folder = save_folder();
@@ -134,16 +181,25 @@ engine::Variant load_data_from_file(const engine::String& file_name) {
     engine::print_error("存档文件不存在: ", file_name);
     return engine::Dictionary();
   }
-  engine::FileReadResult read = folder.read_value(file_name);
+  const engine::FileBytesResult read = folder.read_bytes(file_name);
   if (!read.ok()) {
     engine::print_error("存档文件无法读取: ", read.error);
     return engine::Variant();
   }
-  if (!read.value.is_dictionary()) {
-    engine::print_error("存档文件内容不是字典: ", file_name);
+  return load_data_from_bytes(read.bytes, file_name);
+}
+
+engine::Variant load_data_from_bytes(const engine::Bytes& bytes, std::string_view source) {
+  engine::DecodeResult decoded = engine::codec::decode(bytes);
+  if (!decoded.ok()) {
+    engine::print_error("存档文件无法读取: ", source, ": ", decoded.error);
     return engine::Variant();
   }
-  return read.value;
+  if (!decoded.value.is_dictionary()) {
+    engine::print_error("存档文件内容不是字典: ", source);
+    return engine::Variant();
+  }
+  return decoded.value;
 }
 
 void set_campaign_file_state(CampaignFileState state) { campaign_file_state() = std::move(state); }
@@ -180,23 +236,10 @@ bool save_cm_data() {
   return true;
 }
 
-void load_cm_data() {
-  const engine::Variant file = load_data_from_file(std::string(CM_DATA_FILE_NAME));
-  if (!file.is_dictionary() || !is_campaign_record(file.as_dictionary())) return;
-  const engine::Dictionary record = file.as_dictionary();
-  const CampaignFileState& campaign = campaign_file_state();
-  GlobalPlayerData& player = GlobalPlayerData::instance();
-  if (record.has("level_max") && campaign.level_max) *campaign.level_max = record.get("level_max").as_int();
-  if (record.has("cm_hero_list") && campaign.cm_hero_list) {
-    *campaign.cm_hero_list = hero_records_only(record.get("cm_hero_list").as_array());
-    if (campaign.cm_hero_list_add_to_memory) campaign.cm_hero_list_add_to_memory();
-  }
-  if (record.has("cm_level_data") && campaign.cm_level_data) {
-    *campaign.cm_level_data = record.get("cm_level_data").as_dictionary();
-  }
-  if (record.has("team_data")) player.team_data = record.get("team_data").as_array();
-  if (record.has("my_goods_list")) player.my_goods_list = record.get("my_goods_list").as_array();
-  if (record.has("player_data")) player.player_data = record.get("player_data").as_dictionary();
+void load_cm_data() { apply_cm_data(load_data_from_file(std::string(CM_DATA_FILE_NAME))); }
+
+void load_cm_data_from_bytes(const engine::Bytes& bytes) {
+  apply_cm_data(load_data_from_bytes(bytes, CM_DATA_FILE_NAME));
 }
 
 bool save_user_setting() {
@@ -209,11 +252,16 @@ bool save_user_setting() {
 }
 
 void load_user_setting() {
-  const engine::Variant settings = load_data_from_file(std::string(USER_SETTING_FILE_NAME));
-  if (settings.is_dictionary() && !settings.as_dictionary().is_empty()) {
-    GlobalUserSetting::instance().load_by_user_setting_json(settings.as_dictionary());
-  }
-  load_cm_soldier_config();
+  apply_user_setting(load_data_from_file(std::string(USER_SETTING_FILE_NAME)));
+  apply_control_group(load_data_from_file(std::string(CM_SOLDIER_CONFIG_FILE_NAME)));
+}
+
+void load_user_setting_from_bytes(const engine::Bytes& bytes) {
+  apply_user_setting(load_data_from_bytes(bytes, USER_SETTING_FILE_NAME));
+}
+
+void load_control_group_from_bytes(const engine::Bytes& bytes) {
+  apply_control_group(load_data_from_bytes(bytes, CM_SOLDIER_CONFIG_FILE_NAME));
 }
 
 bool save_cm_soldier_config(const engine::Dictionary& config) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/codec.h"
 #include "engine/core/variant.h"
 #include "game/state/campaign_file_state.h"
 
@@ -24,19 +25,28 @@ bool save_game(const engine::String& file_name);
 // save_game into the current save file.
 bool quick_save();
 // The file's seven state keys become the game's state and the file the current one; a file
-// that is missing or not a whole sandbox save is refused with a warning and changes nothing.
+// that is missing, not a whole sandbox save or holds a value out of range is refused with a
+// warning and changes nothing.
 bool load_game(const engine::String& file_name);
 // The stored dictionary; an empty one when no such file exists, null when the file cannot
 // be read or holds anything but a dictionary. Both failures are printed.
 engine::Variant load_data_from_file(const engine::String& file_name);
+
+// Each loader's work on a file's bytes already read, with the same limits, checks, effects
+// and notices (for tests and fuzzing); `source` names the bytes in prints.
+engine::Variant load_data_from_bytes(const engine::Bytes& bytes, std::string_view source);
+bool load_game_from_bytes(const engine::Bytes& bytes);
+void load_cm_data_from_bytes(const engine::Bytes& bytes);
+void load_user_setting_from_bytes(const engine::Bytes& bytes);
+void load_control_group_from_bytes(const engine::Bytes& bytes);
 
 // Where the campaign file's members live.
 void set_campaign_file_state(CampaignFileState state);
 // The campaign's progress, heroes, team, goods and money, and a notice of how that went.
 // Written in campaign mode only: a sandbox game never overwrites the campaign's team.
 bool save_cm_data();
-// Restores each key the campaign file holds; a file with a key of the wrong type restores
-// nothing, and campaign heroes that are no records are skipped.
+// Restores each key the campaign file holds; a file with a key of the wrong type or a value
+// out of range restores nothing, and campaign heroes that are no records are skipped.
 void load_cm_data();
 
 // Writes the saved settings and shows whether that worked.

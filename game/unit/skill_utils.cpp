@@ -33,7 +33,7 @@ InvestigationBands get_investigation_scope_list(double view_distance) {
   return {view_distance * ratios[0], view_distance * ratios[1], view_distance * ratios[2], view_distance};
 }
 
-int64_t get_group_skill_value(std::vector<int64_t> levels) {
+int64_t get_group_skill_value(std::vector<int64_t>& levels) {
   std::sort(levels.begin(), levels.end(), std::greater<>());
   double value = 0;
   for (size_t rank = 0; rank < levels.size(); ++rank) {

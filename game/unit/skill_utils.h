@@ -17,8 +17,9 @@ using InvestigationBands = std::array<double, 4>;
 
 InvestigationBands get_investigation_scope_list(double view_distance);
 // The levels of a team's living heroes folded into one: weighted 0.5, 0.3, 0.2, then 0.1 each
-// from the highest down, the sum cut toward zero; 0 for none.
-int64_t get_group_skill_value(std::vector<int64_t> levels);
+// from the highest down, the sum cut toward zero; 0 for none. The list is left sorted,
+// highest first, for callers that read the order.
+int64_t get_group_skill_value(std::vector<int64_t>& levels);
 // How much the team sees of another at that squared distance, with the night bands while the
 // world is at night. Two bands are equal, so DETAIL_COUNT never results.
 SkillConstants::INVESTIGATION_LEVEL_ENUM::Value get_investigation_level(double distance_square,

@@ -164,8 +164,8 @@ WeaponValues values_of_group(const WeaponGroup& group, const UnitAttributeValues
 // Among the big types that have a group, the earliest in the priority list; a type missing
 // from the list (the two-handed pole) beats every listed one.
 WeaponBigType default_weapon_big_type(const WeaponBigTypeMap<WeaponGroup>& groups) {
-  const auto& priorities = WeaponConstant::BIG_TYPE_PRIORITY_LIST;
-  const auto rank = [&priorities](WeaponBigType big_type) {
+  const auto rank = [](WeaponBigType big_type) {
+    const auto& priorities = WeaponConstant::BIG_TYPE_PRIORITY_LIST;
     const auto found = std::find(priorities.begin(), priorities.end(), big_type);
     return found == priorities.end() ? -1 : static_cast<int>(found - priorities.begin());
   };
@@ -177,7 +177,7 @@ WeaponBigType default_weapon_big_type(const WeaponBigTypeMap<WeaponGroup>& group
 }
 
 // The other group whose main weapon most wants to be taken out again, with the distance at
-// which it wants to; both belong to the one weapon chosen.
+// which it wants to: the latest winner's that names one.
 void handle_maybe_change_weapon_big_type(UnitAttributeValues& values) {
   values.maybe_change_weapon_big_type.reset();
   values.take_out_at_distance_min_square = kTakeOutDistanceSquareDefault;
@@ -189,8 +189,10 @@ void handle_maybe_change_weapon_big_type(UnitAttributeValues& values) {
     if (priority <= best_priority) continue;
     best_priority = priority;
     values.maybe_change_weapon_big_type = entry.big_type;
-    values.take_out_at_distance_min_square =
-        row.get("take_out_at_distance_min_square", kTakeOutDistanceSquareDefault).as_float();
+    // A winner without its own distance keeps the earlier winner's.
+    if (row.has("take_out_at_distance_min_square")) {
+      values.take_out_at_distance_min_square = row.get("take_out_at_distance_min_square").as_float();
+    }
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
-#include "engine/core/class_db.h"
 #include "engine/render/canvas_modulate.h"
 #include "game/world/ws_constant.h"
 
@@ -30,12 +29,6 @@ std::shared_ptr<engine::Animation> cycle() {
 }
 
 }  // namespace
-
-void DayAndNight::register_properties() {
-  // The tint is animated through its colour; registered here until the engine lists it.
-  engine::ClassDB::instance().add_property("color", &engine::CanvasModulate::get_color,
-                                           &engine::CanvasModulate::set_color);
-}
 
 DayAndNight::DayAndNight() : Node2D("DayAndNight") {
   animation_player_node = create_child<engine::AnimationPlayer>();

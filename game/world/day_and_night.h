@@ -23,9 +23,6 @@ class DayAndNight : public engine::Node2D {
 
   DayAndNight();
   std::string get_class() const override { return "DayAndNight"; }
-  // The tint's animatable colour; once per run.
-  static void register_properties();
-
   // Resumes where it stopped (from the start if it never played).
   void play();
   // Stops where it is, keeping position and speed.

@@ -1,7 +1,8 @@
 #include "game/world/world_scenes.h"
 
 #include "engine/core/class_db.h"
-#include "game/world/day_and_night.h"
+#include "game/world/build_annex.h"
+#include "game/world/build_num_icon.h"
 #include "game/world/unit_count_icon.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_army.h"
@@ -15,12 +16,13 @@ void register_world_scenes() {
     db.add_method("into_night", &WorldScene::into_night);
     db.add_method("into_day", &WorldScene::into_day);
     db.add_method("update_build_light", &WorldScene::update_build_light);
-    DayAndNight::register_properties();
     WSTeamUnit::register_methods();
     WorldScene::register_scene();
     WSTeamUnitArmy::register_scene();
     WSTeamUnitPlayer::register_scene();
     UnitCountIcon::register_scene();
+    BuildAnnex::register_scene();
+    BuildNumIcon::register_scene();
     return true;
   }();
   (void)registered;

@@ -84,6 +84,9 @@ TEST(Codec, BrokenInputIsRejected) {
       {"reserved byte", {0xc1}},
       {"array as map key", {0x81, 0x90, 0x01}},
       {"integer beyond int64", {0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},
+      {"NaN key", {0x81, 0xcb, 0x7f, 0xf8, 0, 0, 0, 0, 0, 0, 0xc0}},
+      {"float32 NaN key", {0x81, 0xca, 0xff, 0xc0, 0, 0, 0x01}},
+      {"vector with a NaN as key", {0x81, 0xd8, 0x02, 0, 0, 0, 0, 0, 0, 0xf8, 0x7f, 0, 0, 0, 0, 0, 0, 0, 0, 0xc0}},
   };
   for (const Case& c : cases) {
     const DecodeResult r = codec::decode(c.bytes);
@@ -101,4 +104,41 @@ TEST(Codec, RandomBytesNeverCrash) {
     rejected += codec::decode(bytes).ok() ? 0 : 1;
   }
   EXPECT_GT(rejected, 1000);
+}
+
+namespace {
+
+// An array of nils: one byte per value, the cheapest input per value there is.
+Bytes nil_array(size_t count) {
+  Bytes bytes{0xdd, static_cast<uint8_t>(count >> 24), static_cast<uint8_t>(count >> 16),
+              static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
+  bytes.resize(bytes.size() + count, 0xc0);
+  return bytes;
+}
+
+}  // namespace
+
+// Memory follows the values decoded, so their count and the input's size are bounded.
+TEST(Codec, InputsBeyondTheValueAndSizeBoundsAreRefused) {
+  const DecodeResult largest = codec::decode(nil_array(codec::kMaxValues - 1));
+  ASSERT_TRUE(largest.ok()) << largest.error;
+  EXPECT_EQ(largest.value.as_array().size(), static_cast<int64_t>(codec::kMaxValues - 1));
+
+  const DecodeResult too_many = codec::decode(nil_array(codec::kMaxValues));
+  EXPECT_FALSE(too_many.ok());
+  EXPECT_TRUE(too_many.value.is_nil());
+
+  Bytes too_large = codec::encode(String(codec::kMaxInputSize, 'a')).bytes;
+  EXPECT_FALSE(codec::decode(too_large).ok());
+}
+
+// The extension bodies are little-endian on every machine.
+TEST(Codec, ColourAndVectorBytesAreFixed) {
+  const Bytes colour = codec::encode(Color(1.0f, 0.5f, -2.0f, 0.0f)).bytes;
+  EXPECT_EQ(colour, (Bytes{0xd8, 0x01, 0x00, 0x00, 0x80, 0x3f, 0x00, 0x00, 0x00, 0x3f, 0x00, 0x00, 0x00, 0xc0,
+                           0x00, 0x00, 0x00, 0x00}));
+  const Bytes vector = codec::encode(Vector2(1.0, -2.0)).bytes;
+  EXPECT_EQ(vector, (Bytes{0xd8, 0x02, 0, 0, 0, 0, 0, 0, 0xf0, 0x3f, 0, 0, 0, 0, 0, 0, 0x00, 0xc0}));
+  EXPECT_EQ(codec::decode(colour).value.as_color(), Color(1.0f, 0.5f, -2.0f, 0.0f));
+  EXPECT_EQ(codec::decode(vector).value.as_vector2(), Vector2(1.0, -2.0));
 }

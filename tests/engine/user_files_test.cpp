@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/core/user_files.h"
 
@@ -92,4 +93,38 @@ TEST_F(UserFilesTest, FailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(fs::file_size(dir_ / "save" / "savegame_1.sav"), old_size);
   EXPECT_EQ(save.read_value("savegame_1.sav").value.as_dictionary()["money"].as_int(), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "save"), fs::directory_iterator()), 1);
+}
+
+// None of these may throw, hang or be read as a value.
+TEST_F(UserFilesTest, WhatIsNoReadableFileIsRefusedWithItsReason) {
+  UserFolder save("save");
+  fs::create_directories(dir_ / "save" / "a_folder");
+  ASSERT_EQ(::mkfifo((dir_ / "save" / "a_pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir_ / "save" / "a_device");
+  // Reading this process's memory at offset 0 fails with EIO, as a bad sector does.
+  fs::create_symlink("/proc/self/mem", dir_ / "save" / "user_setting_data");
+  for (const char* name : {"a_folder", "a_pipe", "a_device", "user_setting_data", "missing"}) {
+    SCOPED_TRACE(name);
+    FileReadResult read;
+    EXPECT_NO_THROW(read = save.read_value(name));
+    EXPECT_FALSE(read.ok());
+    EXPECT_NE(read.error.find(name), std::string::npos) << read.error;
+    EXPECT_TRUE(read.value.is_nil());
+  }
+}
+
+TEST_F(UserFilesTest, OpeningRemovesOnlyTheLeftoversOfKilledWrites) {
+  UserFolder save("save");
+  ASSERT_TRUE(save.write_value("savegame_1.sav", Dictionary{{"money", 1}}));
+  const char* leftovers[] = {"savegame_1.sav.tmp-a1B2c3", "cm_data.tmp-ZZZZZZ"};
+  const char* kept[] = {"notes.tmp-1", "savegame_2.sav.tmp-abcdefg", ".tmp-abcdef"};
+  for (const char* name : leftovers) std::ofstream(dir_ / "save" / name) << "partial";
+  for (const char* name : kept) std::ofstream(dir_ / "save" / name) << "foreign";
+  fs::create_directories(dir_ / "save" / "folder.tmp-abcdef");
+
+  EXPECT_EQ(save.remove_stale_temporary_files(), 2);
+  for (const char* name : leftovers) EXPECT_FALSE(fs::exists(dir_ / "save" / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(fs::exists(dir_ / "save" / name)) << name;
+  EXPECT_TRUE(fs::exists(dir_ / "save" / "folder.tmp-abcdef"));
+  EXPECT_EQ(save.read_value("savegame_1.sav").value.as_dictionary()["money"].as_int(), 1);
 }

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "engine/core/random.h"
 #include "engine/core/variant.h"
 
@@ -72,6 +79,41 @@ TEST(Records, IntAndFloatStayApartButCompareByValue) {
   EXPECT_FALSE(i.same_key(f));
   EXPECT_EQ(Variant(7.5).as_int(), 7);
   EXPECT_EQ(Variant(int64_t{9999999999}).as_int(), 9999999999);
+}
+
+TEST(Records, FloatsBeyondTheIntegersSaturateAndNaNIsZero) {
+  const std::pair<double, int64_t> cases[] = {{1e300, INT64_MAX},
+                                              {-1e300, INT64_MIN},
+                                              {std::nan(""), 0},
+                                              {std::numeric_limits<double>::infinity(), INT64_MAX},
+                                              {9223372036854775808.0, INT64_MAX},
+                                              {-9223372036854775808.0, INT64_MIN},
+                                              {-7.9, -7}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(Variant(value).as_int(), expected) << value;
+}
+
+// Key identity must be an equivalence that the hash follows, in the small scanned form and
+// in the indexed one alike.
+TEST(Records, EveryNaNIsOneKeyAndNegativeZeroIsZero) {
+  for (const int filler : {0, 40}) {
+    SCOPED_TRACE(filler);
+    Dictionary d;
+    for (int i = 0; i < filler; ++i) d["filler_" + std::to_string(i)] = i;
+    const double quiet_nan = std::nan("");
+    const double other_nan = std::bit_cast<double>(std::bit_cast<uint64_t>(quiet_nan) | 1u);
+    d[quiet_nan] = 1;
+    d[other_nan] = 2;
+    d[-quiet_nan] = 3;
+    d[Vector2(quiet_nan, 1)] = 4;
+    d[Vector2(other_nan, 1)] = 5;
+    d[-0.0] = 6;
+    d[0.0] = 7;
+    EXPECT_EQ(d.size(), filler + 3);
+    EXPECT_EQ(d.get(quiet_nan).as_int(), 3);
+    EXPECT_EQ(d.get(Vector2(quiet_nan, 1)).as_int(), 5);
+    EXPECT_EQ(d.get(-0.0).as_int(), 7);
+    EXPECT_FALSE(d.has(0));
+  }
 }
 
 TEST(Records, MergeDefaultsAndOverwrite) {

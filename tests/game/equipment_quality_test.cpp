@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -124,11 +125,13 @@ TEST(EquipmentQuality, TrophyRollWalksTheRunningSums) {
 TEST(EquipmentQuality, RandomTrophyGradesFollowTheWeights) {
   engine::global_random().set_seed(7);
   std::array<int, 6> counts{};
-  constexpr int kDraws = 20000;
+  constexpr int kDraws = 100000;
   for (int i = 0; i < kDraws; ++i) ++counts[WeaponUtils::random_quality()];
-  const int expected_per_mille[] = {350, 325, 250, 57, 15, 3};
+  const double expected_per_mille[] = {350, 325, 250, 57, 15, 3};
   for (int quality = 0; quality < 6; ++quality) {
-    EXPECT_NEAR(counts[quality] * 1000.0 / kDraws, expected_per_mille[quality], 12) << quality;
+    // Four standard deviations of the grade's own count, so a rare grade is held as tight as its odds.
+    const double p = expected_per_mille[quality] / 1000.0;
+    const double spread = 4 * std::sqrt(kDraws * p * (1 - p));
+    EXPECT_NEAR(counts[quality], kDraws * p, spread) << quality;
   }
-  EXPECT_GT(counts[Grade::LEGEND], 0);
 }

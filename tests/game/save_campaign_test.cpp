@@ -95,6 +95,25 @@ TEST_F(CampaignFileTest, MissingFileOrAKeyOfTheWrongTypeRestoresNothing) {
   EXPECT_EQ(campaign_.level_max, 35);
 }
 
+TEST_F(CampaignFileTest, AFileWithANumberOutOfRangeRestoresNothing) {
+  const engine::Dictionary files[] = {
+      {{"level_max", -1}, {"player_data", engine::Dictionary{{"money", 5}}}},
+      {{"level_max", 20}, {"player_data", engine::Dictionary{{"money", 1e300}}}},
+      {{"level_max", 20}, {"player_data", engine::Dictionary{{"money", -5}}}},
+  };
+  for (const engine::Dictionary& file : files) {
+    SCOPED_TRACE(engine::Variant(file).to_string());
+    write_raw(file_name_, encoded(file));
+    SaveGameUtils::load_cm_data();
+    SaveGameUtils::load_cm_data_from_bytes(encoded(file));
+    EXPECT_EQ(campaign_.level_max, 35);
+    EXPECT_EQ(player().player_data.get("money"), engine::Variant(800));
+  }
+  // The same bytes in range restore as the file does.
+  SaveGameUtils::load_cm_data_from_bytes(encoded(engine::Dictionary{{"level_max", 20}}));
+  EXPECT_EQ(campaign_.level_max, 20);
+}
+
 TEST_F(CampaignFileTest, HeroesThatAreNoRecordsAreSkipped) {
   write_raw(
       file_name_,

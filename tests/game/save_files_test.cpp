@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "game/state/global_data_utils.h"
@@ -113,6 +116,14 @@ std::vector<BadFile> bad_files(const engine::Bytes& good) {
   engine::Dictionary missing_key = wrong_type.duplicate();
   missing_key["team_data"] = engine::Array();
   missing_key.erase("castle_data");
+  // The good save with one number of one team record out of range.
+  const auto with = [&good](const char* container, const char* key, const engine::Variant& value) {
+    const engine::Dictionary save = engine::codec::decode(good).value.as_dictionary();
+    engine::Dictionary team = save.get(container).as_dictionary();
+    if (std::string(container) == "army_data") team = team.values().front().as_dictionary();
+    team[key] = value;
+    return engine::codec::encode(save).bytes;
+  };
   engine::Bytes random_bytes;
   uint32_t state = 12345;
   for (int i = 0; i < 300; ++i)
@@ -124,6 +135,13 @@ std::vector<BadFile> bad_files(const engine::Bytes& good) {
       {"a list", engine::codec::encode(engine::Array{1, 2, 3}).bytes},
       {"wrong type under a key", engine::codec::encode(wrong_type).bytes},
       {"missing key", engine::codec::encode(missing_key).bytes},
+      {"huge float money", with("player_data", "money", 1e300)},
+      {"NaN money", with("player_data", "money", std::nan(""))},
+      {"negative money", with("player_data", "money", -1)},
+      {"money as text", with("player_data", "money", "5000")},
+      {"infinite position", with("player_data", "position_x", HUGE_VAL)},
+      {"NaN position", with("player_data", "position_y", std::nan(""))},
+      {"negative army money", with("army_data", "money", -3)},
   };
 }
 
@@ -137,14 +155,34 @@ TEST_F(SaveFilesTest, AFileThatIsNoSaveIsRefusedAndChangesNothing) {
     const engine::Dictionary army_before = army().army_data.duplicate(true);
 
     EXPECT_FALSE(SaveGameUtils::load_game("savegame_bad.sav"));
+    EXPECT_FALSE(SaveGameUtils::load_game_from_bytes(bad.bytes));
     EXPECT_EQ(state_identity(), before);
     EXPECT_EQ(army().army_data, army_before);
     EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "savegame_good.sav");
     EXPECT_EQ(read_raw("savegame_bad.sav"), bad.bytes);
-    ASSERT_FALSE(notices().empty());
-    EXPECT_EQ(notices().front(), MessageConstants::MESSAGE_LOAD_FAILED);
-    EXPECT_TRUE(notice_kinds_warn().front());
+    // One warning from each loader.
+    ASSERT_GE(notices().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(notices()[i], MessageConstants::MESSAGE_LOAD_FAILED);
+      EXPECT_TRUE(notice_kinds_warn()[i]);
+    }
   }
+  // The bytes of a good save load as its file does, without making it the current one.
+  player().player_data["money"] = 1;
+  EXPECT_TRUE(SaveGameUtils::load_game_from_bytes(good));
+  EXPECT_EQ(GlobalDataUtils::get_money(), 5000);
+  EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "savegame_good.sav");
+}
+
+TEST_F(SaveFilesTest, OpeningTheSaveFolderRemovesWhatKilledWritesLeft) {
+  ASSERT_TRUE(SaveGameUtils::save_game("savegame_1.sav"));
+  write_raw("savegame_1.sav.tmp-Ab12Cd", engine::Bytes(1000, 0xc0));
+  set_data_dir(data_dir_ / "elsewhere");
+  SaveGameUtils::load_user_setting();
+  set_data_dir(data_dir_);
+  SaveGameUtils::load_user_setting();
+  EXPECT_FALSE(std::filesystem::exists(save_path("savegame_1.sav.tmp-Ab12Cd")));
+  EXPECT_TRUE(SaveGameUtils::load_game("savegame_1.sav"));
 }
 
 TEST_F(SaveFilesTest, MissingFilesAndForeignNames) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/render/node2d.h"
 #include "game/state/castle_utils.h"
 #include "game/state/global_data_utils.h"
@@ -140,12 +142,16 @@ TEST_F(SeedTest, HeroListsAndActionStatus) {
   EXPECT_EQ(player().team_data, before);
 }
 
-TEST_F(SeedTest, MoneyHasNoLowerBound) {
+TEST_F(SeedTest, MoneyNeverGoesBelowZero) {
   player().player_data = engine::Dictionary{{"money", 100}};
   EXPECT_TRUE(GlobalDataUtils::money_enough(100));
   EXPECT_FALSE(GlobalDataUtils::money_enough(101));
-  GlobalDataUtils::subtract_player_money(150);
-  EXPECT_EQ(GlobalDataUtils::get_money(), -50);
+  EXPECT_FALSE(GlobalDataUtils::subtract_player_money(150));
+  EXPECT_EQ(GlobalDataUtils::get_money(), 100);
+  EXPECT_FALSE(GlobalDataUtils::subtract_player_money(INT64_MIN));
+  EXPECT_EQ(GlobalDataUtils::get_money(), 100);
+  EXPECT_TRUE(GlobalDataUtils::subtract_player_money(100));
+  EXPECT_EQ(GlobalDataUtils::get_money(), 0);
 }
 
 TEST_F(SeedTest, ShopTitles) {
@@ -215,6 +221,17 @@ TEST_F(SeedTest, ClearEmptiesPlayerAndArmyButKeepsTheRoster) {
   EXPECT_TRUE(army().army_data.is_empty());
   EXPECT_FALSE(army().hero_data_dic.has(kPlayerUid));
   EXPECT_TRUE(army().hero_data_dic.has(kCompanionUid));
+}
+
+TEST_F(SeedTest, ClearFreesTheAnnexSlotsOfTheLastGame) {
+  GlobalLocationData& locations = GlobalLocationData::instance();
+  const engine::Dictionary starting = locations.all_location_data_json.duplicate(true);
+  engine::Dictionary village = locations.all_location_data_json.get("village_0002").as_dictionary();
+  village.get("build_annex_info_json").as_dictionary().get(0).as_dictionary()["build_status"] = 1;
+  village.get("active_build_json").as_dictionary().get(0).as_dictionary()["active_count"] = 1;
+  ASSERT_NE(locations.all_location_data_json, starting);
+  GlobalDataUtils::clear_data();
+  EXPECT_EQ(locations.all_location_data_json, starting);
 }
 
 }  // namespace

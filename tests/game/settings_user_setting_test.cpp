@@ -108,6 +108,19 @@ TEST_F(SettingsTest, AGroupChangeIsWrittenAtTheEndOfTheFrame) {
   EXPECT_EQ(setting().get_soldier_shortcut("soldier_0001"), 3);
 }
 
+TEST_F(SettingsTest, SettingsAndControlGroupsFromBytesAsFromTheirFiles) {
+  SaveGameUtils::load_user_setting_from_bytes(encoded(engine::Dictionary{{"bs_corpse_hide", true}}));
+  EXPECT_TRUE(setting().bs_corpse_hide);
+  SaveGameUtils::load_user_setting_from_bytes(engine::Bytes{0xc1});
+  EXPECT_TRUE(setting().bs_corpse_hide);
+
+  const engine::Dictionary groups{{"soldier_0001", engine::Dictionary{{"shortcut", 3}, {"unit_type", kSoldier}}}};
+  SaveGameUtils::load_control_group_from_bytes(encoded(groups));
+  EXPECT_EQ(setting().get_soldier_shortcut("soldier_0001"), 3);
+  SaveGameUtils::load_control_group_from_bytes(encoded(engine::Dictionary{{"soldier_0001", 3}}));
+  EXPECT_EQ(setting().cm_soldier_config, groups);
+}
+
 TEST_F(SettingsTest, HeroesOfAGroupInEntryOrderUpToTheLimit) {
   setting().cm_soldier_config = engine::Dictionary{
       {"hero_a", engine::Dictionary{{"shortcut", 1}, {"unit_type", kHero}}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -83,6 +84,12 @@ TEST_F(PlayerStateTest, MoneyNeverGoesBelowZero) {
   EXPECT_EQ(player().get_money(), 0);
   EXPECT_TRUE(player().update_money(120));
   EXPECT_EQ(player().get_money(), 120);
+}
+
+TEST_F(PlayerStateTest, MoneyThatWouldOverflowIsRefused) {
+  player().player_data["money"] = INT64_MAX;
+  EXPECT_FALSE(player().update_money(1));
+  EXPECT_EQ(player().get_money(), INT64_MAX);
 }
 
 TEST_F(PlayerStateTest, ClearPutsNewContainersAndKeepsTheRecordedDayAndNight) {

@@ -141,6 +141,20 @@ TEST_F(BattleRegistryTest, JoiningAnotherBattleLeavesTheEarlierOne) {
   EXPECT_TRUE(member("C").is_nil());
 }
 
+// With three teams in its earlier battle, the team that leaves ends nothing for the others.
+TEST_F(BattleRegistryTest, LeavingForAnotherBattleKeepsTheEarlierOneForTheRest) {
+  add_battle_info("C", "D", ATTACK);
+  add_battle_info("E", "D", ATTACK);
+  add_battle_info("A", "B", ATTACK);
+  // A fights, so C joins A's battle and leaves its own side to E.
+  add_battle_info("A", "C", ATTACK);
+  EXPECT_EQ(member("C"), engine::Variant(membership("C", "A", "B")));
+  EXPECT_EQ(record_of("A"), engine::Variant(battle("A", {side("B", {"B", "C"}), side("A", {"A"})})));
+  EXPECT_EQ(member("D"), engine::Variant(membership("D", "C", "D")));
+  EXPECT_EQ(member("E"), engine::Variant(membership("E", "C", "C")));
+  EXPECT_EQ(get_battle_data_by_battle_id("C"), engine::Variant(battle("C", {side("D", {"D"}), side("C", {"E"})})));
+}
+
 TEST_F(BattleRegistryTest, ChangingSidesThatLeavesOneSideEndsTheBattle) {
   add_battle_info("A", "B", ATTACK);
   add_battle_info("V", "B", ATTACK);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <set>
+#include <string>
 
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/audio_stream_player.h"
@@ -46,13 +49,26 @@ TEST_F(SoundTest, EachPlayDrawsFromItsOwnPool) {
   EXPECT_EQ(GlobalSound::instance().get_sfx_stream("ATTACK"), nullptr);
 }
 
+// Without a device every sound ends with its frame, so what counts is what was asked of the
+// players: no stream for the music and no play call on any player.
 TEST_F(SoundTest, BackgroundMusicNeverStarts) {
   GlobalSound& sound = GlobalSound::instance();
+  const auto play_counts = [&sound] {
+    std::map<std::string, uint64_t> counts;
+    for (engine::Node* child : sound.get_children())
+      counts[child->get_name()] = static_cast<engine::AudioStreamPlayer*>(child)->get_play_count();
+    return counts;
+  };
+  const std::map<std::string, uint64_t> before = play_counts();
+  ASSERT_EQ(before.size(), 3u);
   sound.play_BGM();
-  tree_.advance_frame(1.0 / 60.0);
-  for (engine::Node* child : sound.get_children()) {
-    EXPECT_FALSE(static_cast<engine::AudioStreamPlayer*>(child)->is_playing()) << child->get_name();
-  }
+  EXPECT_EQ(play_counts(), before);
+  const auto* bgm = dynamic_cast<engine::AudioStreamPlayer*>(sound.get_node("BGM"));
+  ASSERT_NE(bgm, nullptr);
+  EXPECT_EQ(bgm->get_stream(), nullptr);
+
+  sound.play_sfx_button_click();
+  EXPECT_EQ(sound.get_button_click_player().get_play_count(), before.at("ButtonClickSFX") + 1);
   EXPECT_EQ(sound.get_button_click_player().get_stream()->get_path(), GlobalSound::BUTTON_CLICK_SOUND_PATH);
 }
 

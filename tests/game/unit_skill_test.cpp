@@ -38,7 +38,13 @@ TEST(SkillGroupValue, WeighsHeroesByRank) {
                         {{3, 3}, 2},
                         {{1, 1, 1, 1, 1, 1}, 1},
                         {{0, 0, 0}, 0}};
-  for (const Case& c : cases) EXPECT_EQ(SkillUtils::get_group_skill_value(c.levels), c.expected);
+  for (Case c : cases) EXPECT_EQ(SkillUtils::get_group_skill_value(c.levels), c.expected);
+}
+
+TEST(SkillGroupValue, LeavesTheGivenListSortedHighestFirst) {
+  std::vector<int64_t> levels{2, 4, 10, 2, 6};
+  SkillUtils::get_group_skill_value(levels);
+  EXPECT_EQ(levels, (std::vector<int64_t>{10, 6, 4, 2, 2}));
 }
 
 TEST(SkillScouting, BandsAreSharesOfTheViewDistance) {

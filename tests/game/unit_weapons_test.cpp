@@ -214,6 +214,15 @@ TEST_F(UnitWeaponsTest, WeaponToTakeOutAgain) {
   EXPECT_DOUBLE_EQ(values->take_out_at_distance_min_square, 10000);
 }
 
+TEST_F(UnitWeaponsTest, AWinnerWithoutItsOwnDistanceKeepsTheEarlierWinners) {
+  const auto values = instance_by_json(loadout({"oh_sword_0003", "th_pole_0001", "th_bow_0002"}));
+  Dictionary bow_row = values->weapon_group_dic.find(Big::TWO_HAND_REMOTE)->main_weapon_row;
+  ASSERT_TRUE(bow_row.erase("take_out_at_distance_min_square"));
+  UnitAttributeValuesUtils::change_and_compute_values(*values, Big::ONE_HAND_MELEE);
+  EXPECT_EQ(values->maybe_change_weapon_big_type, Big::TWO_HAND_REMOTE);
+  EXPECT_DOUBLE_EQ(values->take_out_at_distance_min_square, 50 * 50);
+}
+
 // The settings of one group never leak into the next.
 TEST_F(UnitWeaponsTest, ProjectileSettingsAreResetOnEachChange) {
   const auto stones = instance_by_json(loadout({"oh_throw_0002", "th_bow_0002", ""}));

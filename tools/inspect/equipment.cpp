@@ -6,7 +6,7 @@
 
 #include "engine/core/variant.h"
 #include "game/equipment/weapon_utils.h"
-#include "tools/inspect/json_writer.h"
+#include "tools/json/variant_json.h"
 #include "tools/inspect/subcommands.h"
 
 namespace inspect {
@@ -62,7 +62,7 @@ int run_equipment(const std::vector<std::string>& arguments) {
       {"resolved", resolved},
       {"detail", sandtable::WeaponUtils::get_equipment_content(resolved)},
   };
-  std::printf("%s\n", to_json(report).c_str());
+  std::printf("%s\n", variant_json::dump(report).c_str());
   return 0;
 }
 

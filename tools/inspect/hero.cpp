@@ -6,7 +6,7 @@
 #include "game/unit/hero_utils.h"
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/unit/unit_constant.h"
-#include "tools/inspect/json_writer.h"
+#include "tools/json/variant_json.h"
 #include "tools/inspect/subcommands.h"
 #include "tools/inspect/unit_report.h"
 
@@ -28,7 +28,7 @@ int run_hero(const std::vector<std::string>& arguments) {
       {"hero_uid", hero_uid}, {"unit_type", sandtable::UnitConstant::UNIT_TYPE_ENUM::HERO}, {"is_leader", false}};
   const auto values = sandtable::UnitAttributeValuesUtils::instance_by_json(hero_item);
   if (!values) return 1;
-  std::printf("%s\n", to_json(unit_report(*values)).c_str());
+  std::printf("%s\n", variant_json::dump(unit_report(*values)).c_str());
   return 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/unit/soldier_units.h"
 #include "game/unit/unit_attribute_values_utils.h"
-#include "tools/inspect/json_writer.h"
+#include "tools/json/variant_json.h"
 #include "tools/inspect/subcommands.h"
 #include "tools/inspect/unit_report.h"
 
@@ -23,7 +23,7 @@ int run_soldier(const std::vector<std::string>& arguments) {
   }
   const auto values = sandtable::UnitAttributeValuesUtils::instance_by_soldier_uid(soldier_uid);
   if (!values) return 1;
-  std::printf("%s\n", to_json(unit_report(*values)).c_str());
+  std::printf("%s\n", variant_json::dump(unit_report(*values)).c_str());
   return 0;
 }
 
