@@ -8,6 +8,7 @@
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "game/state/common_constants.h"
+#include "game/world/ws_constant.h"
 
 namespace sandtable {
 
@@ -19,15 +20,14 @@ struct GlobalCommonDataFields {
   engine::Ref<engine::Node> door_navigation_polygon;
   engine::Vector2 map_size;
   bool bs_is_rain = false;
-  // A DAY_AND_NIGHT_TYPE_ENUM value of the world's constants: DAY is 0, NIGHT 1.
-  int64_t bs_day_or_night_enum = 0;
+  WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value bs_day_or_night_enum = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY;
   bool is_play_first_menu_animation = false;
   engine::String current_save_file_name;
   engine::Ref<engine::Node> world_scene_node;
   CommonConstants::SCENE_TYPE_ENUM::Value current_scene_type = CommonConstants::SCENE_TYPE_ENUM::BIG_MAP;
   bool is_big_world_operation = false;
-  // Day or night on the live world map (DAY_AND_NIGHT_TYPE_ENUM, DAY is 0).
-  int64_t day_and_night_type = 0;
+  // Day or night on the live world map.
+  WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value day_and_night_type = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY;
   engine::Array female_hair_id_list;
   engine::Array male_hair_id_list;
   CommonConstants::GAME_MODE_ENUM::Value current_game_mode = CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE;

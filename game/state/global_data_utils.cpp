@@ -132,7 +132,7 @@ void save_hero_data(const engine::Array& hero_list) {
   for (const engine::Variant& hero : hero_list) HeroUtils::add_hero_data(hero.as_dictionary());
 }
 
-void update_day_and_night_data(engine::Color color, int64_t day_and_night_type) {
+void update_day_and_night_data(engine::Color color, WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value day_and_night_type) {
   GlobalPlayerData& player = GlobalPlayerData::instance();
   player.day_and_night_color = color;
   player.day_and_night_type = day_and_night_type;

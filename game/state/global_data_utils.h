@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/variant.h"
 #include "game/unit/unit_constant.h"
+#include "game/world/ws_constant.h"
 
 // The player and army state as a game sees it: seeding a new sandbox game, taking a loaded
 // save, the player's heroes, money and position, and clearing on the way back to the menu.
@@ -22,7 +23,7 @@ bool load_data(const engine::Dictionary& record);
 engine::Array list_hero_json(bool is_exclude_player = false);
 // Each record registered in turn, defaults filled in.
 void save_hero_data(const engine::Array& hero_list);
-void update_day_and_night_data(engine::Color color, int64_t day_and_night_type);
+void update_day_and_night_data(engine::Color color, WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value day_and_night_type);
 // The first item of the uid in the party and the first in the idle units take the status.
 void update_hero_action_status(const engine::String& hero_uid, UnitConstant::HERO_ACTION_STATUS_ENUM::Value status);
 bool is_hero(const engine::Dictionary& unit_json);

@@ -1,5 +1,7 @@
 #include "game/state/global_player_data.h"
 
+#include "game/world/ws_team_unit_utils.h"
+
 #include "engine/core/log.h"
 #include "game/unit/unit_constant.h"
 
@@ -15,11 +17,7 @@ GlobalPlayerData& GlobalPlayerData::instance() {
 }
 
 void GlobalPlayerData::add_hero_to_team(const engine::String& hero_uid) {
-  team_data.append(engine::Dictionary{
-      {"hero_uid", hero_uid},
-      {"unit_type", UnitConstant::UNIT_TYPE_ENUM::HERO},
-      {"is_leader", team_data.is_empty()},
-  });
+  team_data.append(WSTeamUnitUtils::get_hero_team_data_item_json(hero_uid, team_data.is_empty()));
 }
 
 int64_t GlobalPlayerData::get_my_hero_count() const {
@@ -48,7 +46,7 @@ bool GlobalPlayerData::update_money(int64_t difference) {
 
 void GlobalPlayerData::clear_data() {
   const engine::Color color = day_and_night_color;
-  const int64_t type = day_and_night_type;
+  const auto type = day_and_night_type;
   static_cast<GlobalPlayerDataFields&>(*this) = GlobalPlayerDataFields();
   day_and_night_color = color;
   day_and_night_type = type;

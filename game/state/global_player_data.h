@@ -8,6 +8,7 @@
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "game/state/battle_constants.h"
+#include "game/world/ws_constant.h"
 
 namespace sandtable {
 
@@ -20,8 +21,7 @@ struct GlobalPlayerDataFields {
   engine::Array my_goods_list;
   engine::Dictionary castle_data;
   engine::Color day_and_night_color{1.0f, 1.0f, 1.0f, 1.0f};
-  // A DAY_AND_NIGHT_TYPE_ENUM value of the world's constants: DAY is 0.
-  int64_t day_and_night_type = 0;
+  WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value day_and_night_type = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY;
   engine::Ref<engine::Node> current_into_location_node;
   std::optional<BattleConstants::BATTLE_TYPE_ENUM::Value> current_battle_type;
 };

@@ -6,16 +6,17 @@
 
 #include "game/equipment/weapon_constant.h"
 #include "game/unit/unit_constant.h"
+#include "game/world/ws_team_unit_constant.h"
+#include "game/world/ws_team_unit_utils.h"
 
 namespace sandtable::InitGameData {
 
 namespace {
 
-// ARMY_POWER_ENUM and ARMY_IDENTITY_ENUM of the world's team constants.
-constexpr int64_t kCountry = 0;
-constexpr int64_t kWild = 1;
-constexpr int64_t kRobber = 0;
-constexpr int64_t kVagrant = 2;
+constexpr int64_t kCountry = WSTeamUnitConstant::ARMY_POWER_ENUM::COUNTRY;
+constexpr int64_t kWild = WSTeamUnitConstant::ARMY_POWER_ENUM::WILD;
+constexpr int64_t kRobber = WSTeamUnitConstant::ARMY_IDENTITY_ENUM::ROBBER;
+constexpr int64_t kVagrant = WSTeamUnitConstant::ARMY_IDENTITY_ENUM::VAGRANT;
 
 constexpr int64_t kShopMoney = 99999;
 
@@ -66,8 +67,7 @@ const engine::Dictionary& INIT_PLAYER_JSON() {
       {"money", 5000},
       {"army_power", kWild},
       {"army_identity", kVagrant},
-      {"team_data", engine::Array{engine::Dictionary{{"hero_uid", "hero_4a2b3324-9471-d6d1-dd23-2acd1fe598d2"},
-                                                     {"unit_type", UnitConstant::UNIT_TYPE_ENUM::HERO}}}},
+      {"team_data", engine::Array{WSTeamUnitUtils::get_hero_team_data_item_json("hero_4a2b3324-9471-d6d1-dd23-2acd1fe598d2")}},
       {"idle_team_data", engine::Array()},
       {"goods_list", food_goods(5)},
   };

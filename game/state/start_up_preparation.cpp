@@ -17,14 +17,15 @@
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/soldier_units.h"
 #include "game/unit/unit_constant.h"
+#include "game/world/world_scenes.h"
+#include "game/world/ws_constant.h"
 
 namespace sandtable::StartUpPreparation {
 
 namespace {
 
-// DAY_AND_NIGHT_TYPE_ENUM of the world's constants.
-constexpr int64_t kDay = 0;
-constexpr int64_t kNight = 1;
+constexpr int64_t kDay = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY;
+constexpr int64_t kNight = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT;
 
 // Rows handed out later without their key still carry it.
 void write_keys_as_uid(const engine::Dictionary& table) {
@@ -48,6 +49,7 @@ void split_hair_styles_by_gender() {
 
 void run(engine::SceneTree& tree) {
   register_ui_scenes();
+  register_world_scenes();
   MessageListInterface::install(&tree);
   GlobalSound::install(&tree);
 
@@ -71,7 +73,8 @@ void prepare_catalogues() {
 
 void random_weather() {
   GlobalCommonData& common = GlobalCommonData::instance();
-  common.bs_day_or_night_enum = CommonUtils::random(engine::Array{kDay, kDay, kNight}).as_int();
+  common.bs_day_or_night_enum =
+      static_cast<WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value>(CommonUtils::random(engine::Array{kDay, kDay, kNight}).as_int());
   common.bs_is_rain = CommonUtils::random(engine::Array{false, false, true}).as_bool();
 }
 

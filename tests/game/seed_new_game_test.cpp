@@ -51,7 +51,7 @@ TEST_F(SeedTest, NewGameHoldsTheSeedFacts) {
   EXPECT_TRUE(own.get("is_player").as_bool());
   const engine::Dictionary companion = player().team_data[1].as_dictionary();
   EXPECT_EQ(companion.get("hero_uid"), engine::Variant(kCompanionUid));
-  EXPECT_FALSE(companion.has("is_leader"));
+  EXPECT_EQ(companion.get("is_leader"), engine::Variant(false));
   EXPECT_TRUE(player().idle_team_data.is_empty());
 
   ASSERT_EQ(player().my_goods_list.size(), 2);

@@ -98,7 +98,7 @@ TEST_F(PlayerStateTest, ClearPutsNewContainersAndKeepsTheRecordedDayAndNight) {
   player().player_data["money"] = 10;
   player().castle_data["castle_0001"] = engine::Dictionary();
   player().day_and_night_color = engine::Color(0.2f, 0.2f, 0.5f, 1.0f);
-  player().day_and_night_type = 1;
+  player().day_and_night_type = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT;
   player().current_battle_type = BattleConstants::BATTLE_TYPE_ENUM::LAND_BATTLE;
 
   player().clear_data();
@@ -108,7 +108,7 @@ TEST_F(PlayerStateTest, ClearPutsNewContainersAndKeepsTheRecordedDayAndNight) {
   EXPECT_TRUE(player().castle_data.is_empty());
   EXPECT_FALSE(player().current_battle_type.has_value());
   EXPECT_EQ(player().day_and_night_color, engine::Color(0.2f, 0.2f, 0.5f, 1.0f));
-  EXPECT_EQ(player().day_and_night_type, 1);
+  EXPECT_EQ(player().day_and_night_type, WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT);
 }
 
 class ArmyStateTest : public StateTest {

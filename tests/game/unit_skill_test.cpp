@@ -81,9 +81,9 @@ TEST_F(SkillScoutingTest, LevelByDistanceDayAndNight) {
       {1000, Level::NONE, Level::NONE},
   };
   for (const Case& c : cases) {
-    common().day_and_night_type = 0;
+    common().day_and_night_type = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY;
     EXPECT_EQ(SkillUtils::get_investigation_level(c.distance * c.distance, day, night), c.by_day) << c.distance;
-    common().day_and_night_type = 1;
+    common().day_and_night_type = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT;
     EXPECT_EQ(SkillUtils::get_investigation_level(c.distance * c.distance, day, night), c.by_night) << c.distance;
   }
 }

@@ -1,0 +1,107 @@
+#include "game/world/location.h"
+
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/shape_2d.h"
+#include "engine/render/light2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/timer.h"
+#include "engine/ui/label.h"
+#include "game/state/common_utils.h"
+#include "game/world/global_common_data_utils.h"
+#include "game/world/world_collision_layers.h"
+#include "game/world/world_map_data.h"
+#include "game/world/ws_constant.h"
+
+namespace sandtable {
+
+namespace {
+
+constexpr double kMouseBoxRadius = 40.0;
+constexpr double kGateRadius = 4.0;
+constexpr double kNameScale = 2.0;
+
+const char* picture_of(MapLocationKind kind) {
+  switch (kind) {
+    case MapLocationKind::CASTLE:
+      return "resource/ws/location/castle.png";
+    case MapLocationKind::CITY:
+      return "resource/ws/location/city.png";
+    case MapLocationKind::WHARF:
+      return "resource/ws/location/wharf.png";
+    case MapLocationKind::VILLAGE:
+      break;
+  }
+  return "resource/ws/location/village.png";
+}
+
+engine::Area2D* add_circle_area(engine::Node& parent, const char* name, uint32_t mask, double radius) {
+  auto* area = parent.create_child<engine::Area2D>(name);
+  area->set_collision_layer(0);
+  area->set_collision_mask(mask);
+  area->set_monitoring(mask != 0);
+  auto circle = std::make_shared<engine::CircleShape2D>();
+  circle->set_radius(radius);
+  area->create_child<engine::CollisionShape2D>("CollisionShape2D", circle);
+  return area;
+}
+
+}  // namespace
+
+Location::Location(const MapLocation& place) : Node2D(place.name) {
+  set_position({place.position.x, place.position.y});
+  auto* picture = create_child<engine::Sprite>();
+  picture->set_name("Picture");
+  CommonUtils::update_texture(*picture, picture_of(place.kind));
+  selected_effect_node = create_child<engine::Sprite>();
+  selected_effect_node->set_name("SelectedEffect");
+  CommonUtils::update_texture(*selected_effect_node, "resource/ws/location/selected_effect.png");
+  selected_effect_node->set_visible(false);
+  gate_node = add_circle_area(*this, "Gate", 0, kGateRadius);
+  gate_shape_node = static_cast<engine::Node2D*>(gate_node->get_child(0));
+  gate_shape_node->set_position({place.gate.x - place.position.x, place.gate.y - place.position.y});
+  castle_name_node = create_child<engine::Label>();
+  castle_name_node->set_name("CastleName");
+  castle_name_node->set_text(place.name);
+  light_node = create_child<engine::Light2D>();
+  light_node->set_name("Light");
+  light_node->set_texture(engine::load_texture("resource/ws/location/light.png"));
+  light_node->set_energy(0.0);
+  create_child<engine::Node2D>("AnnexList");
+  auto* economic_system = create_child<engine::Node>("EconomicSystem");
+  economic_timer_node = economic_system->create_child<engine::Timer>();
+  economic_timer_node->set_wait_time(WSConfig::ONE_DAY_DURATION_SECONDS);
+  economic_timer_node->set_timer_process_mode(engine::Timer::ProcessMode::PHYSICS);
+  auto* debug = create_child<engine::Node2D>("Debug");
+  debug->set_visible(false);
+  debug->create_child<engine::Label>();
+  mouse_check_box_node = add_circle_area(*this, "MouseCheckBox", WorldCollisionLayers::MOUSE_AREA, kMouseBoxRadius);
+  mouse_check_box_node->area_entered.connect(this, &Location::_on_MouseCheckBox_area_entered);
+  mouse_check_box_node->area_exited.connect(this, &Location::_on_MouseCheckBox_area_exited);
+}
+
+void Location::_ready() {
+  gate_position = gate_shape_node->get_global_position();
+  GlobalCommonDataUtils::connect_biology_stop_update_sign(*this);
+  _init_location();
+}
+
+void Location::biology_stop(bool stop) {
+  economic_timer_node->set_paused(stop);
+  _base_biology_stop(stop);
+}
+
+void Location::update_light_engry(double scale) { light_node->set_energy(light_engry_max * scale); }
+
+double Location::get_light_energy() const { return light_node->get_energy(); }
+
+void Location::update_castle_name_scale(double scale) {
+  if (scale >= 1.0) castle_name_node->set_scale({kNameScale * scale, kNameScale * scale});
+}
+
+void Location::_on_MouseCheckBox_area_entered(engine::Area2D* /*area*/) { selected_effect_node->set_visible(true); }
+
+void Location::_on_MouseCheckBox_area_exited(engine::Area2D* /*area*/) { selected_effect_node->set_visible(false); }
+
+}  // namespace sandtable

@@ -1,0 +1,29 @@
+#include "game/world/world_scenes.h"
+
+#include "engine/core/class_db.h"
+#include "game/world/day_and_night.h"
+#include "game/world/unit_count_icon.h"
+#include "game/world/world_scene.h"
+#include "game/world/ws_team_unit_army.h"
+#include "game/world/ws_team_unit_player.h"
+
+namespace sandtable {
+
+void register_world_scenes() {
+  static const bool registered = [] {
+    engine::ClassDB& db = engine::ClassDB::instance();
+    db.add_method("into_night", &WorldScene::into_night);
+    db.add_method("into_day", &WorldScene::into_day);
+    db.add_method("update_build_light", &WorldScene::update_build_light);
+    DayAndNight::register_properties();
+    WSTeamUnit::register_methods();
+    WorldScene::register_scene();
+    WSTeamUnitArmy::register_scene();
+    WSTeamUnitPlayer::register_scene();
+    UnitCountIcon::register_scene();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace sandtable

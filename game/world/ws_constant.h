@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// The world map's enumerations and game-time tuning. Saves and the common state hold the
+// integers, so the member order is fixed.
+namespace sandtable::WSConstant {
+
+namespace DAY_AND_NIGHT_TYPE_ENUM {
+enum Value { DAY, NIGHT };
+}
+
+}  // namespace sandtable::WSConstant
+
+namespace sandtable::WSConfig {
+
+// One game day in seconds of running world time.
+inline constexpr double ONE_DAY_DURATION_SECONDS = 10.0;
+// The day-and-night animation's own length.
+inline constexpr double DAY_AND_NIGHT_ANIMATION_SECONDS = 20.0;
+
+}  // namespace sandtable::WSConfig
