@@ -10,6 +10,11 @@ namespace DAY_AND_NIGHT_TYPE_ENUM {
 enum Value { DAY, NIGHT };
 }
 
+// The castle menu's entries; LEAVE_CASTLE opens no screen.
+namespace LOCATION_MENU_TYPE_ENUM {
+enum Value { GO_TO_MANAGE, GO_TO_TOWN, GO_TO_WEAPON_SHOP, LEAVE_CASTLE, GO_TO_HORSE_SHOP, GO_TO_ARMOUR_SHOP };
+}
+
 }  // namespace sandtable::WSConstant
 
 namespace sandtable::WSConfig {
