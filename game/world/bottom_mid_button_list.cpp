@@ -53,7 +53,6 @@ BottomMidButtonList::BottomMidButtonList() {
   money_node = add_field(*info, "Money", "金钱", 2 * kFieldWidth);
 }
 
-const engine::TextureButton& BottomMidButtonList::get_icon() const { return *icon_node; }
 engine::TextureButton& BottomMidButtonList::get_stop_run_button() const { return *icon_node; }
 
 void BottomMidButtonList::update_info(int64_t hp_percent, int64_t morale, int64_t money) {
@@ -74,6 +73,9 @@ void BottomMidButtonList::change_biology_stop(bool stop) {
   show_icon(stop ? RUN_ICON : STOP_ICON);
 }
 
-void BottomMidButtonList::show_icon(const char* path) { icon_node->set_normal_texture(engine::load_texture(path)); }
+void BottomMidButtonList::show_icon(const char* path) {
+  icon_path_ = path;
+  icon_node->set_normal_texture(engine::load_texture(path));
+}
 
 }  // namespace sandtable

@@ -32,7 +32,8 @@ class BottomMidButtonList : public engine::Panel {
   const engine::Label& get_hp_percent_label() const { return *hp_percent_node; }
   const engine::Label& get_morale_label() const { return *morale_node; }
   const engine::Label& get_money_label() const { return *money_node; }
-  const engine::TextureButton& get_icon() const;
+  // The picture the button shows, by path (a missing picture still names its path here).
+  const std::string& get_icon_path() const { return icon_path_; }
   engine::TextureButton& get_stop_run_button() const;
 
  private:
@@ -42,6 +43,7 @@ class BottomMidButtonList : public engine::Panel {
   engine::Label* hp_percent_node = nullptr;
   engine::Label* morale_node = nullptr;
   engine::Label* money_node = nullptr;
+  std::string icon_path_;
 };
 
 }  // namespace sandtable
