@@ -113,9 +113,15 @@ void BM_WorldFrame_200Teams(benchmark::State& state) {
   state.SetLabel("goal: mean physics step < 1 ms");
 }
 
+// Every unit back at 100 hp first, so that each tick heals all of them.
 void BM_WorldCureTick_200Teams(benchmark::State& state) {
   World& world = shared_world();
   for (auto _ : state) {
+    state.PauseTiming();
+    for (BenchArmy* team : world.teams) {
+      for (const engine::Variant& unit : team->team_data) unit.as_dictionary()["hp"] = 100;
+    }
+    state.ResumeTiming();
     for (BenchArmy* team : world.teams) team->_on_CureTimer_timeout();
   }
   state.SetLabel("goal: one cure tick of all teams < 5 ms");
@@ -131,21 +137,21 @@ void BM_WorldPathQuery_Median(benchmark::State& state) {
     queries.push_back({nav.get_closest_point({rng.randf_range(0, 10800), rng.randf_range(0, 8000)}),
                        nav.get_closest_point({rng.randf_range(0, 10800), rng.randf_range(0, 8000)})});
   }
-  std::vector<double> ms;
+  std::vector<double> us;
   for (auto _ : state) {
     for (const auto& [from, to] : queries) {
       const auto t0 = std::chrono::steady_clock::now();
       auto path = nav.get_simple_path(from, to);
       const auto t1 = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(path);
-      ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
   }
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms[ms.size() / 2];
-  state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+  std::sort(us.begin(), us.end());
+  state.counters["median_us"] = us[us.size() / 2];
+  state.counters["p90_us"] = us[us.size() * 9 / 10];
   state.counters["polygons"] = nav.get_polygon_count();
-  state.SetLabel("goal: median < 0.2 ms");
+  state.SetLabel("goal: median < 200 us");
 }
 
 }  // namespace

@@ -181,8 +181,7 @@ engine::Variant WSTeamUnit::get_data_json() const {
 
 bool WSTeamUnit::is_hostile_to(const WSTeamNode& other) const {
   const auto* team = dynamic_cast<const WSTeamUnit*>(&other);
-  return team && WSTeamUnitUtils::get_relation_enum(army_identity, team->army_identity) ==
-                     WSTeamUnitConstant::ARMY_RELATION_ENUM::HOSTILITY;
+  return team && WSTeamUnitUtils::get_relation_enum(*this, *team) == WSTeamUnitConstant::ARMY_RELATION_ENUM::HOSTILITY;
 }
 
 // ---- Set-up ----
@@ -216,9 +215,8 @@ void WSTeamUnit::update_leader_look(engine::Dictionary look_json) {
 }
 
 void WSTeamUnit::refresh_summary_display() {
-  team_info_bean = TeamInfoBeanUtils::get_team_info_bean(team_data, other_info_dic);
+  update_team_info();
   army_name_node->set_text(team_info_bean.team_name);
-  refresh_count_display();
 }
 
 void WSTeamUnit::update_team_info() {

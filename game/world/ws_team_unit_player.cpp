@@ -14,7 +14,6 @@
 #include "game/unit/unit_utils.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_checked_box.h"
-#include "game/world/ws_team_unit_utils.h"
 
 namespace sandtable {
 
@@ -51,7 +50,6 @@ WSTeamUnitPlayer::WSTeamUnitPlayer() : WSTeamUnit("WSTeamUnitPlayer") {
 void WSTeamUnitPlayer::init_data(engine::Navigation2D* nav_node) {
   GlobalPlayerData& player = GlobalPlayerData::instance();
   is_player = true;
-  team_data = player.team_data;
   set_position({player.player_data.get("position_x").as_float(), player.player_data.get("position_y").as_float()});
   assign_record_members(player.player_data);
   team_data = player.team_data;
@@ -95,10 +93,7 @@ void WSTeamUnitPlayer::_on_CheckBox_area_entered(engine::Area2D* area) {
   if (!team) return;
   team->be_checked_by_player();
   discoverable_army_node_dic[team->get_instance_id()] = engine::Ref<WSTeamUnit>(team);
-  if (WSTeamUnitUtils::get_relation_enum(army_identity, team->army_identity) ==
-      WSTeamUnitConstant::ARMY_RELATION_ENUM::HOSTILITY) {
-    team->mark_as_enemy();
-  }
+  if (is_hostile_to(*team)) team->mark_as_enemy();
 }
 
 void WSTeamUnitPlayer::_on_CheckBox_area_exited(engine::Area2D* area) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/world/ws_team_unit.h"
 
 namespace sandtable {
@@ -18,8 +20,8 @@ class WSTeamUnitPlayer : public WSTeamUnit {
   void set_special_walk_target_player(engine::Node2D* target, MoveTargetType type);
   void update_camera_zoom_ref(double zoom);
 
-  // Teams in the view circle, by object id.
-  std::unordered_map<uint64_t, engine::Ref<WSTeamUnit>> discoverable_army_node_dic;
+  // Teams in the view circle, by object id (so rated in creation order).
+  std::map<uint64_t, engine::Ref<WSTeamUnit>> discoverable_army_node_dic;
 
   engine::Signal<WSTeamUnitPlayer*, WSTeamUnit*> open_team_meet_page;
   engine::Signal<> open_castle_menu_sign;

@@ -4,6 +4,7 @@
 #include "game/state/common_utils.h"
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/unit/unit_utils.h"
+#include "game/world/ws_team_unit.h"
 #include "game/unit/unit_constant.h"
 
 namespace sandtable::WSTeamUnitUtils {
@@ -67,6 +68,10 @@ bool check_army_json(const engine::Dictionary& army_json) {
     return false;
   }
   return true;
+}
+
+WSTeamUnitConstant::ARMY_RELATION_ENUM::Value get_relation_enum(const WSTeamUnit& first, const WSTeamUnit& second) {
+  return get_relation_enum(first.army_identity, second.army_identity);
 }
 
 int64_t get_hp_damage(int64_t damage) { return damage; }

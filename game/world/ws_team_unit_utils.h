@@ -7,6 +7,10 @@
 #include "game/world/ws_team_unit_constant.h"
 
 // Rules on world teams that need no team node.
+namespace sandtable {
+class WSTeamUnit;
+}
+
 namespace sandtable::WSTeamUnitUtils {
 
 // A hero's entry in a team's unit list; the hero's own values stay in the hero registry.
@@ -16,6 +20,8 @@ engine::Dictionary get_relation_json(int64_t army_identity);
 // Between two identities: NEUTRALITY for the same one, HOSTILITY when either row is hostile
 // to all; FRIENDLY is never given.
 WSTeamUnitConstant::ARMY_RELATION_ENUM::Value get_relation_enum(int64_t first_identity, int64_t second_identity);
+// The same between two teams, by their army identities.
+WSTeamUnitConstant::ARMY_RELATION_ENUM::Value get_relation_enum(const WSTeamUnit& first, const WSTeamUnit& second);
 // Whether an army record (from a save file, say) can make a team: the required keys with
 // their types, a non-empty team and a leader whose values resolve. Prints what is wrong.
 bool check_army_json(const engine::Dictionary& army_json);

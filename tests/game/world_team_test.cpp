@@ -153,6 +153,8 @@ TEST_F(WorldTeamTest, PlayerRatesTeamsInViewByDistance) {
   player_team()._on_UpdateInvestigationDataTimer_timeout();
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(teams[i]->be_investigation_level, cases[i].level) << cases[i].share;
   EXPECT_TRUE(player_team().discoverable_army_node_dic.count(teams[3]->get_instance_id())) << "touching counts as in view";
+  step(0.5);
+  EXPECT_TRUE(teams[0]->is_visible()) << "a team in view appears";
 
   common().day_and_night_type = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT;
   WSTeamUnitArmy* night_team = add_army(soldiers(kInfantry, 3), home + engine::Vector2(0, reach * 0.7));
@@ -184,6 +186,25 @@ TEST_F(WorldTeamTest, StatusMachine) {
   EXPECT_TRUE(team.is_queued_for_deletion());
   EXPECT_FALSE(army().army_data.has(team.team_id));
   EXPECT_EQ(GlobalArmyDataUtils::get_ws_team_node(team.team_id), nullptr);
+}
+
+TEST_F(WorldTeamTest, ATeamBackHomeIsRemovedWhenItHasDisappeared) {
+  start_world();
+  world_->button_control_biology_stop(false);
+  WSTeamUnitArmy* staying = add_army(soldiers(kInfantry, 2));
+  WSTeamUnitArmy* leaving = add_army(soldiers(kInfantry, 2), {3100, 2000});
+  const engine::String leaving_id = leaving->team_id;
+  staying->enter_location();
+  leaving->enter_location(true);
+  step(0.5);
+  EXPECT_EQ(staying->action_status, Status::ENTER_LOCATION);
+  EXPECT_FALSE(staying->is_visible());
+  EXPECT_FALSE(army().army_data.has(leaving_id));
+  EXPECT_EQ(GlobalArmyDataUtils::get_ws_team_node(leaving_id), nullptr);
+  staying->exit_location();
+  step(0.5);
+  EXPECT_EQ(staying->action_status, Status::REST);
+  EXPECT_TRUE(staying->is_visible()) << "leaving a location plays appear where it stands";
 }
 
 TEST_F(WorldTeamTest, NodeWritesReachTheStoredRecord) {
