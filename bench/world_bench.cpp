@@ -7,20 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/builtin_properties.h"
 #include "engine/core/random.h"
 #include "engine/navigation/navigation_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
 #include "game/state/global_army_data.h"
-#include "game/state/global_data_utils.h"
-#include "game/state/global_player_data.h"
-#include "game/state/start_up_preparation.h"
-#include "game/unit/hero_utils.h"
-#include "game/unit/init_hero_constants.h"
 #include "game/unit/unit_constant.h"
+#include "game/world/new_sandbox_game.h"
 #include "game/world/world_scene.h"
-#include "game/world/world_scenes.h"
 #include "game/world/ws_team_unit_army.h"
 #include "game/world/ws_team_unit_player.h"
 
@@ -61,12 +55,7 @@ struct World {
   engine::Random rng{2025};
 
   World() {
-    engine::register_builtin_properties();
-    register_world_scenes();
-    StartUpPreparation::prepare_catalogues();
-    GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
-    GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
-    GlobalDataUtils::init_data_new_game();
+    prepare_new_sandbox_game();
     GlobalArmyData::instance().army_data.clear();
     world = tree.get_root()->add_child(engine::instance_scene_as<WorldScene>(WorldScene::SCENE_PATH));
     world->game_start();

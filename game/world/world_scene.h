@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/render/node2d.h"
 #include "game/state/world_scene_node.h"
 #include "game/world/ws_constant.h"
@@ -57,6 +58,8 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void init_data();
   // Null, with an error print, for a record that cannot make a team; the record stays.
   WSTeamUnitArmy* create_army(engine::Dictionary army_json);
+  // Every army made, for tools that watch the world.
+  engine::Signal<WSTeamUnitArmy*> army_created;
 
   void open();
   void close();
@@ -99,6 +102,7 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void _on_EscMenu_quick_save_button_pressed_sign();
   void _on_EscMenu_save_new_game_finish_sign() { _on_EscMenu_quick_save_button_pressed_sign(); }
   void _on_EscMenu_cover_archive_finish_sign();
+  void _open_team_meet_page(WSTeamUnitPlayer* player_team, WSTeamUnit* met_team);
   void _on_TeamMeetDialogMenu_close_menu();
   void _on_TeamMeetDialogMenu_battle(WSTeamUnitPlayer* player_team, WSTeamUnit* met_team);
   void _on_TeamMeetDialogMenu_join_battle(WSTeamUnitPlayer* player_team, const engine::String& assert_team_id);

@@ -133,6 +133,7 @@ void WorldScene::connect_team_detail(WSTeamUnit& team) {
 }
 
 void WorldScene::connect_player_signals(WSTeamUnitPlayer& team) {
+  team.open_team_meet_page.connect(this, &WorldScene::_open_team_meet_page);
   team.open_castle_menu_sign.connect(*castle_menu_node, [menu = castle_menu_node] { menu->show_menu(); });
 }
 

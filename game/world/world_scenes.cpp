@@ -2,6 +2,8 @@
 
 #include "engine/core/class_db.h"
 #include "game/start/first_menu.h"
+#include "game/world/build_annex.h"
+#include "game/world/build_num_icon.h"
 #include "game/world/day_and_night.h"
 #include "game/world/main_world.h"
 #include "game/world/unit_count_icon.h"
@@ -25,6 +27,8 @@ void register_world_scenes() {
     WSTeamUnitArmy::register_scene();
     WSTeamUnitPlayer::register_scene();
     UnitCountIcon::register_scene();
+    BuildAnnex::register_scene();
+    BuildNumIcon::register_scene();
     return true;
   }();
   (void)registered;

@@ -78,7 +78,9 @@ TEST_F(WorldInputTest, ALeftPressOrdersThePlayersTeamByWhatLiesUnderThePointer) 
     EXPECT_EQ(player_team().move_target_type, c.type);
     EXPECT_EQ(player_team().special_walk_target.get(), target);
     ASSERT_EQ(markers().size(), c.marker ? 1u : 0u);
-    if (c.marker) EXPECT_LT(markers().front()->get_position().distance_to(marker_at), 0.01);
+    if (c.marker) {
+      EXPECT_LT(markers().front()->get_position().distance_to(marker_at), 0.01);
+    }
     EXPECT_FALSE(world_->get_world_time_stopped()) << "every click on the map sets world time running";
     if (c.under == Under::GROUND) {
       frames(2);
@@ -199,6 +201,19 @@ TEST_F(WorldInputTest, TheMeetingDialogsChoicesEndAsTheWorldExpects) {
     EXPECT_EQ(tree_->is_paused(), c.battle_shown) << "the dialog unpauses; only a battle pauses again";
     EXPECT_EQ(GlobalArmyDataUtils::get_battle_army_data_by_team_id(player_team().get_team_id()).is_nil(), !c.fight);
   }
+}
+
+TEST_F(WorldInputTest, WalkingIntoATeamOpensTheMeetingDialogOverAPausedWorld) {
+  enter_main_world(false);
+  WSTeamUnitArmy* other = add_army(soldiers(test_support::kInfantry, 3), {3100, 1950});
+  click_map(other->get_position());
+  TeamMeetDialogMenu& dialog = *world_->get_team_meet_dialog_menu();
+  for (int frame = 0; frame < 60 * 30 && !dialog.is_visible(); ++frame) frames(1);
+  ASSERT_TRUE(dialog.is_visible());
+  EXPECT_TRUE(tree_->is_paused());
+  dialog.choose_leave();
+  EXPECT_FALSE(tree_->is_paused());
+  EXPECT_EQ(player_team().special_walk_target.get(), nullptr);
 }
 
 TEST_F(WorldInputTest, BackToTheStartScreenRunsTheTreeAndEmptiesTheState) {
