@@ -92,12 +92,13 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   // Input, menus and hand-offs (world_scene_input.cpp).
   void _physics_process(double delta) override;
   void check_esc(const engine::InputEvent& event);
+  void _open_or_close_esc_menu();
   void _on_Background_gui_input(const engine::InputEvent& event);
   void clear_selected_castle_interface();
-  void _on_MainMenuButton_pressed() { toggle_esc_menu(); }
+  void _on_MainMenuButton_pressed() { _open_or_close_esc_menu(); }
   void _on_MyTeamButton_pressed();
   void _on_MyGoodsButton_pressed();
-  void _on_EscMenu_back_game_button_pressed_sign() { toggle_esc_menu(); }
+  void _on_EscMenu_back_game_button_pressed_sign() { _open_or_close_esc_menu(); }
   void _on_EscMenu_back_main_menu_button_pressed();
   void _on_EscMenu_quick_save_button_pressed_sign();
   void _on_EscMenu_save_new_game_finish_sign() { _on_EscMenu_quick_save_button_pressed_sign(); }
@@ -152,7 +153,6 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void _open_camera();
   void _close_camera();
   void set_processing(bool enabled);
-  void toggle_esc_menu();
   // Closing the escape menu over these leaves the world paused.
   bool world_paused_by_dialog() const;
   void open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type, WorldMenuPanel& screen,

@@ -43,14 +43,14 @@ void WorldScene::_physics_process(double /*delta*/) {
 }
 
 void WorldScene::check_esc(const engine::InputEvent& event) {
-  if (event.is_action_pressed("esc")) toggle_esc_menu();
+  if (event.is_action_pressed("esc")) _open_or_close_esc_menu();
 }
 
 bool WorldScene::world_paused_by_dialog() const {
   return team_meet_dialog_menu_node->is_visible() || castle_menu_node->is_visible() || selected_castle_interface;
 }
 
-void WorldScene::toggle_esc_menu() {
+void WorldScene::_open_or_close_esc_menu() {
   if (esc_menu_is_show) {
     esc_menu_is_show = false;
     esc_menu_node->hide_menu();
