@@ -16,8 +16,8 @@ class FirstMenu : public engine::Control {
   void _on_NewGameButton_pressed();
 };
 
-// Seeds a new sandbox game from the default character and enters the main scene, as the
-// start screen does; false when the main scene could not be entered.
+// Seeds a new sandbox game from the default character, writes it to a new save file and
+// enters the main scene, as the start screen does; false when the main scene could not be entered.
 bool enter_new_sandbox_game();
 // Loads a sandbox save and enters the main scene; false, changing nothing, when the save
 // is refused.
