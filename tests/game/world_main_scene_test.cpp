@@ -5,7 +5,10 @@
 #include "engine/render/texture.h"
 #include "engine/ui/texture_button.h"
 #include "game/ui/click_sound_buttons.h"
+#include "engine/animation/animation_player.h"
+#include "engine/ui/texture_rect.h"
 #include "game/world/day_and_night.h"
+#include "game/world/my_team_button.h"
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/world/bottom_mid_button_list.h"
@@ -111,6 +114,23 @@ TEST_F(MainSceneTest, TheBattlesReturnButtonReopensTheWorldAsItWas) {
   EXPECT_FALSE(world_->get_world_time_stopped()) << "the switch leaves world time alone";
   EXPECT_FALSE(main.get_battle_scene_node()->is_visible());
   EXPECT_TRUE(GlobalArmyDataUtils::get_battle_army_data_by_team_id(player_team().get_team_id()).is_nil());
+}
+
+TEST_F(MainSceneTest, SoldiersReadyToUpgradeMarkTheTeamButtonOnTheWayBack) {
+  MainWorld& main = enter_main_world(false);
+  const MyTeamButton& button = *world_->get_my_team_button();
+  EXPECT_FALSE(button.get_allow_upgrade_icon().is_visible());
+  main.battle(&player_team(), robber());
+  player().team_data.append(engine::Dictionary{{"unit_type", UnitConstant::UNIT_TYPE_ENUM::SOLDIER},
+                                               {"soldier_uid", "regular_soldier_0001"},
+                                               {"other_base_exps", 1000}});
+  main.get_battle_scene_node()->get_return_button().pressed.emit();
+  EXPECT_TRUE(button.get_allow_upgrade_icon().is_visible());
+  EXPECT_TRUE(button.get_animation_player().is_playing());
+  player().team_data.pop_back();
+  world_->check_show_upgrade_icon();
+  EXPECT_FALSE(button.get_allow_upgrade_icon().is_visible());
+  EXPECT_FALSE(button.get_animation_player().is_playing());
 }
 
 class WorldSceneLifeTest : public MainWorldTest {};
