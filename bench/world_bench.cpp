@@ -59,6 +59,8 @@ struct World {
     GlobalArmyData::instance().army_data.clear();
     world = tree.get_root()->add_child(engine::instance_scene_as<WorldScene>(WorldScene::SCENE_PATH));
     world->game_start();
+    // Vagrant teams have no AI: they walk where the benchmark sends them and never fight, so
+    // every team lives through the run. world_ai_bench measures the AIs.
     for (int i = 0; i < kTeams; ++i) {
       auto* team = world->get_team_list_node()->add_child(std::make_unique<BenchArmy>());
       const engine::Vector2 at = walkable_point();
@@ -66,7 +68,7 @@ struct World {
                                          {"position_x", at.x},
                                          {"position_y", at.y},
                                          {"army_power", 1},
-                                         {"army_identity", i % 3},
+                                         {"army_identity", WSTeamUnitConstant::ARMY_IDENTITY_ENUM::VAGRANT},
                                          {"team_data", wounded_team(rng)}},
                       world->get_navigation_node());
       team->set_walk_target(walkable_point());

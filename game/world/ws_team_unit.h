@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/physics/physics_body_2d.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/state/global_location_data.h"
+#include "game/state/global_data_utils.h"
 #include "game/world/build_annex.h"
 #include "game/world/build_utils.h"
 #include "game/world/location.h"
@@ -132,8 +132,10 @@ TEST_F(WorldAnnexTest, AnnexesAfterANewGame) {
   village().build_annex(Type::CATTLE_FARM_0001, 2, hero_uid());
   ASSERT_EQ(LocationUtils::get_builded_annex_count(kName), 1);
   // Back to the start screen and a new game: no building stands, so no slot may be used.
-  GlobalLocationData::instance().clear_data();
+  GlobalDataUtils::clear_data();
   tree_.reset();
+  player().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
+  GlobalDataUtils::init_data_new_game();
   start_world();
   EXPECT_EQ(LocationUtils::get_builded_annex_count(kName), 0);
   EXPECT_EQ(active_count(Type::CATTLE_FARM_0001), 2);
