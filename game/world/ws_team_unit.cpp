@@ -115,7 +115,8 @@ WSTeamUnit::WSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   meet_check_box_node =
       add_area(*this, "MeetCheckBox", WorldCollisionLayers::MEET_AREA, WorldCollisionLayers::MEET_AREA, kMeetRadius);
   show_detail_check_box_node =
-      add_area(*this, "ShowDetailCheckBox", 0, WorldCollisionLayers::MOUSE_AREA, kShowDetailRadius);
+      add_area(*this, "ShowDetailCheckBox", WorldCollisionLayers::MOUSE_TARGET, WorldCollisionLayers::MOUSE_AREA,
+               kShowDetailRadius);
   show_detail_position_node = create_child<engine::Node2D>("ShowDetailPosition");
   show_detail_position_node->set_position({0, -40});
 
