@@ -5,21 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_rng.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/geometry_2d.h"
 #include "engine/physics/physics_body_2d.h"
 #include "engine/render/node2d.h"
 
 namespace bench {
-
-struct Rng {
-  uint64_t s;
-  uint64_t next() {
-    s = s * 6364136223846793005ull + 1442695040888963407ull;
-    return s >> 33;
-  }
-  double uniform(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(next() % 1000000) / 1000000.0; }
-};
 
 // A border round width × height, 40 walls of offset polylines 4 px thick and 30 blocks, on
 // `layer_bit`, all under `parent`, placed by `rng`.

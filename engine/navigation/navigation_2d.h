@@ -59,12 +59,16 @@ class Navigation2D : public Node2D {
   void set_edge_connection_margin(double margin);
   double get_edge_connection_margin() const { return edge_margin_; }
 
+  // Polygons of the regions switched on.
   int get_polygon_count();
+  // How often the combined mesh was built: a region's switch never builds it (for tools and tests).
+  uint64_t get_build_count() const { return build_count_; }
 
  private:
   friend class NavigationRegion2D;
   struct Poly {
-    int first = 0;  // into points_
+    int region = 0;  // into regions_
+    int first = 0;   // into points_
     int count = 0;
     int links_begin = 0, links_end = 0;
     int component = 0;
@@ -78,13 +82,15 @@ class Navigation2D : public Node2D {
     NavigationRegion2D* region = nullptr;
     uint64_t id = 0;
     uint64_t version = 0;
-    bool enabled = false;
+    bool has_mesh = false;
     Transform2D xf;
   };
 
   void add_region(NavigationRegion2D* region);
   void remove_region(NavigationRegion2D* region);
   void mark_dirty() { dirty_ = true; }
+  void region_switched(const NavigationRegion2D* region);
+  bool is_on(int poly) const { return region_on_[static_cast<size_t>(polys_[static_cast<size_t>(poly)].region)]; }
   void refresh();
   void rebuild();
   int locate(Vector2 p) const;
@@ -93,6 +99,8 @@ class Navigation2D : public Node2D {
   Vector2 poly_closest(int poly, Vector2 p) const;
 
   std::vector<RegionState> regions_;  // by instance id
+  std::vector<char> region_on_;       // beside regions_: switched on
+  uint64_t build_count_ = 0;
   bool dirty_ = true;
   double edge_margin_ = 0.5;
   Transform2D nav_xf_;
