@@ -33,6 +33,17 @@ std::vector<SpaceEntry>& registry() {
   return entries;
 }
 
+// A subtree's own space, kept on its root node.
+struct SubtreeSpace : NodeAttachment {
+  std::unique_ptr<PhysicsSpace> space;
+};
+
+template <typename F>
+void for_each_in_subtree(Node& node, F&& f) {
+  f(node);
+  for (Node* child : node.get_children()) for_each_in_subtree(*child, f);
+}
+
 int cell_floor(double v, double inv) {
   const double c = std::clamp(v * inv, -kCoordLimit, kCoordLimit);
   const int i = static_cast<int>(c);
@@ -83,14 +94,37 @@ bool contains_id(const std::vector<uint64_t>& ids, uint64_t id) {
 // ---------------------------------------------------------------------------------------------
 // Registry and life cycle
 
-PhysicsSpace::PhysicsSpace(SceneTree* tree) : tree_(tree) {
+PhysicsSpace::PhysicsSpace(SceneTree* tree) {
   grids_[0].reset(cell_size_, false, &cores_);
   grids_[1].reset(cell_size_, true, &cores_);
-  hook_id_ = tree_->add_physics_step_hook([this](double) { step(); });
+  hook_into(tree);
+}
+
+PhysicsSpace::PhysicsSpace(Node& root) : root_(&root) {
+  grids_[0].reset(cell_size_, false, &cores_);
+  grids_[1].reset(cell_size_, true, &cores_);
+  // The root enters before and leaves after the objects below it.
+  root.tree_entered.connect([this, &root] { hook_into(root.get_tree()); });
+  root.tree_exited.connect([this] { unhook(); });
+  hook_into(root.get_tree());
+}
+
+void PhysicsSpace::hook_into(SceneTree* tree) {
+  unhook();
+  tree_ = tree;
+  if (!tree_) return;
+  hook_id_ = tree_->add_physics_step_hook([this](double) {
+    if (!root_ || root_->can_process()) step();
+  });
+}
+
+void PhysicsSpace::unhook() {
+  if (tree_) tree_->remove_hook(hook_id_);
+  tree_ = nullptr;
 }
 
 PhysicsSpace::~PhysicsSpace() {
-  if (tree_) tree_->remove_hook(hook_id_);
+  unhook();
   // Whatever is still registered forgets the space.
   for (int slot : order_) {
     Record& r = records_[slot];
@@ -126,7 +160,31 @@ PhysicsSpace* PhysicsSpace::of(SceneTree* tree) {
   return raw;
 }
 
-PhysicsSpace* PhysicsSpace::of(const Node& node) { return of(node.get_tree()); }
+PhysicsSpace* PhysicsSpace::of(const Node& node) {
+  if (!node.get_tree()) return nullptr;
+  for (const Node* n = &node; n; n = n->get_parent()) {
+    if (const auto* own = n->find_attachment<SubtreeSpace>()) return own->space.get();
+  }
+  return of(node.get_tree());
+}
+
+PhysicsSpace* PhysicsSpace::create_for(Node& root) {
+  if (auto* own = root.find_attachment<SubtreeSpace>()) return own->space.get();
+  auto attachment = std::make_unique<SubtreeSpace>();
+  attachment->space.reset(new PhysicsSpace(root));
+  PhysicsSpace* space = attachment->space.get();
+  root.add_attachment(std::move(attachment));
+  for_each_in_subtree(root, [space](Node& n) {
+    if (auto* object = dynamic_cast<CollisionObject2D*>(&n); object && object->space_ && object->space_ != space) {
+      object->leave_space();
+      object->join_space();
+    } else if (auto* ray = dynamic_cast<RayCast2D*>(&n); ray && ray->space_ && ray->space_ != space) {
+      ray->leave_space();
+      ray->join_space();
+    }
+  });
+  return space;
+}
 
 void PhysicsSpace::set_cell_size(double size) {
   if (!(size > 0.0) || size == cell_size_) return;

@@ -98,8 +98,14 @@ class PhysicsSpace {
 
   // The space of a tree, made on first use and dropped with the tree.
   static PhysicsSpace* of(SceneTree* tree);
-  // The space of the tree a node is in; null outside a tree.
+  // The space a node's collision objects join: that of its nearest ancestor (or itself) with
+  // a space of its own, else the tree's; null outside a tree.
   static PhysicsSpace* of(const Node& node);
+  // Gives the subtree under `root` a space of its own (the world and a battle each have one),
+  // made on the first call and freed with the node; collision objects already below it move
+  // over. It steps while `root` can process, so a paused tree stops it unless the subtree's
+  // pause mode says to go on.
+  static PhysicsSpace* create_for(Node& root);
 
   // Off: the step does nothing (no overlap signals, no ray cast updates). Queries and
   // kinematic motion keep working on the state as it is.
@@ -291,6 +297,9 @@ class PhysicsSpace {
   };
 
   explicit PhysicsSpace(SceneTree* tree);
+  explicit PhysicsSpace(Node& root);
+  void hook_into(SceneTree* tree);
+  void unhook();
 
   // Objects (called by the nodes).
   int add_object(CollisionObject2D* node, Kind kind);
@@ -336,6 +345,7 @@ class PhysicsSpace {
   void flush_pending();
 
   SceneTree* tree_ = nullptr;
+  const Node* root_ = nullptr;  // the subtree's root, for a space of its own
   int hook_id_ = 0;
   bool active_ = true;
   int locked_ = 0;

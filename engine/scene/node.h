@@ -18,6 +18,13 @@ struct PendingResume;
 
 enum class PauseMode : uint8_t { INHERIT, STOP, PROCESS };
 
+// What an engine service keeps on a node for as long as the node lives (the physics space
+// of a subtree). Freed with the node, after its children.
+class NodeAttachment {
+ public:
+  virtual ~NodeAttachment() = default;
+};
+
 // A node of the scene tree. The parent owns its children; everything else holds nodes
 // through Ref<T>. Callbacks run in tree order: enter parent first, ready children first.
 class Node : public Object {
@@ -103,6 +110,15 @@ class Node : public Object {
   // A coroutine started by this node waits on something; it is dropped with the node.
   void track_wait(const std::shared_ptr<PendingResume>& wait);
 
+  void add_attachment(std::unique_ptr<NodeAttachment> attachment) { attachments_.push_back(std::move(attachment)); }
+  template <typename T>
+  T* find_attachment() const {
+    for (const auto& a : attachments_) {
+      if (auto* t = dynamic_cast<T*>(a.get())) return t;
+    }
+    return nullptr;
+  }
+
   Signal<> tree_entered;
   Signal<> ready;
   Signal<> tree_exiting;
@@ -122,6 +138,7 @@ class Node : public Object {
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::string> groups_;
   std::vector<std::weak_ptr<PendingResume>> waits_;
+  std::vector<std::unique_ptr<NodeAttachment>> attachments_;
   size_t tree_order_ = 0;
   // Where the search for a free sibling name goes on, so many same-named children stay cheap.
   uint64_t next_name_suffix_ = 2;
