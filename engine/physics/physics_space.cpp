@@ -95,14 +95,12 @@ bool contains_id(const std::vector<uint64_t>& ids, uint64_t id) {
 // Registry and life cycle
 
 PhysicsSpace::PhysicsSpace(SceneTree* tree) {
-  grids_[0].reset(cell_size_, false, &cores_);
-  grids_[1].reset(cell_size_, true, &cores_);
+  reset_grids();
   hook_into(tree);
 }
 
 PhysicsSpace::PhysicsSpace(Node& root) : root_(&root) {
-  grids_[0].reset(cell_size_, false, &cores_);
-  grids_[1].reset(cell_size_, true, &cores_);
+  reset_grids();
   // The root enters before and leaves after the objects below it.
   root.tree_entered.connect([this, &root] { hook_into(root.get_tree()); });
   root.tree_exited.connect([this] { unhook(); });
@@ -189,8 +187,7 @@ PhysicsSpace* PhysicsSpace::create_for(Node& root) {
 void PhysicsSpace::set_cell_size(double size) {
   if (!(size > 0.0) || size == cell_size_) return;
   cell_size_ = size;
-  grids_[0].reset(cell_size_, false, &cores_);
-  grids_[1].reset(cell_size_, true, &cores_);
+  reset_grids();
   for (size_t i = 0; i < parts_.size(); ++i) {
     Part& p = parts_[i];
     p.cx1 = p.cx0 - 1;
@@ -219,8 +216,19 @@ void PhysicsSpace::flush_pending() {
 // ---------------------------------------------------------------------------------------------
 // Grid
 
-void PhysicsSpace::Grid::reset(double cell_size, bool areas, const std::vector<Core>* cores) {
-  areas_ = areas;
+void PhysicsSpace::reset_grids() {
+  constexpr double kTierScale[kTiers] = {0.25, 1.0, 8.0};
+  for (int g = 0; g < 2 * kTiers; ++g) grids_[g].reset(cell_size_ * kTierScale[g % kTiers], g, &cores_);
+}
+
+int PhysicsSpace::grid_for(const Part& p) const {
+  const double extent = std::max(p.aabb.x1 - p.aabb.x0, p.aabb.y1 - p.aabb.y0);
+  const int tier = extent <= cell_size_ * 0.25 ? 0 : (extent <= cell_size_ * 2.0 ? 1 : 2);
+  return (p.is_area ? kTiers : 0) + tier;
+}
+
+void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Core>* cores) {
+  index_ = index;
   cores_ = cores;
   cell_ = cell_size;
   inv_ = 1.0 / cell_size;
@@ -257,7 +265,7 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
   cells_.assign(static_cast<size_t>(cells), {});
   for (size_t i = 0; i < parts.size(); ++i) {
     Part& p = parts[i];
-    if (p.object < 0 || p.cx1 < p.cx0 || p.is_area != areas_) continue;
+    if (p.object < 0 || p.cx1 < p.cx0 || p.grid != index_) continue;
     p.cx1 = p.cx0 - 1;
     insert(static_cast<int>(i), p);
   }
@@ -407,7 +415,10 @@ void PhysicsSpace::object_params_changed(int slot) {
       p.mask = r.mask;
       p.monitorable = r.monitorable;
       p.has_exceptions = r.has_exceptions;
-      if (p.cx1 >= p.cx0) grid_of(p).refresh(part, p);
+      if (p.cx1 >= p.cx0) {
+        grid_of(p).refresh(part, p);
+        serial_put(part);
+      }
     }
   }
 }
@@ -501,7 +512,10 @@ int PhysicsSpace::new_part() {
 
 void PhysicsSpace::free_part(int part) {
   Part& p = parts_[part];
-  if (p.cx1 >= p.cx0) grid_of(p).remove(part, p);
+  if (p.cx1 >= p.cx0) {
+    grid_of(p).remove(part, p);
+    serial_drop(part);
+  }
   p.object = -1;
   p.owner = -1;
   free_parts_.push_back(part);
@@ -514,6 +528,9 @@ void PhysicsSpace::drop_owner_parts(OwnerCache& oc) {
 
 void PhysicsSpace::place_part(int part) {
   Part& p = parts_[part];
+  const int wanted = grid_for(p);
+  if (p.cx1 >= p.cx0 && p.grid != wanted) grid_of(p).remove(part, p);
+  p.grid = static_cast<uint8_t>(wanted);
   Grid& grid = grid_of(p);
   if (p.cx1 >= p.cx0) {
     // Still over the same cells (and inside the grid): nothing to do.
@@ -523,12 +540,40 @@ void PhysicsSpace::place_part(int part) {
     if (x0 == p.cx0 && y0 == p.cy0 && x1 == p.cx1 && y1 == p.cy1 && grid.contains_cell(x0, y0) &&
         grid.contains_cell(x1, y1)) {
       // A circle's entries carry its centre.
-      if (cores_[static_cast<size_t>(part)].points.size() == 1) grid.refresh(part, p);
+      if (cores_[static_cast<size_t>(part)].points.size() == 1) {
+        grid.refresh(part, p);
+        serial_put(part);
+      }
       return;
     }
   }
   grid.ensure(p.aabb, parts_);
   grid.move(part, parts_[part]);
+  serial_put(part);
+}
+
+void PhysicsSpace::serial_put(int part) {
+  const Part& p = parts_[part];
+  std::vector<CellEntry>& list = by_serial_[p.is_area ? 1 : 0];
+  const CellEntry entry = grid_of(p).entry_for(part, p);
+  auto it = std::lower_bound(list.begin(), list.end(), entry, [](const CellEntry& x, const CellEntry& y) {
+    return serial_less({x.id, x.owner, x.part}, {y.id, y.owner, y.part});
+  });
+  if (it != list.end() && it->part == part) {
+    *it = entry;
+  } else {
+    list.insert(it, entry);
+  }
+}
+
+void PhysicsSpace::serial_drop(int part) {
+  const Part& p = parts_[part];
+  std::vector<CellEntry>& list = by_serial_[p.is_area ? 1 : 0];
+  const CellEntryKey key{p.id, p.owner, part};
+  auto it = std::lower_bound(list.begin(), list.end(), key, [](const CellEntry& x, const CellEntryKey& k) {
+    return serial_less({x.id, x.owner, x.part}, k);
+  });
+  if (it != list.end() && it->part == part) list.erase(it);
 }
 
 void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool geometry_changed) {
@@ -722,9 +767,9 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
   int best_owner = -1;
   int best_object = -1;
   Vector2 best_n;
-  for (int which = 0; which < 2; ++which) {
-    if (which == 0 ? !bodies : !areas) continue;
-    const Grid& grid = grids_[which];
+  for (int g = 0; g < 2 * kTiers; ++g) {
+    if (g >= kTiers ? !areas : !bodies) continue;
+    const Grid& grid = grids_[g];
     auto test_cell = [&](int cx, int cy) {
       cx = std::clamp(cx, grid.ox(), grid.ox() + grid.w() - 1);
       cy = std::clamp(cy, grid.oy(), grid.oy() + grid.h() - 1);
@@ -843,9 +888,9 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_point(const PointQueryParamet
     bool operator==(const Hit& o) const { return id == o.id && owner == o.owner; }
   };
   std::vector<Hit> found;
-  for (int which = 0; which < 2; ++which) {
-    if (which == 0 ? !q.collide_with_bodies : !q.collide_with_areas) continue;
-    const Grid& grid = grids_[which];
+  for (int g = 0; g < 2 * kTiers; ++g) {
+    if (g >= kTiers ? !q.collide_with_areas : !q.collide_with_bodies) continue;
+    const Grid& grid = grids_[g];
     int x0, y0, x1, y1;
     grid.cells_of({q.position.x, q.position.y, q.position.x, q.position.y}, x0, y0, x1, y1);
     grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
@@ -897,43 +942,72 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   }
   const uint32_t stamp = stamp_;
   const bool want_areas = q.collide_with_areas, want_bodies = q.collide_with_bodies;
-  for (int which = 0; which < 2; ++which) {
-    if (which == 0 ? !want_bodies : !want_areas) continue;
-    const Grid& grid = grids_[which];
-    int x0, y0, x1, y1;
-    grid.cells_of(box, x0, y0, x1, y1);
-    grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-      if ((e.layer & q.collision_mask) == 0 || ((e.flags & kAreaFlag) ? !want_areas : !want_bodies)) return;
-      const int part = e.part;
-      if (query_is_point && (e.flags & kCircleFlag)) {
-        // Circle against circle, from the entry alone; a part seen from two cells is found
-        // twice, which the sort below merges.
-        const double dx = e.cx - world.points[0].x, dy = e.cy - world.points[0].y, rr = e.r + world.radius;
-        if (dx * dx + dy * dy >= rr * rr) return;
-        if (!q.exclude.empty() && contains_id(q.exclude, e.id)) return;
-        found.push_back({e.id, e.owner, e.node});
-        return;
+  const size_t limit = max_results < 0 ? std::numeric_limits<size_t>::max() : static_cast<size_t>(max_results);
+  // Whether a part overlaps the query, from the entry alone for a circle against a circle.
+  auto overlaps = [&](const CellEntry& e) {
+    if (query_is_point && (e.flags & kCircleFlag)) {
+      const double dx = e.cx - world.points[0].x, dy = e.cy - world.points[0].y, rr = e.r + world.radius;
+      return dx * dx + dy * dy < rr * rr;
+    }
+    if (!box.overlaps(parts_[static_cast<size_t>(e.part)].aabb)) return false;
+    const Core& core = cores_[static_cast<size_t>(e.part)];
+    const double sd = query_is_point ? physics_detail::point_signed_distance(world.points[0], core.points,
+                                                                             core.radius + world.radius, nullptr)
+                                     : physics_detail::signed_distance(world, core, nullptr);
+    return sd < 0.0;
+  };
+  auto wanted = [&](const CellEntry& e) {
+    return (e.layer & q.collision_mask) != 0 && (q.exclude.empty() || !contains_id(q.exclude, e.id));
+  };
+  size_t bodies_end = 0;
+  for (int kind = 0; kind < 2; ++kind) {
+    if (kind == 0 ? !want_bodies : !want_areas) continue;
+    const size_t kind_start = found.size();
+    const Grid* grids = grids_of_kind(kind == 1);
+    size_t cells = 0, covered = 0;
+    for (int tier = 0; tier < kTiers; ++tier) {
+      int x0, y0, x1, y1;
+      grids[tier].cells_of(box, x0, y0, x1, y1);
+      covered += static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(y1 - y0 + 1);
+      cells += static_cast<size_t>(grids[tier].w()) * static_cast<size_t>(grids[tier].h());
+    }
+    if (covered * 4 >= cells) {
+      // Most of the space: every part in serial order, which is the order of the results, so
+      // the walk ends at the limit and nothing needs sorting.
+      for (const CellEntry& e : by_serial_[kind]) {
+        if (found.size() - kind_start >= limit) break;
+        if (!wanted(e)) continue;
+        if (found.size() > kind_start && found.back().id == e.id && found.back().owner == e.owner) continue;
+        if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
       }
-      Part& p = parts_[part];
-      if (p.stamp == stamp) return;
-      p.stamp = stamp;
-      if (!box.overlaps(p.aabb)) return;
-      if (!q.exclude.empty() && contains_id(q.exclude, p.id)) return;
-      const Core& core = cores_[static_cast<size_t>(part)];
-      double sd;
-      if (query_is_point) {
-        sd = physics_detail::point_signed_distance(world.points[0], core.points, core.radius + world.radius, nullptr);
-      } else {
-        sd = physics_detail::signed_distance(world, core, nullptr);
-      }
-      if (sd < 0.0) found.push_back({p.id, p.owner, p.node});
-    });
+      if (kind == 0) bodies_end = found.size();
+      continue;
+    }
+    for (int tier = 0; tier < kTiers; ++tier) {
+      int x0, y0, x1, y1;
+      grids[tier].cells_of(box, x0, y0, x1, y1);
+      grids[tier].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+        if (!wanted(e)) return;
+        if (!(query_is_point && (e.flags & kCircleFlag))) {
+          // A circle seen from two cells is found twice, which the sort below merges; other
+          // parts are looked at once.
+          Part& p = parts_[static_cast<size_t>(e.part)];
+          if (p.stamp == stamp) return;
+          p.stamp = stamp;
+        }
+        if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
+      });
+    }
+    const auto first = found.begin() + static_cast<std::ptrdiff_t>(kind_start);
+    std::sort(first, found.end());
+    found.erase(std::unique(first, found.end()), found.end());
+    if (kind == 0) bodies_end = found.size();
   }
-  std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  const size_t limit = max_results < 0 ? found.size() : std::min(found.size(), static_cast<size_t>(max_results));
-  out.reserve(limit);
-  for (size_t i = 0; i < limit; ++i) out.push_back({found[i].node, found[i].id, found[i].owner});
+  // Bodies, then areas, each in order: one run.
+  std::inplace_merge(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(bodies_end), found.end());
+  const size_t count = std::min(found.size(), limit);
+  out.reserve(count);
+  for (size_t i = 0; i < count; ++i) out.push_back({found[i].node, found[i].id, found[i].owner});
   return out;
 }
 
@@ -995,9 +1069,10 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
     for (int part : oc.parts) {
       const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
       const Aabb box = own.merged(own.translated(motion)).grown(margin + 1.0);
+      for (int tier = 0; tier < kTiers; ++tier) {
       int x0, y0, x1, y1;
-      grids_[0].cells_of(box, x0, y0, x1, y1);
-      grids_[0].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+      grids_[tier].cells_of(box, x0, y0, x1, y1);
+      grids_[tier].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
         if ((e.layer & mask) == 0) return;
         if ((e.flags & kCircleFlag) &&
             (e.cx + e.r < box.x0 || e.cx - e.r > box.x1 || e.cy + e.r < box.y0 || e.cy - e.r > box.y1)) {
@@ -1013,6 +1088,7 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
         }
         candidates_.push_back(e.part);
       });
+      }
     }
   }
   if (candidates_.size() > 1) {

@@ -112,7 +112,9 @@ class PhysicsSpace {
   void set_active(bool active) { active_ = active; }
   bool is_active() const { return active_; }
 
-  // Side of one grid cell in pixels (default 128).
+  // Side of one grid cell in pixels (default 128). Small shapes (a unit's circle) live in a
+  // grid of quarter cells and large ones (a wall's run, a wide area) in one of cells eight
+  // times as big, so that neither lengthens the cells of the other.
   void set_cell_size(double size);
   double get_cell_size() const { return cell_size_; }
 
@@ -159,6 +161,7 @@ class PhysicsSpace {
     bool is_area = false;
     bool monitorable = true;
     bool has_exceptions = false;
+    uint8_t grid = 0;                          // into grids_
     int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;  // grid cells; empty when cx1 < cx0
   };
 
@@ -232,10 +235,18 @@ class PhysicsSpace {
     int owner;
   };
   static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2, kCircleFlag = 4;
+  struct CellEntryKey {
+    uint64_t id;
+    int owner;
+    int part;
+  };
+  static bool serial_less(const CellEntryKey& a, const CellEntryKey& b) {
+    return a.id < b.id || (a.id == b.id && (a.owner < b.owner || (a.owner == b.owner && a.part < b.part)));
+  }
 
   class Grid {
    public:
-    void reset(double cell_size, bool areas, const std::vector<Core>* cores);
+    void reset(double cell_size, int index, const std::vector<Core>* cores);
     CellEntry entry_for(int part, const Part& p) const;
     void insert(int part, Part& p);
     void remove(int part, Part& p);
@@ -269,7 +280,7 @@ class PhysicsSpace {
     int clamp_y(int y) const { return std::clamp(y, oy_, oy_ + h_ - 1); }
     double cell_ = 128.0;
     double inv_ = 1.0 / 128.0;
-    bool areas_ = false;
+    int index_ = 0;
     const std::vector<Core>* cores_ = nullptr;
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
     std::vector<std::vector<CellEntry>> cells_{1};
@@ -366,10 +377,19 @@ class PhysicsSpace {
   std::vector<Core> cores_;
   std::vector<int> free_parts_;
   std::vector<RayCastRec> rays_;  // by instance id
-  // Bodies and areas live in separate grids: a motion looks at bodies only, and most queries
-  // at one kind.
-  Grid grids_[2];
-  Grid& grid_of(const Part& p) { return grids_[p.is_area ? 1 : 0]; }
+  // Bodies and areas live in separate grids (a motion looks at bodies only, and most queries
+  // at one kind), each kind in grids of three cell sizes by the size of the shape.
+  static constexpr int kTiers = 3;
+  Grid grids_[2 * kTiers];
+  Grid& grid_of(const Part& p) { return grids_[p.grid]; }
+  const Grid* grids_of_kind(bool areas) const { return &grids_[areas ? kTiers : 0]; }
+  void reset_grids();
+  int grid_for(const Part& p) const;
+  // Every placed part of one kind by creation serial, then shape index, then part: a query
+  // over most of the space walks this instead of the cells, and finds in result order.
+  std::vector<CellEntry> by_serial_[2];
+  void serial_put(int part);
+  void serial_drop(int part);
   TransformCache cache_;
   struct Pending {
     std::shared_ptr<const LifeToken> owner;
