@@ -217,14 +217,14 @@ void PhysicsSpace::flush_pending() {
 // Grid
 
 void PhysicsSpace::reset_grids() {
-  constexpr double kTierScale[kTiers] = {0.25, 1.0, 8.0};
-  for (int g = 0; g < 2 * kTiers; ++g) grids_[g].reset(cell_size_ * kTierScale[g % kTiers], g, &cores_);
+  // Bodies, then areas: each in cells of the size set and in cells eight times as big.
+  constexpr double kScale[kGrids] = {1.0, 8.0, 1.0, 8.0};
+  for (int g = 0; g < kGrids; ++g) grids_[g].reset(cell_size_ * kScale[g], g, &cores_);
 }
 
 int PhysicsSpace::grid_for(const Part& p) const {
   const double extent = std::max(p.aabb.x1 - p.aabb.x0, p.aabb.y1 - p.aabb.y0);
-  const int tier = extent <= cell_size_ * 0.25 ? 0 : (extent <= cell_size_ * 2.0 ? 1 : 2);
-  return (p.is_area ? kTiers : 0) + tier;
+  return (p.is_area ? kFirstAreaGrid : 0) + (extent <= cell_size_ * 2.0 ? 0 : 1);
 }
 
 void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Core>* cores) {
@@ -235,6 +235,7 @@ void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Co
   ox_ = oy_ = 0;
   w_ = h_ = 1;
   cells_.assign(1, {});
+  parts_in_ = 0;
 }
 
 void PhysicsSpace::Grid::cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
@@ -263,6 +264,7 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
   w_ = nx1 - nx0 + 1;
   h_ = ny1 - ny0 + 1;
   cells_.assign(static_cast<size_t>(cells), {});
+  parts_in_ = 0;
   for (size_t i = 0; i < parts.size(); ++i) {
     Part& p = parts[i];
     if (p.object < 0 || p.cx1 < p.cx0 || p.grid != index_) continue;
@@ -287,6 +289,7 @@ PhysicsSpace::CellEntry PhysicsSpace::Grid::entry_for(int part, const Part& p) c
 }
 
 void PhysicsSpace::Grid::insert(int part, Part& p) {
+  ++parts_in_;
   cells_of(p.aabb, p.cx0, p.cy0, p.cx1, p.cy1);
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
@@ -320,6 +323,7 @@ void PhysicsSpace::Grid::remove(int part, Part& p) {
     }
   }
   p.cx1 = p.cx0 - 1;
+  --parts_in_;
 }
 
 void PhysicsSpace::Grid::move(int part, Part& p) {
@@ -540,16 +544,14 @@ void PhysicsSpace::place_part(int part) {
     if (x0 == p.cx0 && y0 == p.cy0 && x1 == p.cx1 && y1 == p.cy1 && grid.contains_cell(x0, y0) &&
         grid.contains_cell(x1, y1)) {
       // A circle's entries carry its centre.
-      if (cores_[static_cast<size_t>(part)].points.size() == 1) {
-        grid.refresh(part, p);
-        serial_put(part);
-      }
+      if (cores_[static_cast<size_t>(part)].points.size() == 1) grid.refresh(part, p);
       return;
     }
   }
+  const bool fresh = p.cx1 < p.cx0 && !p.listed;
   grid.ensure(p.aabb, parts_);
   grid.move(part, parts_[part]);
-  serial_put(part);
+  if (fresh) serial_put(part);
 }
 
 void PhysicsSpace::serial_put(int part) {
@@ -563,6 +565,7 @@ void PhysicsSpace::serial_put(int part) {
     *it = entry;
   } else {
     list.insert(it, entry);
+    parts_[part].listed = true;
   }
 }
 
@@ -574,6 +577,7 @@ void PhysicsSpace::serial_drop(int part) {
     return serial_less({x.id, x.owner, x.part}, k);
   });
   if (it != list.end() && it->part == part) list.erase(it);
+  parts_[part].listed = false;
 }
 
 void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool geometry_changed) {
@@ -767,8 +771,8 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
   int best_owner = -1;
   int best_object = -1;
   Vector2 best_n;
-  for (int g = 0; g < 2 * kTiers; ++g) {
-    if (g >= kTiers ? !areas : !bodies) continue;
+  for (int g = 0; g < kGrids; ++g) {
+    if ((g >= kFirstAreaGrid ? !areas : !bodies) || grids_[g].empty()) continue;
     const Grid& grid = grids_[g];
     auto test_cell = [&](int cx, int cy) {
       cx = std::clamp(cx, grid.ox(), grid.ox() + grid.w() - 1);
@@ -888,8 +892,8 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_point(const PointQueryParamet
     bool operator==(const Hit& o) const { return id == o.id && owner == o.owner; }
   };
   std::vector<Hit> found;
-  for (int g = 0; g < 2 * kTiers; ++g) {
-    if (g >= kTiers ? !q.collide_with_areas : !q.collide_with_bodies) continue;
+  for (int g = 0; g < kGrids; ++g) {
+    if ((g >= kFirstAreaGrid ? !q.collide_with_areas : !q.collide_with_bodies) || grids_[g].empty()) continue;
     const Grid& grid = grids_[g];
     int x0, y0, x1, y1;
     grid.cells_of({q.position.x, q.position.y, q.position.x, q.position.y}, x0, y0, x1, y1);
@@ -963,30 +967,39 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   for (int kind = 0; kind < 2; ++kind) {
     if (kind == 0 ? !want_bodies : !want_areas) continue;
     const size_t kind_start = found.size();
-    const Grid* grids = grids_of_kind(kind == 1);
+    const int g0 = kind == 1 ? kFirstAreaGrid : 0, g1 = kind == 1 ? kGrids : kFirstAreaGrid;
     size_t cells = 0, covered = 0;
-    for (int tier = 0; tier < kTiers; ++tier) {
+    for (int g = g0; g < g1; ++g) {
+      if (grids_[g].empty()) continue;
       int x0, y0, x1, y1;
-      grids[tier].cells_of(box, x0, y0, x1, y1);
+      grids_[g].cells_of(box, x0, y0, x1, y1);
       covered += static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(y1 - y0 + 1);
-      cells += static_cast<size_t>(grids[tier].w()) * static_cast<size_t>(grids[tier].h());
+      cells += static_cast<size_t>(grids_[g].w()) * static_cast<size_t>(grids_[g].h());
     }
     if (covered * 4 >= cells) {
       // Most of the space: every part in serial order, which is the order of the results, so
       // the walk ends at the limit and nothing needs sorting.
-      for (const CellEntry& e : by_serial_[kind]) {
+      for (CellEntry e : by_serial_[kind]) {
         if (found.size() - kind_start >= limit) break;
         if (!wanted(e)) continue;
         if (found.size() > kind_start && found.back().id == e.id && found.back().owner == e.owner) continue;
+        if (e.flags & kCircleFlag) {
+          // The list keeps no positions: moves do not touch it.
+          const Core& core = cores_[static_cast<size_t>(e.part)];
+          e.cx = core.points[0].x;
+          e.cy = core.points[0].y;
+          e.r = core.radius;
+        }
         if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
       }
       if (kind == 0) bodies_end = found.size();
       continue;
     }
-    for (int tier = 0; tier < kTiers; ++tier) {
+    for (int g = g0; g < g1; ++g) {
+      if (grids_[g].empty()) continue;
       int x0, y0, x1, y1;
-      grids[tier].cells_of(box, x0, y0, x1, y1);
-      grids[tier].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+      grids_[g].cells_of(box, x0, y0, x1, y1);
+      grids_[g].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
         if (!wanted(e)) return;
         if (!(query_is_point && (e.flags & kCircleFlag))) {
           // A circle seen from two cells is found twice, which the sort below merges; other
@@ -1069,10 +1082,11 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
     for (int part : oc.parts) {
       const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
       const Aabb box = own.merged(own.translated(motion)).grown(margin + 1.0);
-      for (int tier = 0; tier < kTiers; ++tier) {
+      for (int g = 0; g < kFirstAreaGrid; ++g) {
+      if (grids_[g].empty()) continue;
       int x0, y0, x1, y1;
-      grids_[tier].cells_of(box, x0, y0, x1, y1);
-      grids_[tier].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+      grids_[g].cells_of(box, x0, y0, x1, y1);
+      grids_[g].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
         if ((e.layer & mask) == 0) return;
         if ((e.flags & kCircleFlag) &&
             (e.cx + e.r < box.x0 || e.cx - e.r > box.x1 || e.cy + e.r < box.y0 || e.cy - e.r > box.y1)) {
@@ -1216,19 +1230,22 @@ bool PhysicsSpace::body_move(int slot, Vector2 motion, double margin, bool test_
 // The step
 
 void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
-  // Layers and masks of everything: an area that no mask sees and whose own mask sees no
-  // layer cannot overlap anything, and is not scanned.
-  uint32_t all_layers = 0, all_masks = 0;
+  // Layers and masks of each kind: an area that no mask of a kind sees and whose own mask
+  // sees no layer of it cannot overlap that kind, whose grids are not scanned.
+  uint32_t layers[2] = {}, masks[2] = {};
   for (int slot : order_) {
-    all_layers |= records_[slot].layer;
-    all_masks |= records_[slot].mask;
+    const int kind = records_[slot].kind == Kind::AREA ? 1 : 0;
+    layers[kind] |= records_[slot].layer;
+    masks[kind] |= records_[slot].mask;
   }
   for (size_t i = 0; i < order_.size(); ++i) {
     const int slot = order_[i];
     Record& a = records_[slot];
     if (!a.live || a.kind != Kind::AREA) continue;
     found_.clear();
-    if (a.monitoring && ((a.mask & all_layers) != 0 || (a.layer & all_masks) != 0)) {
+    const bool sees[2] = {((a.mask & layers[0]) | (a.layer & masks[0])) != 0,
+                          ((a.mask & layers[1]) | (a.layer & masks[1])) != 0};
+    if (a.monitoring && (sees[0] || sees[1])) {
       if (++visit_ == 0) {
         for (Record& r : records_) r.visit = 0;
         visit_ = 1;
@@ -1244,7 +1261,9 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
             stamp_ = 1;
           }
           const uint32_t stamp = stamp_;
-          for (const Grid& grid : grids_) {
+          for (int g = 0; g < kGrids; ++g) {
+            const Grid& grid = grids_[g];
+            if (!sees[g >= kFirstAreaGrid ? 1 : 0] || grid.empty()) continue;
             int x0, y0, x1, y1;
             grid.cells_of(ap.aabb, x0, y0, x1, y1);
             grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {

@@ -112,9 +112,9 @@ class PhysicsSpace {
   void set_active(bool active) { active_ = active; }
   bool is_active() const { return active_; }
 
-  // Side of one grid cell in pixels (default 128). Small shapes (a unit's circle) live in a
-  // grid of quarter cells and large ones (a wall's run, a wide area) in one of cells eight
-  // times as big, so that neither lengthens the cells of the other.
+  // Side of one grid cell in pixels (default 128). Shapes larger than two cells (a border, a
+  // wide area) live in a second grid of cells eight times as big, so that a few of them do
+  // not lengthen every cell.
   void set_cell_size(double size);
   double get_cell_size() const { return cell_size_; }
 
@@ -162,6 +162,7 @@ class PhysicsSpace {
     bool monitorable = true;
     bool has_exceptions = false;
     uint8_t grid = 0;                          // into grids_
+    bool listed = false;                       // in by_serial_
     int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;  // grid cells; empty when cx1 < cx0
   };
 
@@ -263,6 +264,7 @@ class PhysicsSpace {
       }
     }
     double cell_size() const { return cell_; }
+    bool empty() const { return parts_in_ == 0; }
     double inv() const { return inv_; }
     bool contains_cell(int x, int y) const { return x >= ox_ && y >= oy_ && x < ox_ + w_ && y < oy_ + h_; }
     int ox() const { return ox_; }
@@ -283,6 +285,7 @@ class PhysicsSpace {
     int index_ = 0;
     const std::vector<Core>* cores_ = nullptr;
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
+    size_t parts_in_ = 0;
     std::vector<std::vector<CellEntry>> cells_{1};
   };
 
@@ -378,15 +381,15 @@ class PhysicsSpace {
   std::vector<int> free_parts_;
   std::vector<RayCastRec> rays_;  // by instance id
   // Bodies and areas live in separate grids (a motion looks at bodies only, and most queries
-  // at one kind), each kind in grids of three cell sizes by the size of the shape.
-  static constexpr int kTiers = 3;
-  Grid grids_[2 * kTiers];
+  // at one kind), each kind in grids of several cell sizes by the size of the shape.
+  static constexpr int kGrids = 4, kFirstAreaGrid = 2;
+  Grid grids_[kGrids];
   Grid& grid_of(const Part& p) { return grids_[p.grid]; }
-  const Grid* grids_of_kind(bool areas) const { return &grids_[areas ? kTiers : 0]; }
   void reset_grids();
   int grid_for(const Part& p) const;
   // Every placed part of one kind by creation serial, then shape index, then part: a query
-  // over most of the space walks this instead of the cells, and finds in result order.
+  // over most of the space walks this instead of the cells, and finds in result order. Its
+  // circle centres are stale (moves leave the list alone); the radius and the rest hold.
   std::vector<CellEntry> by_serial_[2];
   void serial_put(int part);
   void serial_drop(int part);
