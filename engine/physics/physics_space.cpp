@@ -21,7 +21,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int kGridCellCap = 1 << 18;
-constexpr double kCoordLimit = 1e9;
 
 struct SpaceEntry {
   SceneTree* tree;
@@ -42,12 +41,6 @@ template <typename F>
 void for_each_in_subtree(Node& node, F&& f) {
   f(node);
   for (Node* child : node.get_children()) for_each_in_subtree(*child, f);
-}
-
-int cell_floor(double v, double inv) {
-  const double c = std::clamp(v * inv, -kCoordLimit, kCoordLimit);
-  const int i = static_cast<int>(c);
-  return c < static_cast<double>(i) ? i - 1 : i;
 }
 
 bool segment_hits_box(Vector2 from, Vector2 d, const Aabb& box) {
@@ -216,15 +209,40 @@ void PhysicsSpace::flush_pending() {
 // ---------------------------------------------------------------------------------------------
 // Grid
 
+namespace {
+// Cells of the size set, and eight times as big for shapes larger than two cells.
+constexpr double kTierScale[2] = {1.0, 8.0};
+// Layer groups with a grid of their own; the parts of further layers share one grid.
+constexpr size_t kGroupGrids = 48;
+}  // namespace
+
 void PhysicsSpace::reset_grids() {
-  // Bodies, then areas: each in cells of the size set and in cells eight times as big.
-  constexpr double kScale[kGrids] = {1.0, 8.0, 1.0, 8.0};
-  for (int g = 0; g < kGrids; ++g) grids_[g].reset(cell_size_ * kScale[g], g, &cores_);
+  for (size_t g = 0; g < grids_.size(); ++g) {
+    Grid& grid = grids_[g];
+    grid.reset(cell_size_ * kTierScale[grid.group().tier], static_cast<int>(g), &cores_);
+  }
 }
 
-int PhysicsSpace::grid_for(const Part& p) const {
-  const double extent = std::max(p.aabb.x1 - p.aabb.x0, p.aabb.y1 - p.aabb.y0);
-  return (p.is_area ? kFirstAreaGrid : 0) + (extent <= cell_size_ * 2.0 ? 0 : 1);
+// Large means wide both ways (a wide area): a long thin shape (a border) touches few cells.
+int PhysicsSpace::tier_of(const Part& p) const {
+  return std::min(p.aabb.x1 - p.aabb.x0, p.aabb.y1 - p.aabb.y0) <= cell_size_ * 2.0 ? 0 : 1;
+}
+
+int PhysicsSpace::grid_for(const Part& p) {
+  const int tier = tier_of(p);
+  int shared = -1;
+  for (size_t g = 0; g < grids_.size(); ++g) {
+    const Grid::Group& group = grids_[g].group();
+    if (group.areas != p.is_area || group.tier != tier) continue;
+    if (!group.shared && group.layer == p.layer) return static_cast<int>(g);
+    if (group.shared) shared = static_cast<int>(g);
+  }
+  const bool over_cap = grids_.size() >= kGroupGrids;
+  if (over_cap && shared >= 0) return shared;
+  grids_.emplace_back();
+  grids_.back().set_group({p.is_area, tier, p.layer, over_cap});
+  grids_.back().reset(cell_size_ * kTierScale[tier], static_cast<int>(grids_.size() - 1), &cores_);
+  return static_cast<int>(grids_.size() - 1);
 }
 
 void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Core>* cores) {
@@ -236,18 +254,12 @@ void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Co
   w_ = h_ = 1;
   cells_.assign(1, {});
   parts_in_ = 0;
-}
-
-void PhysicsSpace::Grid::cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
-  x0 = clamp_x(cell_floor(box.x0, inv_));
-  y0 = clamp_y(cell_floor(box.y0, inv_));
-  x1 = clamp_x(cell_floor(box.x1, inv_));
-  y1 = clamp_y(cell_floor(box.y1, inv_));
+  layers_ = masks_ = 0;
 }
 
 bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
-  const int bx0 = cell_floor(box.x0, inv_), by0 = cell_floor(box.y0, inv_);
-  const int bx1 = cell_floor(box.x1, inv_), by1 = cell_floor(box.y1, inv_);
+  const int bx0 = Grid::floor_cell(box.x0, inv_), by0 = Grid::floor_cell(box.y0, inv_);
+  const int bx1 = Grid::floor_cell(box.x1, inv_), by1 = Grid::floor_cell(box.y1, inv_);
   if (bx0 >= ox_ && by0 >= oy_ && bx1 < ox_ + w_ && by1 < oy_ + h_) return true;
   // Grow to the union with some slack.
   int nx0 = std::min(ox_, bx0), ny0 = std::min(oy_, by0);
@@ -275,21 +287,16 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
 }
 
 PhysicsSpace::CellEntry PhysicsSpace::Grid::entry_for(int part, const Part& p) const {
-  CellEntry entry{part,   p.layer, p.mask, (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u),
-                  0,      0,       0,      p.id,
-                  p.node, p.owner};
-  const Core& core = (*cores_)[static_cast<size_t>(part)];
-  if (core.points.size() == 1) {
-    entry.flags |= kCircleFlag;
-    entry.cx = core.points[0].x;
-    entry.cy = core.points[0].y;
-    entry.r = core.radius;
-  }
-  return entry;
+  const bool circle = (*cores_)[static_cast<size_t>(part)].points.size() == 1;
+  const uint32_t flags =
+      (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u) | (circle ? kCircleFlag : 0u);
+  return CellEntry{part, p.layer, p.mask, flags, p.id, p.node, p.owner};
 }
 
 void PhysicsSpace::Grid::insert(int part, Part& p) {
   ++parts_in_;
+  layers_ |= p.layer;
+  masks_ |= p.mask;
   cells_of(p.aabb, p.cx0, p.cy0, p.cx1, p.cy1);
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
@@ -300,6 +307,8 @@ void PhysicsSpace::Grid::insert(int part, Part& p) {
 }
 
 void PhysicsSpace::Grid::refresh(int part, const Part& p) {
+  layers_ |= p.layer;
+  masks_ |= p.mask;
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
@@ -420,7 +429,12 @@ void PhysicsSpace::object_params_changed(int slot) {
       p.monitorable = r.monitorable;
       p.has_exceptions = r.has_exceptions;
       if (p.cx1 >= p.cx0) {
-        grid_of(p).refresh(part, p);
+        // A new layer may belong in another group's grid.
+        if (grid_of(p).holds(p, tier_of(p))) {
+          grid_of(p).refresh(part, p);
+        } else {
+          place_part(part);
+        }
         serial_put(part);
       }
     }
@@ -507,6 +521,7 @@ int PhysicsSpace::new_part() {
     part = static_cast<int>(parts_.size());
     parts_.emplace_back();
     cores_.emplace_back();
+    circles_.emplace_back();
   }
   Part& p = parts_[part];
   p.cx1 = p.cx0 - 1;
@@ -532,19 +547,28 @@ void PhysicsSpace::drop_owner_parts(OwnerCache& oc) {
 
 void PhysicsSpace::place_part(int part) {
   Part& p = parts_[part];
-  const int wanted = grid_for(p);
+  const Core& core = cores_[static_cast<size_t>(part)];
+  const bool circle = core.points.size() == 1;
+  if (circle) circles_[static_cast<size_t>(part)] = {core.points[0].x, core.points[0].y, core.radius};
+  if (circle != p.circle) {
+    // The entries say whether to look in circles_.
+    p.circle = circle;
+    if (p.cx1 >= p.cx0) {
+      grid_of(p).refresh(part, p);
+      serial_put(part);
+    }
+  }
+  const int wanted = p.cx1 >= p.cx0 && grid_of(p).holds(p, tier_of(p)) ? p.grid : grid_for(p);
   if (p.cx1 >= p.cx0 && p.grid != wanted) grid_of(p).remove(part, p);
   p.grid = static_cast<uint8_t>(wanted);
   Grid& grid = grid_of(p);
   if (p.cx1 >= p.cx0) {
     // Still over the same cells (and inside the grid): nothing to do.
     const double inv = grid.inv();
-    const int x0 = cell_floor(p.aabb.x0, inv), y0 = cell_floor(p.aabb.y0, inv);
-    const int x1 = cell_floor(p.aabb.x1, inv), y1 = cell_floor(p.aabb.y1, inv);
+    const int x0 = Grid::floor_cell(p.aabb.x0, inv), y0 = Grid::floor_cell(p.aabb.y0, inv);
+    const int x1 = Grid::floor_cell(p.aabb.x1, inv), y1 = Grid::floor_cell(p.aabb.y1, inv);
     if (x0 == p.cx0 && y0 == p.cy0 && x1 == p.cx1 && y1 == p.cy1 && grid.contains_cell(x0, y0) &&
         grid.contains_cell(x1, y1)) {
-      // A circle's entries carry its centre.
-      if (cores_[static_cast<size_t>(part)].points.size() == 1) grid.refresh(part, p);
       return;
     }
   }
@@ -771,20 +795,24 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
   int best_owner = -1;
   int best_object = -1;
   Vector2 best_n;
-  for (int g = 0; g < kGrids; ++g) {
-    if ((g >= kFirstAreaGrid ? !areas : !bodies) || grids_[g].empty()) continue;
-    const Grid& grid = grids_[g];
+  const double len2 = d.length_squared(), inv_len2 = len2 > 0.0 ? 1.0 / len2 : 0.0;
+  const double seg_x0 = std::min(from.x, to.x), seg_x1 = std::max(from.x, to.x);
+  const double seg_y0 = std::min(from.y, to.y), seg_y1 = std::max(from.y, to.y);
+  for (const Grid& grid : grids_) {
+    if (!grid.may_hold(mask, bodies, areas)) continue;
     auto test_cell = [&](int cx, int cy) {
       cx = std::clamp(cx, grid.ox(), grid.ox() + grid.w() - 1);
       cy = std::clamp(cy, grid.oy(), grid.oy() + grid.h() - 1);
       for (const CellEntry& e : grid.cell(cx, cy)) {
         if ((e.layer & mask) == 0 || ((e.flags & kAreaFlag) ? !areas : !bodies)) continue;
         if (e.flags & kCircleFlag) {
-          // Misses a circle that the segment never comes near, without touching the part.
-          const Vector2 c{e.cx, e.cy};
-          const double len2 = d.length_squared();
-          const double t = len2 > 0.0 ? std::clamp((c - from).dot(d) / len2, 0.0, 1.0) : 0.0;
-          if ((from + d * t).distance_squared_to(c) > e.r * e.r) continue;
+          // Misses a circle that the segment's box or the segment never comes near, without
+          // touching the part.
+          const Circle& c = circles_[static_cast<size_t>(e.part)];
+          if (c.x + c.r < seg_x0 || c.x - c.r > seg_x1 || c.y + c.r < seg_y0 || c.y - c.r > seg_y1) continue;
+          const Vector2 centre{c.x, c.y};
+          const double t = std::clamp((centre - from).dot(d) * inv_len2, 0.0, 1.0);
+          if ((from + d * t).distance_squared_to(centre) > c.r * c.r) continue;
         }
         const int part = e.part;
         Part& p = parts_[part];
@@ -817,8 +845,8 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
     const double cell = grid.cell_size(), inv = grid.inv();
     {
       // A short ray inside one cell (the steering rays): that cell alone.
-      const int fx = cell_floor(from.x, inv), fy = cell_floor(from.y, inv);
-      if (fx == cell_floor(to.x, inv) && fy == cell_floor(to.y, inv) && grid.contains_cell(fx, fy)) {
+      const int fx = Grid::floor_cell(from.x, inv), fy = Grid::floor_cell(from.y, inv);
+      if (fx == Grid::floor_cell(to.x, inv) && fy == Grid::floor_cell(to.y, inv) && grid.contains_cell(fx, fy)) {
         test_cell(fx, fy);
         continue;
       }
@@ -838,10 +866,10 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
       if (t0 > t1) t0 = t1 = 0.0;  // misses the cells: the clamped border cells still answer
     }
     const Vector2 s0 = from + d * t0, s1 = from + d * t1;
-    int x = std::clamp(cell_floor(s0.x, inv), grid.ox(), grid.ox() + grid.w() - 1);
-    int y = std::clamp(cell_floor(s0.y, inv), grid.oy(), grid.oy() + grid.h() - 1);
-    const int xe = std::clamp(cell_floor(s1.x, inv), grid.ox(), grid.ox() + grid.w() - 1);
-    const int ye = std::clamp(cell_floor(s1.y, inv), grid.oy(), grid.oy() + grid.h() - 1);
+    int x = std::clamp(Grid::floor_cell(s0.x, inv), grid.ox(), grid.ox() + grid.w() - 1);
+    int y = std::clamp(Grid::floor_cell(s0.y, inv), grid.oy(), grid.oy() + grid.h() - 1);
+    const int xe = std::clamp(Grid::floor_cell(s1.x, inv), grid.ox(), grid.ox() + grid.w() - 1);
+    const int ye = std::clamp(Grid::floor_cell(s1.y, inv), grid.oy(), grid.oy() + grid.h() - 1);
     const int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
     double tmx = sx != 0 ? ((x + (sx > 0 ? 1 : 0)) * cell - from.x) / d.x : kInf;
     double tmy = sy != 0 ? ((y + (sy > 0 ? 1 : 0)) * cell - from.y) / d.y : kInf;
@@ -892,9 +920,8 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_point(const PointQueryParamet
     bool operator==(const Hit& o) const { return id == o.id && owner == o.owner; }
   };
   std::vector<Hit> found;
-  for (int g = 0; g < kGrids; ++g) {
-    if ((g >= kFirstAreaGrid ? !q.collide_with_areas : !q.collide_with_bodies) || grids_[g].empty()) continue;
-    const Grid& grid = grids_[g];
+  for (const Grid& grid : grids_) {
+    if (!grid.may_hold(q.collision_mask, q.collide_with_bodies, q.collide_with_areas)) continue;
     int x0, y0, x1, y1;
     grid.cells_of({q.position.x, q.position.y, q.position.x, q.position.y}, x0, y0, x1, y1);
     grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
@@ -950,7 +977,8 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   // Whether a part overlaps the query, from the entry alone for a circle against a circle.
   auto overlaps = [&](const CellEntry& e) {
     if (query_is_point && (e.flags & kCircleFlag)) {
-      const double dx = e.cx - world.points[0].x, dy = e.cy - world.points[0].y, rr = e.r + world.radius;
+      const Circle& c = circles_[static_cast<size_t>(e.part)];
+      const double dx = c.x - world.points[0].x, dy = c.y - world.points[0].y, rr = c.r + world.radius;
       return dx * dx + dy * dy < rr * rr;
     }
     if (!box.overlaps(parts_[static_cast<size_t>(e.part)].aabb)) return false;
@@ -967,39 +995,31 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   for (int kind = 0; kind < 2; ++kind) {
     if (kind == 0 ? !want_bodies : !want_areas) continue;
     const size_t kind_start = found.size();
-    const int g0 = kind == 1 ? kFirstAreaGrid : 0, g1 = kind == 1 ? kGrids : kFirstAreaGrid;
     size_t cells = 0, covered = 0;
-    for (int g = g0; g < g1; ++g) {
-      if (grids_[g].empty()) continue;
+    for (const Grid& grid : grids_) {
+      if (!grid.may_hold(q.collision_mask, kind == 0, kind == 1)) continue;
       int x0, y0, x1, y1;
-      grids_[g].cells_of(box, x0, y0, x1, y1);
+      grid.cells_of(box, x0, y0, x1, y1);
       covered += static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(y1 - y0 + 1);
-      cells += static_cast<size_t>(grids_[g].w()) * static_cast<size_t>(grids_[g].h());
+      cells += static_cast<size_t>(grid.w()) * static_cast<size_t>(grid.h());
     }
     if (covered * 4 >= cells) {
       // Most of the space: every part in serial order, which is the order of the results, so
       // the walk ends at the limit and nothing needs sorting.
-      for (CellEntry e : by_serial_[kind]) {
+      for (const CellEntry& e : by_serial_[kind]) {
         if (found.size() - kind_start >= limit) break;
         if (!wanted(e)) continue;
         if (found.size() > kind_start && found.back().id == e.id && found.back().owner == e.owner) continue;
-        if (e.flags & kCircleFlag) {
-          // The list keeps no positions: moves do not touch it.
-          const Core& core = cores_[static_cast<size_t>(e.part)];
-          e.cx = core.points[0].x;
-          e.cy = core.points[0].y;
-          e.r = core.radius;
-        }
         if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
       }
       if (kind == 0) bodies_end = found.size();
       continue;
     }
-    for (int g = g0; g < g1; ++g) {
-      if (grids_[g].empty()) continue;
+    for (const Grid& grid : grids_) {
+      if (!grid.may_hold(q.collision_mask, kind == 0, kind == 1)) continue;
       int x0, y0, x1, y1;
-      grids_[g].cells_of(box, x0, y0, x1, y1);
-      grids_[g].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+      grid.cells_of(box, x0, y0, x1, y1);
+      grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
         if (!wanted(e)) return;
         if (!(query_is_point && (e.flags & kCircleFlag))) {
           // A circle seen from two cells is found twice, which the sort below merges; other
@@ -1082,15 +1102,15 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
     for (int part : oc.parts) {
       const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
       const Aabb box = own.merged(own.translated(motion)).grown(margin + 1.0);
-      for (int g = 0; g < kFirstAreaGrid; ++g) {
-      if (grids_[g].empty()) continue;
+      for (const Grid& grid : grids_) {
+      if (!grid.may_hold(mask, true, false)) continue;
       int x0, y0, x1, y1;
-      grids_[g].cells_of(box, x0, y0, x1, y1);
-      grids_[g].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+      grid.cells_of(box, x0, y0, x1, y1);
+      grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
         if ((e.layer & mask) == 0) return;
-        if ((e.flags & kCircleFlag) &&
-            (e.cx + e.r < box.x0 || e.cx - e.r > box.x1 || e.cy + e.r < box.y0 || e.cy - e.r > box.y1)) {
-          return;
+        if (e.flags & kCircleFlag) {
+          const Circle& c = circles_[static_cast<size_t>(e.part)];
+          if (c.x + c.r < box.x0 || c.x - c.r > box.x1 || c.y + c.r < box.y0 || c.y - c.r > box.y1) return;
         }
         Part& qp = parts_[static_cast<size_t>(e.part)];
         if (qp.stamp == stamp || qp.object == slot) return;
@@ -1230,22 +1250,14 @@ bool PhysicsSpace::body_move(int slot, Vector2 motion, double margin, bool test_
 // The step
 
 void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
-  // Layers and masks of each kind: an area that no mask of a kind sees and whose own mask
-  // sees no layer of it cannot overlap that kind, whose grids are not scanned.
-  uint32_t layers[2] = {}, masks[2] = {};
-  for (int slot : order_) {
-    const int kind = records_[slot].kind == Kind::AREA ? 1 : 0;
-    layers[kind] |= records_[slot].layer;
-    masks[kind] |= records_[slot].mask;
-  }
+  // An area scans only the grids whose layers its mask sees or whose masks see its layer.
   for (size_t i = 0; i < order_.size(); ++i) {
     const int slot = order_[i];
     Record& a = records_[slot];
     if (!a.live || a.kind != Kind::AREA) continue;
     found_.clear();
-    const bool sees[2] = {((a.mask & layers[0]) | (a.layer & masks[0])) != 0,
-                          ((a.mask & layers[1]) | (a.layer & masks[1])) != 0};
-    if (a.monitoring && (sees[0] || sees[1])) {
+    const bool sees_any = std::any_of(grids_.begin(), grids_.end(), [&a](const Grid& g) { return g.may_meet(a); });
+    if (a.monitoring && sees_any) {
       if (++visit_ == 0) {
         for (Record& r : records_) r.visit = 0;
         visit_ = 1;
@@ -1261,16 +1273,16 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
             stamp_ = 1;
           }
           const uint32_t stamp = stamp_;
-          for (int g = 0; g < kGrids; ++g) {
-            const Grid& grid = grids_[g];
-            if (!sees[g >= kFirstAreaGrid ? 1 : 0] || grid.empty()) continue;
+          for (const Grid& grid : grids_) {
+            if (!grid.may_meet(a)) continue;
             int x0, y0, x1, y1;
             grid.cells_of(ap.aabb, x0, y0, x1, y1);
             grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
               if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
               if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
               if (area_circle && (e.flags & kCircleFlag)) {
-                const double dx = e.cx - ac.points[0].x, dy = e.cy - ac.points[0].y, rr = e.r + ac.radius;
+                const Circle& c = circles_[static_cast<size_t>(e.part)];
+                const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
                 if (dx * dx + dy * dy >= rr * rr) return;
               }
               const int q = e.part;
@@ -1307,8 +1319,10 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
         ++ni;
       }
     }
-    std::stable_partition(events.begin() + static_cast<std::ptrdiff_t>(first_event), events.end(),
-                          [](const Event& e) { return !e.enter; });
+    if (events.size() - first_event > 1) {
+      std::stable_partition(events.begin() + static_cast<std::ptrdiff_t>(first_event), events.end(),
+                            [](const Event& e) { return !e.enter; });
+    }
   }
 }
 

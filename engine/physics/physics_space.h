@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -112,9 +113,9 @@ class PhysicsSpace {
   void set_active(bool active) { active_ = active; }
   bool is_active() const { return active_; }
 
-  // Side of one grid cell in pixels (default 128). Shapes larger than two cells (a border, a
-  // wide area) live in a second grid of cells eight times as big, so that a few of them do
-  // not lengthen every cell.
+  // Side of one grid cell in pixels (default 128). Shapes wider than two cells both ways (a
+  // wide area) live in grids of cells eight times as big, so that a few of them do not
+  // lengthen every cell.
   void set_cell_size(double size);
   double get_cell_size() const { return cell_size_; }
 
@@ -161,7 +162,8 @@ class PhysicsSpace {
     bool is_area = false;
     bool monitorable = true;
     bool has_exceptions = false;
-    uint8_t grid = 0;                          // into grids_
+    bool circle = false;
+    uint8_t grid = 0;                          // into grids_ (fewer than 256: see grid_for)
     bool listed = false;                       // in by_serial_
     int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;  // grid cells; empty when cx1 < cx0
   };
@@ -224,16 +226,19 @@ class PhysicsSpace {
   };
 
   // A grid cell's entry: the part and what the cheap filters need, so that most candidates
-  // are turned down without touching the part itself.
+  // are turned down without touching the part itself (a circle's place is in circles_).
   struct CellEntry {
     int part;
     uint32_t layer;
     uint32_t mask;
-    uint32_t flags;    // kAreaFlag, kMonitorableFlag, kCircleFlag
-    double cx, cy, r;  // a circle part's centre and radius, so circles are tested right here
-    uint64_t id;       // and what a hit reports, so that a circle hit needs nothing else
+    uint32_t flags;  // kAreaFlag, kMonitorableFlag, kCircleFlag
+    uint64_t id;     // and what a hit reports, so that a circle hit needs nothing else
     CollisionObject2D* node;
     int owner;
+  };
+  // A circle part's centre and radius, by part: a move writes here alone, not in every cell.
+  struct Circle {
+    double x, y, r;
   };
   static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2, kCircleFlag = 4;
   struct CellEntryKey {
@@ -247,13 +252,45 @@ class PhysicsSpace {
 
   class Grid {
    public:
+    // What a grid holds: one kind, one size tier, and the parts of one layer value (or of
+    // every layer past the grids' cap, when shared).
+    struct Group {
+      bool areas = false;
+      int tier = 0;
+      uint32_t layer = 0;
+      bool shared = false;
+    };
+    void set_group(const Group& group) { group_ = group; }
+    const Group& group() const { return group_; }
+    // Whether a part of this kind, tier and layer belongs here.
+    bool holds(const Part& p, int tier) const {
+      return group_.areas == p.is_area && group_.tier == tier && (group_.shared || group_.layer == p.layer);
+    }
+    // Whether a query of this mask and kinds may find anything here.
+    bool may_hold(uint32_t mask, bool bodies, bool areas) const {
+      return parts_in_ > 0 && (group_.areas ? areas : bodies) && (layers_ & mask) != 0;
+    }
+    // Whether the area may overlap anything here.
+    bool may_meet(const Record& area) const {
+      return parts_in_ > 0 && ((area.mask & layers_) | (area.layer & masks_)) != 0;
+    }
     void reset(double cell_size, int index, const std::vector<Core>* cores);
     CellEntry entry_for(int part, const Part& p) const;
     void insert(int part, Part& p);
     void remove(int part, Part& p);
     void move(int part, Part& p);
     void refresh(int part, const Part& p);
-    void cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const;
+    void cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
+      x0 = clamp_x(floor_cell(box.x0, inv_));
+      y0 = clamp_y(floor_cell(box.y0, inv_));
+      x1 = clamp_x(floor_cell(box.x1, inv_));
+      y1 = clamp_y(floor_cell(box.y1, inv_));
+    }
+    static int floor_cell(double v, double inv) {
+      const double c = std::clamp(v * inv, -1e9, 1e9);
+      const int i = static_cast<int>(c);
+      return c < static_cast<double>(i) ? i - 1 : i;
+    }
     template <typename F>
     void for_each(int x0, int y0, int x1, int y1, F&& f) const {
       for (int y = y0; y <= y1; ++y) {
@@ -283,6 +320,8 @@ class PhysicsSpace {
     double cell_ = 128.0;
     double inv_ = 1.0 / 128.0;
     int index_ = 0;
+    Group group_;
+    uint32_t layers_ = 0, masks_ = 0;  // of every part placed here since the last reset
     const std::vector<Core>* cores_ = nullptr;
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
     size_t parts_in_ = 0;
@@ -378,15 +417,17 @@ class PhysicsSpace {
   std::vector<int> order_;  // live slots by instance id
   std::vector<Part> parts_;
   std::vector<Core> cores_;
+  std::vector<Circle> circles_;
   std::vector<int> free_parts_;
   std::vector<RayCastRec> rays_;  // by instance id
-  // Bodies and areas live in separate grids (a motion looks at bodies only, and most queries
-  // at one kind), each kind in grids of several cell sizes by the size of the shape.
-  static constexpr int kGrids = 4, kFirstAreaGrid = 2;
-  Grid grids_[kGrids];
+  // Parts live in grids by kind (a motion looks at bodies only, and most queries at one kind),
+  // by size and by layer: a query, a motion or an area looks only into the grids its mask
+  // may see, and a few large shapes do not lengthen every cell.
+  std::vector<Grid> grids_;
   Grid& grid_of(const Part& p) { return grids_[p.grid]; }
   void reset_grids();
-  int grid_for(const Part& p) const;
+  int grid_for(const Part& p);
+  int tier_of(const Part& p) const;
   // Every placed part of one kind by creation serial, then shape index, then part: a query
   // over most of the space walks this instead of the cells, and finds in result order. Its
   // circle centres are stale (moves leave the list alone); the radius and the rest hold.
