@@ -4,7 +4,7 @@
 // whole field (up to 1,000 results). Prints, per army size, the median step time over the run
 // and over its second half (the crowd, once the fronts have met), each the median of several runs.
 //
-//   crowd_bench [runs]        (default 5)
+//   crowd_bench [runs [per_side ...]]    (default 5 runs of 250, 500, 1000 and 2000 a side)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -154,9 +154,12 @@ RunFigures run_once(int per_side) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  std::vector<int> sizes;
+  for (int i = 2; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+  if (sizes.empty()) sizes = {250, 500, 1000, 2000};
   std::printf("crowd step, %d steps per run, medians of %d runs\n", kSteps, runs);
   std::printf("%9s %11s %11s %15s\n", "per side", "median ms", "crowd ms", "results/step");
-  for (int per_side : {250, 500, 1000, 2000}) {
+  for (int per_side : sizes) {
     std::vector<double> med, crowd, results;
     for (int r = 0; r < runs; ++r) {
       const RunFigures f = run_once(per_side);

@@ -210,8 +210,9 @@ void PhysicsSpace::flush_pending() {
 // Grid
 
 namespace {
-// Cells of the size set, and eight times as big for shapes larger than two cells.
-constexpr double kTierScale[2] = {1.0, 8.0};
+// Quarter cells for small bodies (a crowd's units: short rays and steps meet few), cells of
+// the size set, and eight times as big for shapes wide both ways.
+constexpr double kTierScale[3] = {0.25, 1.0, 8.0};
 // Layer groups with a grid of their own; the parts of further layers share one grid.
 constexpr size_t kGroupGrids = 48;
 }  // namespace
@@ -224,8 +225,11 @@ void PhysicsSpace::reset_grids() {
 }
 
 // Large means wide both ways (a wide area): a long thin shape (a border) touches few cells.
+// Areas are looked for by wide queries, which small cells would slow: none go in quarter cells.
 int PhysicsSpace::tier_of(const Part& p) const {
-  return std::min(p.aabb.x1 - p.aabb.x0, p.aabb.y1 - p.aabb.y0) <= cell_size_ * 2.0 ? 0 : 1;
+  const double w = p.aabb.x1 - p.aabb.x0, h = p.aabb.y1 - p.aabb.y0;
+  if (std::min(w, h) > cell_size_ * 2.0) return 2;
+  return !p.is_area && std::max(w, h) <= cell_size_ * 0.25 ? 0 : 1;
 }
 
 int PhysicsSpace::grid_for(const Part& p) {
@@ -844,10 +848,14 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
     // only the part of the segment over the grid's cells is walked.
     const double cell = grid.cell_size(), inv = grid.inv();
     {
-      // A short ray inside one cell (the steering rays): that cell alone.
-      const int fx = Grid::floor_cell(from.x, inv), fy = Grid::floor_cell(from.y, inv);
-      if (fx == Grid::floor_cell(to.x, inv) && fy == Grid::floor_cell(to.y, inv) && grid.contains_cell(fx, fy)) {
-        test_cell(fx, fy);
+      // A short ray (the steering rays) over at most two cells each way: the cells of its box,
+      // without the walk's setup.
+      int x0, y0, x1, y1;
+      grid.cells_of({seg_x0, seg_y0, seg_x1, seg_y1}, x0, y0, x1, y1);
+      if (x1 - x0 <= 1 && y1 - y0 <= 1) {
+        for (int y = y0; y <= y1; ++y) {
+          for (int x = x0; x <= x1; ++x) test_cell(x, y);
+        }
         continue;
       }
     }
@@ -1103,25 +1111,25 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
       const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
       const Aabb box = own.merged(own.translated(motion)).grown(margin + 1.0);
       for (const Grid& grid : grids_) {
-      if (!grid.may_hold(mask, true, false)) continue;
-      int x0, y0, x1, y1;
-      grid.cells_of(box, x0, y0, x1, y1);
-      grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-        if ((e.layer & mask) == 0) return;
-        if (e.flags & kCircleFlag) {
-          const Circle& c = circles_[static_cast<size_t>(e.part)];
-          if (c.x + c.r < box.x0 || c.x - c.r > box.x1 || c.y + c.r < box.y0 || c.y - c.r > box.y1) return;
-        }
-        Part& qp = parts_[static_cast<size_t>(e.part)];
-        if (qp.stamp == stamp || qp.object == slot) return;
-        qp.stamp = stamp;
-        if (!box.overlaps(qp.aabb)) return;
-        if ((body.has_exceptions || qp.has_exceptions) &&
-            !body_collision_allowed(body, records_[static_cast<size_t>(qp.object)])) {
-          return;
-        }
-        candidates_.push_back(e.part);
-      });
+        if (!grid.may_hold(mask, true, false)) continue;
+        int x0, y0, x1, y1;
+        grid.cells_of(box, x0, y0, x1, y1);
+        grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+          if ((e.layer & mask) == 0) return;
+          if (e.flags & kCircleFlag) {
+            const Circle& c = circles_[static_cast<size_t>(e.part)];
+            if (c.x + c.r < box.x0 || c.x - c.r > box.x1 || c.y + c.r < box.y0 || c.y - c.r > box.y1) return;
+          }
+          Part& qp = parts_[static_cast<size_t>(e.part)];
+          if (qp.stamp == stamp || qp.object == slot) return;
+          qp.stamp = stamp;
+          if (!box.overlaps(qp.aabb)) return;
+          if ((body.has_exceptions || qp.has_exceptions) &&
+              !body_collision_allowed(body, records_[static_cast<size_t>(qp.object)])) {
+            return;
+          }
+          candidates_.push_back(e.part);
+        });
       }
     }
   }
