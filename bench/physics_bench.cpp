@@ -136,7 +136,8 @@ struct Field {
   }
 };
 
-void run(benchmark::State& state, bool queries, bool rays, bool mixed = false) {
+// goal_ms: the step time asked for (0 when none), printed beside the figure.
+void run(benchmark::State& state, bool queries, bool rays, bool mixed = false, double goal_ms = 0) {
   Field field(queries, rays, mixed);
   int64_t hits_before = 0;
   for (Miller* u : field.units) hits_before += u->hits;
@@ -146,12 +147,13 @@ void run(benchmark::State& state, bool queries, bool rays, bool mixed = false) {
   state.counters["query_hits_per_step"] =
       benchmark::Counter(static_cast<double>(hits - hits_before) / static_cast<double>(state.iterations()));
   state.counters["objects"] = benchmark::Counter(PhysicsSpace::of(&field.tree)->get_object_count());
+  if (goal_ms > 0) state.counters["goal_ms"] = goal_ms;
 }
 
-void BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries(benchmark::State& state) { run(state, true, false); }
+void BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries(benchmark::State& state) { run(state, true, false, false, 4); }
 void BM_PhysicsStep_2000Bodies_MoveAndSlideOnly(benchmark::State& state) { run(state, false, false); }
 void BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries_MixedSides(benchmark::State& state) {
-  run(state, true, false, true);
+  run(state, true, false, true, 5);
 }
 void BM_PhysicsStep_2000Bodies_WithQueriesAnd6000Rays(benchmark::State& state) { run(state, true, true); }
 
