@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -84,16 +84,23 @@ void BM_NavigationPath_200Holes(benchmark::State& state) {
   state.counters["polygons"] = map.nav->get_polygon_count();
 }
 
-// Each query timed by itself, five rounds: the times sorted.
+// The thread's own time: on a shared machine a wall clock times the other processes too.
+double thread_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+// Each query timed by itself (thread time), five rounds: the times sorted.
 std::vector<double> timed_paths(Navigation2D* nav, const std::vector<std::pair<Vector2, Vector2>>& queries) {
   std::vector<double> ms;
   for (int round = 0; round < 5; ++round) {
     for (const auto& [a, b] : queries) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = thread_ms();
       auto path = nav->get_simple_path(a, b);
-      const auto t1 = std::chrono::steady_clock::now();
+      const double t1 = thread_ms();
       benchmark::DoNotOptimize(path);
-      ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      ms.push_back(t1 - t0);
     }
   }
   std::sort(ms.begin(), ms.end());

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <queue>
 
 #include "engine/physics/geometry_2d.h"
 
@@ -24,11 +23,6 @@ Vector2 portal_point(Vector2 p, Vector2 goal, Vector2 a, Vector2 b) {
   return da <= db ? a : b;
 }
 
-struct HeapItem {
-  double f;
-  int poly;
-  bool operator>(const HeapItem& o) const { return f > o.f || (f == o.f && poly > o.poly); }
-};
 
 }  // namespace
 
@@ -261,7 +255,8 @@ void Navigation2D::rebuild() {
   };
   for (size_t p = 0; p < polys_.size(); ++p) {
     polys_[p].links_begin = static_cast<int>(links_.size());
-    for (const Link& l : links[p]) {
+    for (Link l : links[p]) {
+      l.to_region = polys_[static_cast<size_t>(l.to)].region;
       links_.push_back(l);
       const int a = find(static_cast<int>(p)), b = find(l.to);
       if (a != b) comp[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
@@ -306,12 +301,7 @@ void Navigation2D::rebuild() {
             static_cast<int>(i));
     }
   }
-  g_.assign(polys_.size(), 0.0);
-  pos_.assign(polys_.size(), Vector2{});
-  parent_.assign(polys_.size(), -1);
-  parent_link_.assign(polys_.size(), -1);
-  seen_.assign(polys_.size(), 0);
-  closed_.assign(polys_.size(), 0);
+  search_.assign(polys_.size(), SearchNode{});
   generation_ = 0;
 }
 
@@ -436,48 +426,52 @@ std::vector<Vector2> Navigation2D::get_simple_path(Vector2 start_global, Vector2
   std::vector<std::pair<Vector2, Vector2>> portals;  // (left, right)
   if (sp != ep) {
     if (++generation_ == 0) {
-      std::fill(seen_.begin(), seen_.end(), 0);
-      std::fill(closed_.begin(), closed_.end(), 0);
+      for (SearchNode& n : search_) n.seen = n.closed = 0;
       generation_ = 1;
     }
     const uint32_t gen = generation_;
-    std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<HeapItem>> open;
-    g_[static_cast<size_t>(sp)] = 0.0;
-    pos_[static_cast<size_t>(sp)] = start;
-    parent_[static_cast<size_t>(sp)] = -1;
-    seen_[static_cast<size_t>(sp)] = gen;
-    open.push({start.distance_to(end), sp});
+    const auto later = std::greater<HeapItem>();
+    SearchNode& first = search_[static_cast<size_t>(sp)];
+    first.g = 0.0;
+    first.pos = start;
+    first.parent = -1;
+    first.seen = gen;
+    std::vector<HeapItem>& open = open_;
+    open.clear();
+    open.push_back({start.distance_to(end), sp});
     bool found = false;
     while (!open.empty()) {
-      const HeapItem item = open.top();
-      open.pop();
-      const size_t p = static_cast<size_t>(item.poly);
-      if (closed_[p] == gen) continue;
-      closed_[p] = gen;
+      std::pop_heap(open.begin(), open.end(), later);
+      const HeapItem item = open.back();
+      open.pop_back();
+      SearchNode& from = search_[static_cast<size_t>(item.poly)];
+      if (from.closed == gen) continue;
+      from.closed = gen;
       if (item.poly == ep) {
         found = true;
         break;
       }
-      const Poly& poly = polys_[p];
+      const Poly& poly = polys_[static_cast<size_t>(item.poly)];
       for (int li = poly.links_begin; li < poly.links_end; ++li) {
         const Link& link = links_[static_cast<size_t>(li)];
-        const size_t q = static_cast<size_t>(link.to);
-        if (closed_[q] == gen || !is_on(link.to)) continue;
-        const Vector2 pe = portal_point(pos_[p], end, link.left, link.right);
-        const double g = g_[p] + pos_[p].distance_to(pe);
-        if (seen_[q] != gen || g < g_[q]) {
-          seen_[q] = gen;
-          g_[q] = g;
-          pos_[q] = pe;
-          parent_[q] = item.poly;
-          parent_link_[q] = li;
-          open.push({g + pe.distance_to(end), link.to});
+        SearchNode& to = search_[static_cast<size_t>(link.to)];
+        if (to.closed == gen || !region_on_[static_cast<size_t>(link.to_region)]) continue;
+        const Vector2 pe = portal_point(from.pos, end, link.left, link.right);
+        const double g = from.g + from.pos.distance_to(pe);
+        if (to.seen != gen || g < to.g) {
+          to.seen = gen;
+          to.g = g;
+          to.pos = pe;
+          to.parent = item.poly;
+          to.parent_link = li;
+          open.push_back({g + pe.distance_to(end), link.to});
+          std::push_heap(open.begin(), open.end(), later);
         }
       }
     }
     if (!found) return path;
-    for (int p = ep; p != sp; p = parent_[static_cast<size_t>(p)]) {
-      const Link& link = links_[static_cast<size_t>(parent_link_[static_cast<size_t>(p)])];
+    for (int p = ep; p != sp; p = search_[static_cast<size_t>(p)].parent) {
+      const Link& link = links_[static_cast<size_t>(search_[static_cast<size_t>(p)].parent_link)];
       portals.push_back({link.left, link.right});
     }
     std::reverse(portals.begin(), portals.end());

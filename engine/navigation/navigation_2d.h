@@ -77,6 +77,7 @@ class Navigation2D : public Node2D {
   struct Link {
     int to;
     Vector2 left, right;  // portal, as seen leaving this polygon
+    int to_region = 0;    // the region of `to`, whose switch the search reads
   };
   struct RegionState {
     NavigationRegion2D* region = nullptr;
@@ -114,13 +115,22 @@ class Navigation2D : public Node2D {
   int gx0_ = 0, gy0_ = 0, gw_ = 0, gh_ = 0;
   std::vector<std::vector<int>> cells_;
 
-  // Search scratch.
-  std::vector<double> g_;
-  std::vector<Vector2> pos_;
-  std::vector<int> parent_;
-  std::vector<int> parent_link_;
-  std::vector<uint32_t> seen_;
-  std::vector<uint32_t> closed_;
+  // Search scratch, one record per polygon, so that a step of the search touches one place.
+  struct SearchNode {
+    double g = 0.0;
+    Vector2 pos;
+    int parent = -1;
+    int parent_link = -1;
+    uint32_t seen = 0;
+    uint32_t closed = 0;
+  };
+  struct HeapItem {
+    double f;
+    int poly;
+    bool operator>(const HeapItem& o) const { return f > o.f || (f == o.f && poly > o.poly); }
+  };
+  std::vector<SearchNode> search_;
+  std::vector<HeapItem> open_;
   uint32_t generation_ = 0;
 };
 
