@@ -233,7 +233,7 @@ class PhysicsSpace {
     uint32_t layer;
     uint32_t mask;
     uint32_t flags;  // kAreaFlag, kMonitorableFlag, kCircleFlag
-    uint64_t id;     // and what a hit reports, so that a circle hit needs nothing else
+    uint64_t id;     // what a hit reports, so that a circle hit needs nothing else
     CollisionObject2D* node;
     int owner;
   };
@@ -302,7 +302,6 @@ class PhysicsSpace {
       }
     }
     double cell_size() const { return cell_; }
-    bool empty() const { return parts_in_ == 0; }
     double inv() const { return inv_; }
     bool contains_cell(int x, int y) const { return x >= ox_ && y >= oy_ && x < ox_ + w_ && y < oy_ + h_; }
     int ox() const { return ox_; }
@@ -430,8 +429,8 @@ class PhysicsSpace {
   int grid_for(const Part& p);
   int tier_of(const Part& p) const;
   // Every placed part of one kind by creation serial, then shape index, then part: a query
-  // over most of the space walks this instead of the cells, and finds in result order. Its
-  // circle centres are stale (moves leave the list alone); the radius and the rest hold.
+  // over most of the space walks this instead of the cells, and finds in result order. Moves
+  // leave it alone (circles are read from circles_).
   std::vector<CellEntry> by_serial_[2];
   void serial_put(int part);
   void serial_drop(int part);
