@@ -344,7 +344,7 @@ class PhysicsSpace {
       uint32_t generation = 0;
       Transform2D xf;
     };
-    static constexpr size_t kSize = 4096;
+    static constexpr size_t kSize = 16384;  // room for the items of a crowd of thousands of units
     std::vector<Entry> entries_ = std::vector<Entry>(kSize);
     uint32_t generation_ = 1;
   };
