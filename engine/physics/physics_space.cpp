@@ -292,8 +292,8 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
 
 PhysicsSpace::CellEntry PhysicsSpace::Grid::entry_for(int part, const Part& p) const {
   const bool circle = (*cores_)[static_cast<size_t>(part)].points.size() == 1;
-  const uint32_t flags =
-      (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u) | (circle ? kCircleFlag : 0u);
+  const uint32_t flags = (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u) |
+                         (circle ? kCircleFlag : 0u) | (p.has_exceptions ? kExceptionsFlag : 0u);
   return CellEntry{part, p.layer, p.mask, flags, p.id, p.node, p.owner};
 }
 
@@ -526,10 +526,11 @@ int PhysicsSpace::new_part() {
     parts_.emplace_back();
     cores_.emplace_back();
     circles_.emplace_back();
+    stamps_.push_back(0);
   }
   Part& p = parts_[part];
   p.cx1 = p.cx0 - 1;
-  p.stamp = 0;
+  stamps_[static_cast<size_t>(part)] = 0;
   return part;
 }
 
@@ -789,15 +790,11 @@ bool PhysicsSpace::filter_part(const Part& p, uint32_t mask, bool bodies, bool a
 bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas,
                             const std::vector<uint64_t>& exclude, bool hit_from_inside, RayResult2D* out) {
   const Vector2 d = to - from;
-  if (++stamp_ == 0) {
-    for (Part& p : parts_) p.stamp = 0;
-    stamp_ = 1;
-  }
-  const uint32_t stamp = stamp_;
+  const uint32_t stamp = next_stamp();
   double best_t = kInf;
   uint64_t best_id = 0;
   int best_owner = -1;
-  int best_object = -1;
+  CollisionObject2D* best_node = nullptr;
   Vector2 best_n;
   const double len2 = d.length_squared(), inv_len2 = len2 > 0.0 ? 1.0 / len2 : 0.0;
   const double seg_x0 = std::min(from.x, to.x), seg_x1 = std::max(from.x, to.x);
@@ -809,37 +806,47 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
       cy = std::clamp(cy, grid.oy(), grid.oy() + grid.h() - 1);
       for (const CellEntry& e : grid.cell(cx, cy)) {
         if ((e.layer & mask) == 0 || ((e.flags & kAreaFlag) ? !areas : !bodies)) continue;
-        if (e.flags & kCircleFlag) {
-          // Misses a circle that the segment's box or the segment never comes near, without
-          // touching the part.
-          const Circle& c = circles_[static_cast<size_t>(e.part)];
-          if (c.x + c.r < seg_x0 || c.x - c.r > seg_x1 || c.y + c.r < seg_y0 || c.y - c.r > seg_y1) continue;
-          const Vector2 centre{c.x, c.y};
-          const double t = std::clamp((centre - from).dot(d) * inv_len2, 0.0, 1.0);
-          if ((from + d * t).distance_squared_to(centre) > c.r * c.r) continue;
-        }
         const int part = e.part;
-        Part& p = parts_[part];
-        if (p.stamp == stamp) continue;
-        p.stamp = stamp;
-        if (!filter_part(p, mask, bodies, areas, exclude)) continue;
-        if (!segment_hits_box(from, d, p.aabb)) continue;
-        const Core& core = cores_[static_cast<size_t>(part)];
-        const Record& r = records_[p.object];
         Vector2 n;
         double t;
-        if (physics_detail::point_signed_distance(from, core.points, core.radius, nullptr) <= 0.0) {
-          if (!hit_from_inside) continue;
-          t = 0.0;
-          n = Vector2{};
-        } else if (!physics_detail::ray_enter(from, d, core.points, core.radius, &t, &n)) {
-          continue;
+        if (e.flags & kCircleFlag) {
+          // A circle is tested from the entry and circles_ alone: in a crowd's cell most are
+          // turned down by the segment's box.
+          const Circle& c = circles_[static_cast<size_t>(part)];
+          if (c.x + c.r < seg_x0 || c.x - c.r > seg_x1 || c.y + c.r < seg_y0 || c.y - c.r > seg_y1) continue;
+          const Vector2 centre{c.x, c.y};
+          const double along = std::clamp((centre - from).dot(d) * inv_len2, 0.0, 1.0);
+          if ((from + d * along).distance_squared_to(centre) > c.r * c.r) continue;
+          if (stamps_[static_cast<size_t>(part)] == stamp) continue;
+          stamps_[static_cast<size_t>(part)] = stamp;
+          if (!exclude.empty() && contains_id(exclude, e.id)) continue;
+          if ((from - centre).length() - c.r <= 0.0) {
+            if (!hit_from_inside) continue;
+            t = 0.0;
+            n = Vector2{};
+          } else if (!physics_detail::ray_enter_circle(from, d, centre, c.r, &t, &n)) {
+            continue;
+          }
+        } else {
+          if (stamps_[static_cast<size_t>(part)] == stamp) continue;
+          stamps_[static_cast<size_t>(part)] = stamp;
+          const Part& p = parts_[static_cast<size_t>(part)];
+          if (!filter_part(p, mask, bodies, areas, exclude)) continue;
+          if (!segment_hits_box(from, d, p.aabb)) continue;
+          const Core& core = cores_[static_cast<size_t>(part)];
+          if (physics_detail::point_signed_distance(from, core.points, core.radius, nullptr) <= 0.0) {
+            if (!hit_from_inside) continue;
+            t = 0.0;
+            n = Vector2{};
+          } else if (!physics_detail::ray_enter(from, d, core.points, core.radius, &t, &n)) {
+            continue;
+          }
         }
-        if (t < best_t || (t == best_t && (r.id < best_id || (r.id == best_id && p.owner < best_owner)))) {
+        if (t < best_t || (t == best_t && (e.id < best_id || (e.id == best_id && e.owner < best_owner)))) {
           best_t = t;
-          best_id = r.id;
-          best_owner = p.owner;
-          best_object = p.object;
+          best_id = e.id;
+          best_owner = e.owner;
+          best_node = e.node;
           best_n = n;
         }
       }
@@ -897,11 +904,11 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
       }
     }
   }
-  if (best_object < 0) return false;
+  if (!best_node) return false;
   if (out) {
     out->position = from + d * best_t;
     out->normal = best_n;
-    out->collider = records_[best_object].node;
+    out->collider = best_node;
     out->collider_id = best_id;
     out->shape = best_owner;
   }
@@ -975,11 +982,7 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   };
   thread_local std::vector<Hit> found;
   found.clear();
-  if (++stamp_ == 0) {
-    for (Part& p : parts_) p.stamp = 0;
-    stamp_ = 1;
-  }
-  const uint32_t stamp = stamp_;
+  const uint32_t stamp = next_stamp();
   const bool want_areas = q.collide_with_areas, want_bodies = q.collide_with_bodies;
   const size_t limit = max_results < 0 ? std::numeric_limits<size_t>::max() : static_cast<size_t>(max_results);
   // Whether a part overlaps the query, from the entry alone for a circle against a circle.
@@ -1032,9 +1035,9 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
         if (!(query_is_point && (e.flags & kCircleFlag))) {
           // A circle seen from two cells is found twice, which the sort below merges; other
           // parts are looked at once.
-          Part& p = parts_[static_cast<size_t>(e.part)];
-          if (p.stamp == stamp) return;
-          p.stamp = stamp;
+          uint32_t& seen = stamps_[static_cast<size_t>(e.part)];
+          if (seen == stamp) return;
+          seen = stamp;
         }
         if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
       });
@@ -1100,11 +1103,7 @@ void PhysicsSpace::body_translate(int slot, Vector2 delta, bool move_node) {
 void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
   const Record& body = records_[slot];
   candidates_.clear();
-  if (++stamp_ == 0) {
-    for (Part& p : parts_) p.stamp = 0;
-    stamp_ = 1;
-  }
-  const uint32_t stamp = stamp_;
+  const uint32_t stamp = next_stamp();
   const uint32_t mask = body.mask;
   for (const OwnerCache& oc : body.owners) {
     for (int part : oc.parts) {
@@ -1115,17 +1114,19 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
         int x0, y0, x1, y1;
         grid.cells_of(box, x0, y0, x1, y1);
         grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-          if ((e.layer & mask) == 0) return;
+          if ((e.layer & mask) == 0 || e.id == body.id) return;
           if (e.flags & kCircleFlag) {
+            // A circle's box is its bounding box: nothing of the part is needed.
             const Circle& c = circles_[static_cast<size_t>(e.part)];
             if (c.x + c.r < box.x0 || c.x - c.r > box.x1 || c.y + c.r < box.y0 || c.y - c.r > box.y1) return;
+          } else if (!box.overlaps(parts_[static_cast<size_t>(e.part)].aabb)) {
+            return;
           }
-          Part& qp = parts_[static_cast<size_t>(e.part)];
-          if (qp.stamp == stamp || qp.object == slot) return;
-          qp.stamp = stamp;
-          if (!box.overlaps(qp.aabb)) return;
-          if ((body.has_exceptions || qp.has_exceptions) &&
-              !body_collision_allowed(body, records_[static_cast<size_t>(qp.object)])) {
+          uint32_t& seen = stamps_[static_cast<size_t>(e.part)];
+          if (seen == stamp) return;
+          seen = stamp;
+          if ((body.has_exceptions || (e.flags & kExceptionsFlag)) &&
+              !body_collision_allowed(body, records_[static_cast<size_t>(parts_[static_cast<size_t>(e.part)].object)])) {
             return;
           }
           candidates_.push_back(e.part);
@@ -1276,11 +1277,7 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
           const Part& ap = parts_[part];
           const Core& ac = cores_[static_cast<size_t>(part)];
           const bool area_circle = ac.points.size() == 1;
-          if (++stamp_ == 0) {
-            for (Part& p : parts_) p.stamp = 0;
-            stamp_ = 1;
-          }
-          const uint32_t stamp = stamp_;
+          const uint32_t stamp = next_stamp();
           for (const Grid& grid : grids_) {
             if (!grid.may_meet(a)) continue;
             int x0, y0, x1, y1;
@@ -1294,9 +1291,9 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
                 if (dx * dx + dy * dy >= rr * rr) return;
               }
               const int q = e.part;
-              Part& qp = parts_[q];
-              if (qp.stamp == stamp || qp.object == slot) return;
-              qp.stamp = stamp;
+              if (stamps_[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
+              stamps_[static_cast<size_t>(q)] = stamp;
+              const Part& qp = parts_[static_cast<size_t>(q)];
               if (!ap.aabb.overlaps(qp.aabb)) return;
               Record& o = records_[qp.object];
               if (o.visit == visit) return;

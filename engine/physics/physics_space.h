@@ -159,7 +159,6 @@ class PhysicsSpace {
     int owner = -1;
     uint32_t layer = 0;
     uint32_t mask = 0;
-    uint32_t stamp = 0;
     bool is_area = false;
     bool monitorable = true;
     bool has_exceptions = false;
@@ -232,7 +231,7 @@ class PhysicsSpace {
     int part;
     uint32_t layer;
     uint32_t mask;
-    uint32_t flags;  // kAreaFlag, kMonitorableFlag, kCircleFlag
+    uint32_t flags;  // kAreaFlag, kMonitorableFlag, kCircleFlag, kExceptionsFlag
     uint64_t id;     // what a hit reports, so that a circle hit needs nothing else
     CollisionObject2D* node;
     int owner;
@@ -241,7 +240,7 @@ class PhysicsSpace {
   struct Circle {
     double x, y, r;
   };
-  static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2, kCircleFlag = 4;
+  static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2, kCircleFlag = 4, kExceptionsFlag = 8;
   struct CellEntryKey {
     uint64_t id;
     int owner;
@@ -418,6 +417,15 @@ class PhysicsSpace {
   std::vector<Part> parts_;
   std::vector<Core> cores_;
   std::vector<Circle> circles_;
+  // By part: the query that last looked at it, so that one seen from several cells counts once.
+  std::vector<uint32_t> stamps_;
+  uint32_t next_stamp() {
+    if (++stamp_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0u);
+      stamp_ = 1;
+    }
+    return stamp_;
+  }
   std::vector<int> free_parts_;
   std::vector<RayCastRec> rays_;  // by instance id
   // Parts live in grids by kind (a motion looks at bodies only, and most queries at one kind),
