@@ -225,11 +225,12 @@ void PhysicsSpace::reset_grids() {
 }
 
 // Large means wide both ways (a wide area): a long thin shape (a border) touches few cells.
-// Areas are looked for by wide queries, which small cells would slow: none go in quarter cells.
+// Only small circle bodies (units, which crowd) go in quarter cells: areas are looked for by
+// wide queries, which small cells would slow, and a wall's small pieces seldom crowd.
 int PhysicsSpace::tier_of(const Part& p) const {
   const double w = p.aabb.x1 - p.aabb.x0, h = p.aabb.y1 - p.aabb.y0;
   if (std::min(w, h) > cell_size_ * 2.0) return 2;
-  return !p.is_area && std::max(w, h) <= cell_size_ * 0.25 ? 0 : 1;
+  return !p.is_area && p.circle && std::max(w, h) <= cell_size_ * 0.25 ? 0 : 1;
 }
 
 int PhysicsSpace::grid_for(const Part& p) {
