@@ -184,6 +184,7 @@ void PhysicsSpace::set_cell_size(double size) {
   for (size_t i = 0; i < parts_.size(); ++i) {
     Part& p = parts_[i];
     p.cx1 = p.cx0 - 1;
+    p.listed = false;
     if (p.object >= 0) place_part(static_cast<int>(i));
   }
 }
@@ -258,6 +259,7 @@ void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Co
   ox_ = oy_ = 0;
   w_ = h_ = 1;
   cells_.assign(1, {});
+  serial_.clear();
   parts_in_ = 0;
   layers_ = masks_ = 0;
 }
@@ -565,7 +567,10 @@ void PhysicsSpace::place_part(int part) {
     }
   }
   const int wanted = p.cx1 >= p.cx0 && grid_of(p).holds(p, tier_of(p)) ? p.grid : grid_for(p);
-  if (p.cx1 >= p.cx0 && p.grid != wanted) grid_of(p).remove(part, p);
+  if (p.cx1 >= p.cx0 && p.grid != wanted) {
+    grid_of(p).remove(part, p);
+    serial_drop(part);
+  }
   p.grid = static_cast<uint8_t>(wanted);
   Grid& grid = grid_of(p);
   if (p.cx1 >= p.cx0) {
@@ -586,7 +591,7 @@ void PhysicsSpace::place_part(int part) {
 
 void PhysicsSpace::serial_put(int part) {
   const Part& p = parts_[part];
-  std::vector<CellEntry>& list = by_serial_[p.is_area ? 1 : 0];
+  std::vector<CellEntry>& list = grid_of(p).serial();
   const CellEntry entry = grid_of(p).entry_for(part, p);
   auto it = std::lower_bound(list.begin(), list.end(), entry, [](const CellEntry& x, const CellEntry& y) {
     return serial_less({x.id, x.owner, x.part}, {y.id, y.owner, y.part});
@@ -601,7 +606,7 @@ void PhysicsSpace::serial_put(int part) {
 
 void PhysicsSpace::serial_drop(int part) {
   const Part& p = parts_[part];
-  std::vector<CellEntry>& list = by_serial_[p.is_area ? 1 : 0];
+  std::vector<CellEntry>& list = grid_of(p).serial();
   const CellEntryKey key{p.id, p.owner, part};
   auto it = std::lower_bound(list.begin(), list.end(), key, [](const CellEntry& x, const CellEntryKey& k) {
     return serial_less({x.id, x.owner, x.part}, k);
@@ -1016,14 +1021,22 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
       cells += static_cast<size_t>(grid.w()) * static_cast<size_t>(grid.h());
     }
     if (covered * 4 >= cells) {
-      // Most of the space: every part in serial order, which is the order of the results, so
-      // the walk ends at the limit and nothing needs sorting.
-      for (const CellEntry& e : by_serial_[kind]) {
-        if (found.size() - kind_start >= limit) break;
-        if (!wanted(e)) continue;
-        if (found.size() > kind_start && found.back().id == e.id && found.back().owner == e.owner) continue;
-        if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
+      // Most of the space: the parts of each grid the mask sees, in serial order, which is the
+      // order of the results, so each walk ends at the limit and the runs only need merging.
+      for (const Grid& grid : grids_) {
+        if (!grid.may_hold(q.collision_mask, kind == 0, kind == 1)) continue;
+        const size_t run = found.size();
+        for (const CellEntry& e : grid.serial()) {
+          if (found.size() - run >= limit) break;
+          if (!wanted(e)) continue;
+          if (found.size() > run && found.back().id == e.id && found.back().owner == e.owner) continue;
+          if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
+        }
+        std::inplace_merge(found.begin() + static_cast<std::ptrdiff_t>(kind_start),
+                           found.begin() + static_cast<std::ptrdiff_t>(run), found.end());
       }
+      // A shape's pieces may lie in grids of different sizes.
+      found.erase(std::unique(found.begin() + static_cast<std::ptrdiff_t>(kind_start), found.end()), found.end());
       if (kind == 0) bodies_end = found.size();
       continue;
     }

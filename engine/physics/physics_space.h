@@ -164,7 +164,7 @@ class PhysicsSpace {
     bool has_exceptions = false;
     bool circle = false;
     uint8_t grid = 0;                          // into grids_ (fewer than 256: see grid_for)
-    bool listed = false;                       // in by_serial_
+    bool listed = false;                       // in its grid's serial()
     int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;  // grid cells; empty when cx1 < cx0
   };
 
@@ -275,6 +275,11 @@ class PhysicsSpace {
       return parts_in_ > 0 && ((area.mask & layers_) | (area.layer & masks_)) != 0;
     }
     void reset(double cell_size, int index, const std::vector<Core>* cores);
+    // Every part placed here by creation serial, then shape index, then part: a query over
+    // most of the space walks this instead of the cells, and finds in result order. Moves
+    // leave it alone (circles are read from circles_).
+    std::vector<CellEntry>& serial() { return serial_; }
+    const std::vector<CellEntry>& serial() const { return serial_; }
     CellEntry entry_for(int part, const Part& p) const;
     void insert(int part, Part& p);
     void remove(int part, Part& p);
@@ -325,6 +330,7 @@ class PhysicsSpace {
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
     size_t parts_in_ = 0;
     std::vector<std::vector<CellEntry>> cells_{1};
+    std::vector<CellEntry> serial_;
   };
 
   // Global transforms of the canvas items met during one sync, so that siblings share
@@ -436,10 +442,6 @@ class PhysicsSpace {
   void reset_grids();
   int grid_for(const Part& p);
   int tier_of(const Part& p) const;
-  // Every placed part of one kind by creation serial, then shape index, then part: a query
-  // over most of the space walks this instead of the cells, and finds in result order. Moves
-  // leave it alone (circles are read from circles_).
-  std::vector<CellEntry> by_serial_[2];
   void serial_put(int part);
   void serial_drop(int part);
   TransformCache cache_;
