@@ -1023,6 +1023,7 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
     if (covered * 4 >= cells) {
       // Most of the space: the parts of each grid the mask sees, in serial order, which is the
       // order of the results, so each walk ends at the limit and the runs only need merging.
+      int runs = 0;
       for (const Grid& grid : grids_) {
         if (!grid.may_hold(q.collision_mask, kind == 0, kind == 1)) continue;
         const size_t run = found.size();
@@ -1032,11 +1033,16 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
           if (found.size() > run && found.back().id == e.id && found.back().owner == e.owner) continue;
           if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
         }
-        std::inplace_merge(found.begin() + static_cast<std::ptrdiff_t>(kind_start),
-                           found.begin() + static_cast<std::ptrdiff_t>(run), found.end());
+        if (run > kind_start && found.size() > run) {
+          std::inplace_merge(found.begin() + static_cast<std::ptrdiff_t>(kind_start),
+                             found.begin() + static_cast<std::ptrdiff_t>(run), found.end());
+        }
+        ++runs;
       }
-      // A shape's pieces may lie in grids of different sizes.
-      found.erase(std::unique(found.begin() + static_cast<std::ptrdiff_t>(kind_start), found.end()), found.end());
+      if (runs > 1) {
+        // A shape's pieces may lie in grids of different sizes.
+        found.erase(std::unique(found.begin() + static_cast<std::ptrdiff_t>(kind_start), found.end()), found.end());
+      }
       if (kind == 0) bodies_end = found.size();
       continue;
     }
@@ -1062,7 +1068,9 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
     if (kind == 0) bodies_end = found.size();
   }
   // Bodies, then areas, each in order: one run.
-  std::inplace_merge(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(bodies_end), found.end());
+  if (bodies_end > 0 && bodies_end < found.size()) {
+    std::inplace_merge(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(bodies_end), found.end());
+  }
   const size_t count = std::min(found.size(), limit);
   out.reserve(count);
   for (size_t i = 0; i < count; ++i) out.push_back({found[i].node, found[i].id, found[i].owner});
