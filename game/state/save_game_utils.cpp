@@ -64,8 +64,9 @@ engine::Dictionary sandbox_save_record() {
 }
 
 CampaignFileState& campaign_file_state() {
-  static CampaignFileState state;
-  return state;
+  // Never destroyed: a campaign state that lives to the end of the program unsets it on the way out.
+  static auto* const state = new CampaignFileState();
+  return *state;
 }
 
 // The keys a campaign file may hold, and the type each must have.
