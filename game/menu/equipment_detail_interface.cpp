@@ -154,10 +154,8 @@ EquipmentDetailInterface::EquipmentDetailInterface() : Control("EquipmentDetailI
   text_node = add_text(*content_node, "Text", {0, 0, kInnerWidth, 0}, 11);
   text_node->set_autowrap(true);
   text_node->resized.connect(this, &EquipmentDetailInterface::_on_Text_resized);
-  // The special lines sit in the empty lines that end the ordinary text.
-  special_text_node = add_text(*text_node, "SpecialText", {}, 11);
-  special_text_node->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-  special_text_node->set_valign(engine::VAlign::BOTTOM);
+  // The special lines follow the ordinary ones, inside the same text block.
+  special_text_node = add_text(*text_node, "SpecialText", {0, 0, kInnerWidth, 0}, 11);
   special_text_node->set_autowrap(true);
   special_text_node->set_font_color(kSpecialTextColor);
 
@@ -192,7 +190,10 @@ void EquipmentDetailInterface::init_data(const engine::Dictionary& record) {
   const engine::Dictionary content = WeaponUtils::get_equipment_content(values);
   const bool with_options = !options_node->is_empty();
   options_node->set_visible(with_options);
-  const engine::String lines = content.get("content", "").as_string();
+  // The content ends with one empty line per special line; the special text is laid below
+  // the ordinary lines instead, so they are measured without them.
+  engine::String lines = content.get("content", "").as_string();
+  while (!lines.empty() && lines.back() == '\n') lines.pop_back();
   text_node->set_text(with_options ? kOptionsLeadingLines + lines : lines);
   special_text_node->set_text(content.get("special_content", "").as_string());
   title_node->set_position({title_node->get_position().x, title_init_y + (with_options ? OPTIONS_TITLE_SHIFT : 0.0)});
@@ -209,7 +210,10 @@ void EquipmentDetailInterface::init_data(const engine::Dictionary& record) {
 }
 
 void EquipmentDetailInterface::fit_to_text() {
-  text_node->set_size({kInnerWidth, text_node->get_combined_minimum_size().y});
+  const double ordinary = text_node->get_combined_minimum_size().y;
+  const double special = special_text_node->get_text().empty() ? 0.0 : special_text_node->get_combined_minimum_size().y;
+  special_text_node->set_rect({0, ordinary, kInnerWidth, special});
+  text_node->set_size({kInnerWidth, ordinary + special});
   set_size({WIDTH, kContentY + text_node->get_size().y + kBottomMargin});
 }
 

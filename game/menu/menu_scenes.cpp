@@ -1,5 +1,7 @@
 #include "game/menu/menu_scenes.h"
 
+#include "game/menu/character_attribute_interface.h"
+#include "game/menu/character_menu.h"
 #include "game/menu/character_whole_module.h"
 #include "game/menu/equipment_detail_interface.h"
 #include "game/menu/equipment_item_module.h"
@@ -17,6 +19,8 @@ void register_menu_scenes() {
     register_widget<EquipmentItemModule>(EquipmentItemModule::SCENE_PATH);
     register_widget<EquipmentDetailInterface>("tscn/interface/EquipmentDetailInterface");
     register_widget<EquipmentOptionsInterface>("tscn/interface/EquipmentOptionsInterface");
+    register_widget<CharacterAttributeInterface>("tscn/interface/CharacterAttributeInterface");
+    register_widget<CharacterMenu>("tscn/interface/CharacterMenu");
     return true;
   }();
   (void)registered;
