@@ -9,6 +9,8 @@
 #include "engine/ui/theme.h"
 #include "game/equipment/good_constant.h"
 #include "game/equipment/weapon_utils.h"
+#include "game/menu/equipment_display.h"
+#include "game/menu/menu_parts.h"
 #include "game/state/game_config.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/widget_support.h"
@@ -38,16 +40,6 @@ engine::Label* add_text(engine::Control& parent, const char* name, engine::Rect2
   label->set_font_size(font_size);
   label->set_mouse_filter(engine::MouseFilter::IGNORE);
   return label;
-}
-
-engine::TextureRect* add_image(engine::Control& parent, const char* name, engine::Rect2 rect) {
-  auto* image = parent.create_child<engine::TextureRect>();
-  image->set_name(name);
-  image->set_rect(rect);
-  image->set_expand(true);
-  image->set_stretch_mode(engine::TextureRect::StretchMode::KEEP_ASPECT_CENTERED);
-  image->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return image;
 }
 
 }  // namespace
@@ -137,14 +129,14 @@ EquipmentDetailInterface::EquipmentDetailInterface() : Control("EquipmentDetailI
   title_node->set_name("Title");
   title_node->set_rect({kPadding, kPadding, kInnerWidth, kContentY - kPadding});
   title_node->set_mouse_filter(engine::MouseFilter::IGNORE);
-  logo_node = add_image(*title_node, "Logo", {0, 0, kLogoSize, kLogoSize});
+  logo_node = MenuParts::add_fitted_picture(*title_node, "Logo", {0, 0, kLogoSize, kLogoSize});
   const double text_x = kLogoSize + 6.0;
   const double text_width = kInnerWidth - text_x;
   name_node = add_text(*title_node, "Name", {text_x, 0, text_width, 16}, 13);
   equipment_type_node = add_text(*title_node, "EquipmentType", {text_x, 18, text_width, 14}, 11);
   price_node = add_text(*title_node, "Price", {text_x, 34, 60, 14}, 11);
   quality_node = add_text(*title_node, "Quality", {text_x + 64, 34, 60, 14}, 11);
-  quality_icon_node = add_image(*title_node, "QualityIcon", {text_x + 128, 35, 12, 12});
+  quality_icon_node = MenuParts::add_fitted_picture(*title_node, "QualityIcon", {text_x + 128, 35, 12, 12});
   quality_icon_node->set_texture(engine::load_texture(WidgetSupport::widget_image("star_full")));
 
   content_node = space_node->create_child<engine::Control>();
@@ -180,10 +172,7 @@ void EquipmentDetailInterface::init_data(const engine::Dictionary& record) {
   logo_node->set_texture(picture.empty() ? nullptr : engine::load_texture(picture));
   const engine::Dictionary values = WeaponUtils::get_weapon_json(record);
   const int64_t quality = values.get("quality", WeaponConstant::EQUIPMENT_QUALITY_ENUM::COMMON).as_int();
-  const bool plain_name = quality == WeaponConstant::EQUIPMENT_QUALITY_ENUM::COMMON ||
-                          WeaponUtils::get_name_prefix(uid) == WeaponConstant::UID_PREFIX_TREASURE;
-  // A uid without a catalogue row shows itself, so the item can still be told apart.
-  engine::String name = values.get(plain_name ? "zh_name" : "special_name", uid).as_string();
+  engine::String name = EquipmentDisplay::display_name(values, uid);
   if (debug) name += "(" + uid + ")";
   name_node->set_text(name);
 

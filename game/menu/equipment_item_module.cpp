@@ -12,6 +12,8 @@
 #include "engine/ui/texture_rect.h"
 #include "game/equipment/good_constant.h"
 #include "game/equipment/weapon_utils.h"
+#include "game/menu/equipment_display.h"
+#include "game/menu/menu_parts.h"
 #include "game/state/game_config.h"
 #include "game/ui/widget_support.h"
 
@@ -27,16 +29,6 @@ constexpr double kMaybeChooseSeconds = 0.8;
 constexpr engine::Color kNewTagColor(1.0f, 0.35f, 0.3f);
 const std::string kReplace = "replace_equipment";
 const std::string kMaybeChoose = "maybe_choose_effect";
-
-engine::TextureRect* add_icon(engine::Control& slot, const char* name, engine::Rect2 rect) {
-  auto* icon = slot.create_child<engine::TextureRect>();
-  icon->set_name(name);
-  icon->set_rect(rect);
-  icon->set_expand(true);
-  icon->set_stretch_mode(engine::TextureRect::StretchMode::KEEP_ASPECT_CENTERED);
-  icon->set_mouse_filter(engine::MouseFilter::IGNORE);
-  return icon;
-}
 
 // The alpha of one node going from `from` to `to`, or there and back when looping.
 std::shared_ptr<engine::Animation> fade(const std::string& node, double seconds, bool loop, float low_alpha) {
@@ -60,8 +52,8 @@ EquipmentItemModule::EquipmentItemModule() : Control("EquipmentItemModule") {
   frame_box_node->mouse_entered.connect(this, &EquipmentItemModule::_on_FrameBox_mouse_entered);
   frame_box_node->mouse_exited.connect(this, &EquipmentItemModule::_on_FrameBox_mouse_exited);
 
-  e_pic_node = add_icon(*this, "EPic", {kIconInset, kIconInset, SIZE - 2 * kIconInset, SIZE - 2 * kIconInset});
-  quality_icon_node = add_icon(*this, "QualityIcon", {SIZE - kMarkerSize - 1, 1, kMarkerSize, kMarkerSize});
+  e_pic_node = MenuParts::add_fitted_picture(*this, "EPic", {kIconInset, kIconInset, SIZE - 2 * kIconInset, SIZE - 2 * kIconInset});
+  quality_icon_node = MenuParts::add_fitted_picture(*this, "QualityIcon", {SIZE - kMarkerSize - 1, 1, kMarkerSize, kMarkerSize});
   quality_icon_node->set_texture(engine::load_texture(WidgetSupport::widget_image("star_full")));
   quality_icon_node->set_visible(false);
   new_tag_node = create_child<engine::Label>("新");
@@ -108,12 +100,7 @@ void EquipmentItemModule::show_quality_marker() {
     // A uid without a catalogue row resolves to no quality: the record stays as it is.
     if (!quality.is_nil()) weapon_dic["quality"] = quality;
   }
-  const engine::Variant quality = weapon_dic.get("quality");
-  const auto color =
-      quality.is_nil() ? std::nullopt : WeaponUtils::get_quality_color(quality.as_int());
-  const bool shown = color && quality.as_int() != WeaponConstant::EQUIPMENT_QUALITY_ENUM::COMMON;
-  quality_icon_node->set_visible(shown);
-  if (shown) quality_icon_node->set_self_modulate(*color);
+  EquipmentDisplay::mark_quality(*quality_icon_node, weapon_dic.get("quality"));
 }
 
 engine::Dictionary EquipmentItemModule::change_equipment(const engine::Dictionary& record) {

@@ -5,6 +5,8 @@
 #include "game/menu/character_whole_module.h"
 #include "game/menu/equipment_detail_interface.h"
 #include "game/menu/equipment_item_module.h"
+#include "game/menu/good_interface.h"
+#include "game/menu/goods_panels.h"
 #include "game/menu/tag_base.h"
 #include "game/ui/ui_scenes.h"
 
@@ -21,6 +23,11 @@ void register_menu_scenes() {
     register_widget<EquipmentOptionsInterface>("tscn/interface/EquipmentOptionsInterface");
     register_widget<CharacterAttributeInterface>("tscn/interface/CharacterAttributeInterface");
     register_widget<CharacterMenu>("tscn/interface/CharacterMenu");
+    register_widget<GoodInterface>(GoodInterface::SCENE_PATH);
+    register_widget<GoodRightInterface>(GoodRightInterface::SCENE_PATH);
+    register_widget<EquipmentMoveTag>(EquipmentMoveTag::SCENE_PATH);
+    register_widget<MyGoodsInterface>("tscn/interface/good/MyGoodsInterface");
+    register_widget<OtherGoodsInterface>("tscn/interface/good/OtherGoodsInterface");
     return true;
   }();
   (void)registered;

@@ -174,15 +174,8 @@ TEST_F(CharacterPageTest, TheCharacterScreensDraw) {
   save_shot("character");
   const render_test::Surface picture = shot();
   // The figure stands in the middle of the page: many of its pixels differ from the corner's.
-  const render_test::Rgb background = render_test::pixel(*picture, 2, 2);
-  int figure_pixels = 0;
-  for (int y = 80; y < 230; ++y) {
-    for (int x = 90; x < 180; ++x) figure_pixels += !(render_test::pixel(*picture, x, y) == background);
-  }
-  EXPECT_GT(figure_pixels, 2000);
-  for (const auto& path : engine::TextureCache::instance().requested_paths()) {
-    EXPECT_FALSE(engine::TextureCache::instance().is_placeholder(*engine::load_texture(path))) << path;
-  }
+  EXPECT_GT(count_drawn(*picture, {90, 80, 90, 150}, render_test::pixel(*picture, 2, 2)), 2000);
+  expect_no_placeholder();
 }
 
 }  // namespace

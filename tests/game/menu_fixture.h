@@ -100,6 +100,24 @@ class MenuTest : public UnitTest {
     ASSERT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0);
   }
 
+  // Pixels of the rectangle that differ from the background colour.
+  static int count_drawn(const SDL_Surface& picture, const engine::Rect2& rect, render_test::Rgb background) {
+    int drawn = 0;
+    for (int y = static_cast<int>(rect.position.y); y < static_cast<int>(rect.end().y); ++y) {
+      for (int x = static_cast<int>(rect.position.x); x < static_cast<int>(rect.end().x); ++x) {
+        drawn += !(render_test::pixel(picture, x, y) == background);
+      }
+    }
+    return drawn;
+  }
+
+  // Every picture asked for was found: none is the placeholder.
+  static void expect_no_placeholder() {
+    for (const std::string& path : engine::TextureCache::instance().requested_paths()) {
+      EXPECT_FALSE(engine::TextureCache::instance().is_placeholder(*engine::load_texture(path))) << path;
+    }
+  }
+
   static UnitAttributeValuesUtils::ValuesPtr values_of(const engine::Dictionary& record) {
     return UnitAttributeValuesUtils::instance_by_json(record);
   }
