@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "game/equipment/good_constant.h"
 #include "game/equipment/weapon_constant.h"
+#include "game/equipment/weapon_utils.h"
 #include "game/menu/equipment_item_module.h"
 #include "game/menu/good_interface.h"
 #include "game/menu/goods_panels.h"
@@ -42,21 +43,22 @@ TEST_F(GoodsTest, RowsNameMarkAndTagTheirStacks) {
   auto* theirs = add<GoodRightInterface>({0, 50});
   struct Case {
     engine::Dictionary record;
-    const char* name;
+    engine::String name;
     bool marker;
     bool new_on_mine;
   };
+  const engine::String treasure_name = WeaponUtils::get_weapon_json_by_uid("treasure_0001").get("zh_name").as_string();
   const Case cases[] = {
       {item("oh_sword_0001"), "默认武器", false, false},
       {item("oh_sword_0001", Quality::FINE, Origin::OTHER), "(良好)默认武器", true, true},
-      {item("treasure_0001", Quality::LEGEND), nullptr, true, false},
+      // A treasure keeps its plain name at any quality.
+      {item("treasure_0001", Quality::LEGEND), treasure_name, true, false},
   };
   for (const Case& c : cases) {
     const engine::Dictionary shown_stack = stack(c.record, 3);
     mine->init_data(shown_stack);
     theirs->init_data(stack(c.record, 3));
-    if (c.name) EXPECT_EQ(text(*mine, "Name"), c.name);
-    EXPECT_EQ(text(*mine, "Name").find('('), c.name ? std::string(c.name).find('(') : std::string::npos);
+    EXPECT_EQ(text(*mine, "Name"), c.name);
     EXPECT_EQ(shown(*mine, "QualityIcon"), c.marker);
     EXPECT_EQ(shown(*mine, "NewTag"), c.new_on_mine);
     EXPECT_EQ(shown(*theirs, "NewTag"), !c.new_on_mine) << "the other side marks what was mine";
