@@ -129,6 +129,8 @@ EquipmentDetailInterface::EquipmentDetailInterface() : Control("EquipmentDetailI
   title_node->set_name("Title");
   title_node->set_rect({kPadding, kPadding, kInnerWidth, kContentY - kPadding});
   title_node->set_mouse_filter(engine::MouseFilter::IGNORE);
+  // Read once: a fill that lowers the title must not move where it starts.
+  title_init_y = title_node->get_position().y;
   logo_node = MenuParts::add_fitted_picture(*title_node, "Logo", {0, 0, kLogoSize, kLogoSize});
   const double text_x = kLogoSize + 6.0;
   const double text_width = kInnerWidth - text_x;
@@ -163,8 +165,6 @@ EquipmentDetailInterface::EquipmentDetailInterface() : Control("EquipmentDetailI
     (options_node->*signal).connect(*this, [this, signal] { (this->*signal).emit(); });
   }
 }
-
-void EquipmentDetailInterface::_ready() { title_init_y = title_node->get_position().y; }
 
 void EquipmentDetailInterface::init_data(const engine::Dictionary& record) {
   const engine::String uid = record.get("uid", "").as_string();

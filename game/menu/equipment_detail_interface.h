@@ -82,7 +82,6 @@ class EquipmentDetailInterface : public engine::Control, public EquipmentOptionS
   void hide_menu();
   void close_menu();
 
-  void _ready() override;
   void _on_CloseButton_pressed();
   void _on_Text_resized();
 
