@@ -6,6 +6,7 @@
 #include "game/campaign/global_cm_data.h"
 #include "game/equipment/equipment_list_body.h"
 #include "game/equipment/equipment_list_hair.h"
+#include "game/menu/menu_scenes.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
@@ -45,6 +46,8 @@ void split_hair_styles_by_gender() {
 }  // namespace
 
 void register_scenes() {
+  // Before the shared widgets, whose hexagon buttons instance the novice tip.
+  register_menu_scenes();
   register_ui_scenes();
   register_world_scenes();
 }
