@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_field.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/geometry_2d.h"
@@ -27,14 +28,7 @@ constexpr double kWidth = 4000, kHeight = 2400;
 constexpr int kUnits = 2000;
 constexpr int kWallBit = 6, kUnitBit = 0, kFlyerBit = 4, kSideA = 18, kSideB = 19;
 
-struct Rng {
-  uint64_t s;
-  uint64_t next() {
-    s = s * 6364136223846793005ull + 1442695040888963407ull;
-    return s >> 33;
-  }
-  double uniform(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(next() % 1000000) / 1000000.0; }
-};
+using bench::Rng;
 
 class Miller : public KinematicBody2D {
  public:
@@ -99,47 +93,8 @@ struct Field {
     Engine::set_time_scale(1.0);
     world = tree.get_root()->create_child<Node2D>("World");
     PhysicsSpace::of(&tree)->set_cell_size(128);
-    auto wall_body = [&](const char* name) {
-      auto body = std::make_unique<StaticBody2D>(name);
-      body->set_collision_layer(1u << kWallBit);
-      body->set_collision_mask(0);
-      return body;
-    };
-    // Border.
-    auto border = wall_body("Border");
-    const double t = 20;
-    const struct {
-      Vector2 c, e;
-    } sides[] = {{{kWidth / 2, -t}, {kWidth / 2 + t, t}},
-                 {{kWidth / 2, kHeight + t}, {kWidth / 2 + t, t}},
-                 {{-t, kHeight / 2}, {t, kHeight / 2 + t}},
-                 {{kWidth + t, kHeight / 2}, {t, kHeight / 2 + t}}};
-    for (const auto& s : sides) {
-      auto* shape = border->create_child<CollisionShape2D>("Side", std::make_shared<RectangleShape2D>(s.e));
-      shape->set_position(s.c);
-    }
-    world->add_child(std::move(border));
-    // Walls built from polylines 4 px thick, and some blocks.
     Rng rng{4242};
-    auto walls = wall_body("Walls");
-    for (int i = 0; i < 40; ++i) {
-      std::vector<Vector2> line;
-      Vector2 p{rng.uniform(200, kWidth - 200), rng.uniform(200, kHeight - 200)};
-      line.push_back(p);
-      for (int k = 0; k < 3; ++k) {
-        p += Vector2::from_angle(rng.uniform(0, TAU)) * rng.uniform(60, 160);
-        line.push_back(p);
-      }
-      for (const auto& poly : Geometry2D::offset_polyline(line, 2.0, 0.25)) {
-        walls->create_child<CollisionPolygon2D>("Wall", poly);
-      }
-    }
-    for (int i = 0; i < 30; ++i) {
-      auto* block = walls->create_child<CollisionShape2D>(
-          "Block", std::make_shared<RectangleShape2D>(Vector2{rng.uniform(15, 40), rng.uniform(15, 40)}));
-      block->set_position({rng.uniform(100, kWidth - 100), rng.uniform(100, kHeight - 100)});
-    }
-    world->add_child(std::move(walls));
+    bench::build_walls(world, kWidth, kHeight, kWallBit, rng);
     // Units on a jittered lattice, each with a hurt area (and optionally three steering rays).
     auto unit_layer = world->create_child<Node2D>("Units");
     const int cols = 50, rows = kUnits / cols;
@@ -181,7 +136,8 @@ struct Field {
   }
 };
 
-void run(benchmark::State& state, bool queries, bool rays, bool mixed = false) {
+// goal_ms: the step time asked for (0 when none), printed beside the figure.
+void run(benchmark::State& state, bool queries, bool rays, bool mixed = false, double goal_ms = 0) {
   Field field(queries, rays, mixed);
   int64_t hits_before = 0;
   for (Miller* u : field.units) hits_before += u->hits;
@@ -191,12 +147,13 @@ void run(benchmark::State& state, bool queries, bool rays, bool mixed = false) {
   state.counters["query_hits_per_step"] =
       benchmark::Counter(static_cast<double>(hits - hits_before) / static_cast<double>(state.iterations()));
   state.counters["objects"] = benchmark::Counter(PhysicsSpace::of(&field.tree)->get_object_count());
+  if (goal_ms > 0) state.counters["goal_ms"] = goal_ms;
 }
 
-void BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries(benchmark::State& state) { run(state, true, false); }
+void BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries(benchmark::State& state) { run(state, true, false, false, 4); }
 void BM_PhysicsStep_2000Bodies_MoveAndSlideOnly(benchmark::State& state) { run(state, false, false); }
 void BM_PhysicsStep_2000Bodies_MoveAndSlide_ShapeQueries_MixedSides(benchmark::State& state) {
-  run(state, true, false, true);
+  run(state, true, false, true, 5);
 }
 void BM_PhysicsStep_2000Bodies_WithQueriesAnd6000Rays(benchmark::State& state) { run(state, true, true); }
 

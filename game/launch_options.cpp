@@ -33,6 +33,12 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       options.screenshot_path = *value;
     } else if (arg == "--ui-showcase") {
       options.ui_showcase = true;
+    } else if (arg == "--new-sandbox") {
+      options.new_sandbox = true;
+    } else if (arg == "--load") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      options.load_save_name = *value;
     } else if (arg == "--help" || arg == "-h") {
       options.show_help = true;
     } else {
@@ -40,15 +46,22 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       return std::nullopt;
     }
   }
+  if (options.new_sandbox && !options.load_save_name.empty()) {
+    error = "--new-sandbox and --load exclude each other";
+    return std::nullopt;
+  }
   return options;
 }
 
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
+         "                 [--new-sandbox | --load NAME]\n"
          "  --headless         run with no window and no sound\n"
          "  --frames N         stop after N frames of 1/60 s\n"
          "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n"
-         "  --ui-showcase      show a sample screen of the interface controls (for developers)\n";
+         "  --ui-showcase      show a sample screen of the interface controls (for developers)\n"
+         "  --new-sandbox      start a new sandbox game on the world map (for developers)\n"
+         "  --load NAME        load the sandbox save NAME and start on the world map (for developers)\n";
 }
 
 }  // namespace sandtable

@@ -14,6 +14,9 @@ struct LaunchOptions {
   bool show_help = false;
   // Developer check of the UI toolkit: a sample screen instead of the game.
   bool ui_showcase = false;
+  // Developer shortcuts past the start screen: a new sandbox game, or a sandbox save by name.
+  bool new_sandbox = false;
+  std::string load_save_name;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.

@@ -13,7 +13,9 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/ui_showcase.h"
 #include "game/launch_options.h"
+#include "game/start/first_menu.h"
 #include "game/state/start_up_preparation.h"
+#include "game/world/operation_controller.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void configure_engine() {
   engine::InputMap& actions = engine::InputMap::instance();
   actions.add_action("esc");
   actions.action_add_trigger("esc", engine::Key::ESCAPE);
+  sandtable::OperationController::register_actions();
 }
 
 }  // namespace
@@ -51,6 +54,11 @@ int main(int argc, char** argv) {
   engine::SceneTree tree;
   sandtable::StartUpPreparation::run(tree);
   if (options->ui_showcase) tree.get_root()->add_child(engine::make_ui_showcase());
+  if (options->new_sandbox) sandtable::enter_new_sandbox_game();
+  if (!options->load_save_name.empty() && !sandtable::enter_saved_sandbox_game(options->load_save_name)) {
+    std::fprintf(stderr, "sandtable: the save %s cannot be loaded\n", options->load_save_name.c_str());
+    return 1;
+  }
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
     engine::run_headless(tree, options->frames < 0 ? kScreenshotDefaultFrames : options->frames);

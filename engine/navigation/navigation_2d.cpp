@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <queue>
 
 #include "engine/physics/geometry_2d.h"
 
@@ -24,11 +23,6 @@ Vector2 portal_point(Vector2 p, Vector2 goal, Vector2 a, Vector2 b) {
   return da <= db ? a : b;
 }
 
-struct HeapItem {
-  double f;
-  int poly;
-  bool operator>(const HeapItem& o) const { return f > o.f || (f == o.f && poly > o.poly); }
-};
 
 }  // namespace
 
@@ -70,7 +64,7 @@ void NavigationRegion2D::set_navigation_polygon(std::shared_ptr<NavigationPolygo
 void NavigationRegion2D::set_enabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (navigation_) navigation_->mark_dirty();
+  if (navigation_) navigation_->region_switched(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -90,12 +84,17 @@ void Navigation2D::add_region(NavigationRegion2D* region) {
   RegionState state;
   state.region = region;
   state.id = id;
+  region_on_.insert(region_on_.begin() + (pos - regions_.begin()), region->enabled_);
   regions_.insert(pos, state);
   dirty_ = true;
 }
 
 void Navigation2D::remove_region(NavigationRegion2D* region) {
-  std::erase_if(regions_, [region](const RegionState& r) { return r.region == region; });
+  for (size_t i = regions_.size(); i-- > 0;) {
+    if (regions_[i].region != region) continue;
+    regions_.erase(regions_.begin() + static_cast<std::ptrdiff_t>(i));
+    region_on_.erase(region_on_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   dirty_ = true;
 }
 
@@ -104,21 +103,29 @@ void Navigation2D::set_edge_connection_margin(double margin) {
   dirty_ = true;
 }
 
+void Navigation2D::region_switched(const NavigationRegion2D* region) {
+  for (size_t i = 0; i < regions_.size(); ++i) {
+    if (regions_[i].region == region) region_on_[i] = region->enabled_;
+  }
+}
+
+// The combined mesh holds every region, switched on or off: a switch only changes which
+// polygons a search may enter, so a gate opens and shuts without a rebuild.
 void Navigation2D::refresh() {
   const Transform2D nav_xf = get_global_transform();
   if (!(nav_xf == nav_xf_)) dirty_ = true;
   for (RegionState& r : regions_) {
     const NavigationRegion2D* region = r.region;
-    const bool enabled = region->enabled_ && region->polygon_;
     const uint64_t version = region->polygon_ ? region->polygon_->get_version() : 0;
-    if (enabled != r.enabled || version != r.version) dirty_ = true;
-    if (enabled && !(region->get_global_transform() == r.xf)) dirty_ = true;
+    if ((region->polygon_ != nullptr) != r.has_mesh || version != r.version) dirty_ = true;
+    if (r.has_mesh && !(region->get_global_transform() == r.xf)) dirty_ = true;
   }
   if (dirty_) rebuild();
 }
 
 void Navigation2D::rebuild() {
   dirty_ = false;
+  ++build_count_;
   nav_xf_ = get_global_transform();
   nav_inv_ = nav_xf_.affine_inverse();
   points_.clear();
@@ -134,21 +141,21 @@ void Navigation2D::rebuild() {
   for (size_t ri = 0; ri < regions_.size(); ++ri) {
     RegionState& rs = regions_[ri];
     NavigationRegion2D* region = rs.region;
-    rs.enabled = region->enabled_ && region->polygon_;
+    rs.has_mesh = region->polygon_ != nullptr;
     rs.version = region->polygon_ ? region->polygon_->get_version() : 0;
     rs.xf = region->get_global_transform();
-    if (!rs.enabled) continue;
+    if (!rs.has_mesh) continue;
     const NavigationPolygon& mesh = *region->polygon_;
     const Transform2D xf = nav_inv_ * rs.xf;
     const bool flip = xf.determinant() < 0.0;
     const std::vector<Vector2>& verts = mesh.get_vertices();
-    const int base_poly = static_cast<int>(polys_.size());
     // Edges of this region by vertex pair, to join its own polygons.
     std::vector<std::pair<uint64_t, std::pair<int, int>>> edges;
     for (int pi = 0; pi < mesh.get_polygon_count(); ++pi) {
       std::vector<int> idx = mesh.get_polygon(pi);
       if (flip) std::reverse(idx.begin(), idx.end());
       Poly poly;
+      poly.region = static_cast<int>(ri);
       poly.first = static_cast<int>(points_.size());
       poly.count = static_cast<int>(idx.size());
       poly.x0 = poly.y0 = kInf;
@@ -183,7 +190,6 @@ void Navigation2D::rebuild() {
         boundary.push_back({where.first, static_cast<int>(ri), a, b});
       }
     }
-    (void)base_poly;
   }
   // Borders of different regions that lie on one line and overlap become portals.
   if (!boundary.empty()) {
@@ -249,7 +255,8 @@ void Navigation2D::rebuild() {
   };
   for (size_t p = 0; p < polys_.size(); ++p) {
     polys_[p].links_begin = static_cast<int>(links_.size());
-    for (const Link& l : links[p]) {
+    for (Link l : links[p]) {
+      l.to_region = polys_[static_cast<size_t>(l.to)].region;
       links_.push_back(l);
       const int a = find(static_cast<int>(p)), b = find(l.to);
       if (a != b) comp[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
@@ -294,12 +301,7 @@ void Navigation2D::rebuild() {
             static_cast<int>(i));
     }
   }
-  g_.assign(polys_.size(), 0.0);
-  pos_.assign(polys_.size(), Vector2{});
-  parent_.assign(polys_.size(), -1);
-  parent_link_.assign(polys_.size(), -1);
-  seen_.assign(polys_.size(), 0);
-  closed_.assign(polys_.size(), 0);
+  search_.assign(polys_.size(), SearchNode{});
   generation_ = 0;
 }
 
@@ -339,7 +341,7 @@ int Navigation2D::locate(Vector2 p) const {
             cy = static_cast<int>(std::floor(p.y / cell_)) - gy0_;
   if (cx < 0 || cy < 0 || cx >= gw_ || cy >= gh_) return -1;
   for (int poly : cells_[static_cast<size_t>(cy) * static_cast<size_t>(gw_) + static_cast<size_t>(cx)]) {
-    if (poly_contains(poly, p)) return poly;
+    if (is_on(poly) && poly_contains(poly, p)) return poly;
   }
   return -1;
 }
@@ -358,6 +360,7 @@ int Navigation2D::closest(Vector2 p, Vector2* out) const {
     int best = -1;
     double best_d = kInf;
     for (size_t i = 0; i < polys_.size(); ++i) {
+      if (!is_on(static_cast<int>(i))) continue;
       const Vector2 c = poly_closest(static_cast<int>(i), p);
       const double d = c.distance_squared_to(p);
       if (d < best_d) {
@@ -381,6 +384,7 @@ int Navigation2D::closest(Vector2 p, Vector2* out) const {
       for (int x = cx - r; x <= cx + r; x += (edge_row ? 1 : 2 * r)) {
         if (x >= 0 && x < gw_) {
           for (int poly : cells_[static_cast<size_t>(y) * static_cast<size_t>(gw_) + static_cast<size_t>(x)]) {
+            if (!is_on(poly)) continue;
             const Vector2 c = poly_closest(poly, p);
             const double d = c.distance_squared_to(p);
             if (d < best_d || (d == best_d && poly < best)) {
@@ -399,7 +403,9 @@ int Navigation2D::closest(Vector2 p, Vector2* out) const {
 
 int Navigation2D::get_polygon_count() {
   refresh();
-  return static_cast<int>(polys_.size());
+  int count = 0;
+  for (size_t i = 0; i < polys_.size(); ++i) count += is_on(static_cast<int>(i)) ? 1 : 0;
+  return count;
 }
 
 Vector2 Navigation2D::get_closest_point(Vector2 point) {
@@ -420,48 +426,52 @@ std::vector<Vector2> Navigation2D::get_simple_path(Vector2 start_global, Vector2
   std::vector<std::pair<Vector2, Vector2>> portals;  // (left, right)
   if (sp != ep) {
     if (++generation_ == 0) {
-      std::fill(seen_.begin(), seen_.end(), 0);
-      std::fill(closed_.begin(), closed_.end(), 0);
+      for (SearchNode& n : search_) n.seen = n.closed = 0;
       generation_ = 1;
     }
     const uint32_t gen = generation_;
-    std::priority_queue<HeapItem, std::vector<HeapItem>, std::greater<HeapItem>> open;
-    g_[static_cast<size_t>(sp)] = 0.0;
-    pos_[static_cast<size_t>(sp)] = start;
-    parent_[static_cast<size_t>(sp)] = -1;
-    seen_[static_cast<size_t>(sp)] = gen;
-    open.push({start.distance_to(end), sp});
+    const auto later = std::greater<HeapItem>();
+    SearchNode& first = search_[static_cast<size_t>(sp)];
+    first.g = 0.0;
+    first.pos = start;
+    first.parent = -1;
+    first.seen = gen;
+    std::vector<HeapItem>& open = open_;
+    open.clear();
+    open.push_back({start.distance_to(end), sp});
     bool found = false;
     while (!open.empty()) {
-      const HeapItem item = open.top();
-      open.pop();
-      const size_t p = static_cast<size_t>(item.poly);
-      if (closed_[p] == gen) continue;
-      closed_[p] = gen;
+      std::pop_heap(open.begin(), open.end(), later);
+      const HeapItem item = open.back();
+      open.pop_back();
+      SearchNode& from = search_[static_cast<size_t>(item.poly)];
+      if (from.closed == gen) continue;
+      from.closed = gen;
       if (item.poly == ep) {
         found = true;
         break;
       }
-      const Poly& poly = polys_[p];
+      const Poly& poly = polys_[static_cast<size_t>(item.poly)];
       for (int li = poly.links_begin; li < poly.links_end; ++li) {
         const Link& link = links_[static_cast<size_t>(li)];
-        const size_t q = static_cast<size_t>(link.to);
-        if (closed_[q] == gen) continue;
-        const Vector2 pe = portal_point(pos_[p], end, link.left, link.right);
-        const double g = g_[p] + pos_[p].distance_to(pe);
-        if (seen_[q] != gen || g < g_[q]) {
-          seen_[q] = gen;
-          g_[q] = g;
-          pos_[q] = pe;
-          parent_[q] = item.poly;
-          parent_link_[q] = li;
-          open.push({g + pe.distance_to(end), link.to});
+        SearchNode& to = search_[static_cast<size_t>(link.to)];
+        if (to.closed == gen || !region_on_[static_cast<size_t>(link.to_region)]) continue;
+        const Vector2 pe = portal_point(from.pos, end, link.left, link.right);
+        const double g = from.g + from.pos.distance_to(pe);
+        if (to.seen != gen || g < to.g) {
+          to.seen = gen;
+          to.g = g;
+          to.pos = pe;
+          to.parent = item.poly;
+          to.parent_link = li;
+          open.push_back({g + pe.distance_to(end), link.to});
+          std::push_heap(open.begin(), open.end(), later);
         }
       }
     }
     if (!found) return path;
-    for (int p = ep; p != sp; p = parent_[static_cast<size_t>(p)]) {
-      const Link& link = links_[static_cast<size_t>(parent_link_[static_cast<size_t>(p)])];
+    for (int p = ep; p != sp; p = search_[static_cast<size_t>(p)].parent) {
+      const Link& link = links_[static_cast<size_t>(search_[static_cast<size_t>(p)].parent_link)];
       portals.push_back({link.left, link.right});
     }
     std::reverse(portals.begin(), portals.end());

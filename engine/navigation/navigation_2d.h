@@ -59,12 +59,16 @@ class Navigation2D : public Node2D {
   void set_edge_connection_margin(double margin);
   double get_edge_connection_margin() const { return edge_margin_; }
 
+  // Polygons of the regions switched on.
   int get_polygon_count();
+  // How often the combined mesh was built: a region's switch never builds it (for tools and tests).
+  uint64_t get_build_count() const { return build_count_; }
 
  private:
   friend class NavigationRegion2D;
   struct Poly {
-    int first = 0;  // into points_
+    int region = 0;  // into regions_
+    int first = 0;   // into points_
     int count = 0;
     int links_begin = 0, links_end = 0;
     int component = 0;
@@ -73,18 +77,21 @@ class Navigation2D : public Node2D {
   struct Link {
     int to;
     Vector2 left, right;  // portal, as seen leaving this polygon
+    int to_region = 0;    // the region of `to`, whose switch the search reads
   };
   struct RegionState {
     NavigationRegion2D* region = nullptr;
     uint64_t id = 0;
     uint64_t version = 0;
-    bool enabled = false;
+    bool has_mesh = false;
     Transform2D xf;
   };
 
   void add_region(NavigationRegion2D* region);
   void remove_region(NavigationRegion2D* region);
   void mark_dirty() { dirty_ = true; }
+  void region_switched(const NavigationRegion2D* region);
+  bool is_on(int poly) const { return region_on_[static_cast<size_t>(polys_[static_cast<size_t>(poly)].region)]; }
   void refresh();
   void rebuild();
   int locate(Vector2 p) const;
@@ -93,6 +100,8 @@ class Navigation2D : public Node2D {
   Vector2 poly_closest(int poly, Vector2 p) const;
 
   std::vector<RegionState> regions_;  // by instance id
+  std::vector<char> region_on_;       // beside regions_: switched on
+  uint64_t build_count_ = 0;
   bool dirty_ = true;
   double edge_margin_ = 0.5;
   Transform2D nav_xf_;
@@ -106,13 +115,22 @@ class Navigation2D : public Node2D {
   int gx0_ = 0, gy0_ = 0, gw_ = 0, gh_ = 0;
   std::vector<std::vector<int>> cells_;
 
-  // Search scratch.
-  std::vector<double> g_;
-  std::vector<Vector2> pos_;
-  std::vector<int> parent_;
-  std::vector<int> parent_link_;
-  std::vector<uint32_t> seen_;
-  std::vector<uint32_t> closed_;
+  // Search scratch, one record per polygon, so that a step of the search touches one place.
+  struct SearchNode {
+    double g = 0.0;
+    Vector2 pos;
+    int parent = -1;
+    int parent_link = -1;
+    uint32_t seen = 0;
+    uint32_t closed = 0;
+  };
+  struct HeapItem {
+    double f;
+    int poly;
+    bool operator>(const HeapItem& o) const { return f > o.f || (f == o.f && poly > o.poly); }
+  };
+  std::vector<SearchNode> search_;
+  std::vector<HeapItem> open_;
   uint32_t generation_ = 0;
 };
 

@@ -193,6 +193,15 @@ double signed_distance(const Core& a, const Core& b, Vector2* normal) {
   return d;
 }
 
+bool ray_enter_circle(Vector2 origin, Vector2 motion, Vector2 centre, double radius, double* t_out,
+                      Vector2* normal_out) {
+  double t;
+  if (radius <= 0.0 || motion.length_squared() <= 0.0 || !ray_disc(origin, motion, centre, radius, &t)) return false;
+  *t_out = t;
+  if (normal_out) *normal_out = ((origin + motion * t) - centre) / radius;
+  return true;
+}
+
 bool ray_enter(Vector2 origin, Vector2 motion, const std::vector<Vector2>& core, double radius, double* t_out,
                Vector2* normal_out) {
   const size_t n = core.size();

@@ -32,6 +32,10 @@ struct Core {
 // outward direction of the nearest boundary (from the shape toward the point).
 double point_signed_distance(Vector2 p, const std::vector<Vector2>& core, double radius, Vector2* normal);
 
+// ray_enter for a circle (a one-point core), without the core.
+bool ray_enter_circle(Vector2 origin, Vector2 motion, Vector2 centre, double radius, double* t_out,
+                      Vector2* normal_out);
+
 // The Minkowski difference {b - a} of two cores, as a convex core (hull) with no radius.
 void minkowski_difference(const std::vector<Vector2>& a, const std::vector<Vector2>& b, std::vector<Vector2>& out);
 

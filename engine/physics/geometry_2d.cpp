@@ -225,6 +225,9 @@ std::vector<PolygonWithHoles> build_polygons(const std::vector<Polygon>& outline
 // ---------------------------------------------------------------------------------------------
 // Ear clipping with hole bridging, after the well-known "earcut" method (linked rings, holes
 // joined to the outer ring by bridges, then clipping with local cures and splits as fallbacks).
+// Large rings keep their nodes on a z-order curve too, so an ear test looks only at the nodes
+// near its triangle, and the bridge search looks only at the edges crossing its height: the
+// whole stays near n log n on a map of thousands of holes.
 
 namespace {
 
@@ -239,6 +242,7 @@ class EarCut {
     int outer = linked_list(0, outer_end, true);
     if (outer < 0 || next(outer) == prev(outer)) return {};
     if (!hole_starts.empty()) outer = eliminate_holes(hole_starts, outer);
+    if (pts.size() > kHashedFrom) start_hashing(pts);
     earcut_linked(outer, 0);
     return triangles_;
   }
@@ -248,8 +252,13 @@ class EarCut {
     int i;
     double x, y;
     int prev = -1, next = -1;
+    int prev_z = -1, next_z = -1;
+    uint32_t z = 0;
+    uint32_t seen = 0;
     bool steiner = false;
+    bool removed = false;
   };
+  static constexpr size_t kHashedFrom = 80;
 
   int next(int n) const { return nodes_[n].next; }
   int prev(int n) const { return nodes_[n].prev; }
@@ -285,8 +294,82 @@ class EarCut {
   }
 
   void remove_node(int p) {
-    nodes_[nodes_[p].next].prev = nodes_[p].prev;
-    nodes_[nodes_[p].prev].next = nodes_[p].next;
+    N& n = nodes_[p];
+    nodes_[n.next].prev = n.prev;
+    nodes_[n.prev].next = n.next;
+    if (n.prev_z >= 0) nodes_[n.prev_z].next_z = n.next_z;
+    if (n.next_z >= 0) nodes_[n.next_z].prev_z = n.prev_z;
+    n.removed = true;
+  }
+
+  // ---- z-order curve over the ring's bounding box
+
+  void start_hashing(const std::vector<Vector2>& pts) {
+    double x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (const Vector2& p : pts) {
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+    const double extent = std::max(x1 - x0, y1 - y0);
+    hashed_ = extent > 0.0;
+    min_x_ = x0;
+    min_y_ = y0;
+    inv_size_ = hashed_ ? 32767.0 / extent : 0.0;
+  }
+
+  uint32_t z_order(double px, double py) const {
+    auto spread = [](uint32_t v) {
+      v = (v | (v << 8)) & 0x00FF00FFu;
+      v = (v | (v << 4)) & 0x0F0F0F0Fu;
+      v = (v | (v << 2)) & 0x33333333u;
+      return (v | (v << 1)) & 0x55555555u;
+    };
+    const auto x = static_cast<uint32_t>(std::clamp((px - min_x_) * inv_size_, 0.0, 32767.0));
+    const auto y = static_cast<uint32_t>(std::clamp((py - min_y_) * inv_size_, 0.0, 32767.0));
+    return spread(x) | (spread(y) << 1);
+  }
+
+  // Links the ring's nodes in z order.
+  void index_curve(int start) {
+    z_scratch_.clear();
+    int p = start;
+    do {
+      nodes_[p].z = z_order(nodes_[p].x, nodes_[p].y);
+      z_scratch_.push_back(p);
+      p = next(p);
+    } while (p != start);
+    std::sort(z_scratch_.begin(), z_scratch_.end(),
+              [this](int a, int b) { return nodes_[a].z < nodes_[b].z || (nodes_[a].z == nodes_[b].z && a < b); });
+    for (size_t k = 0; k < z_scratch_.size(); ++k) {
+      N& n = nodes_[z_scratch_[k]];
+      n.prev_z = k > 0 ? z_scratch_[k - 1] : -1;
+      n.next_z = k + 1 < z_scratch_.size() ? z_scratch_[k + 1] : -1;
+    }
+  }
+
+  // ---- rows of the ring's edges by height, while holes are joined
+
+  int row_of(double y) const {
+    return std::clamp(static_cast<int>((y - rows_y0_) * rows_inv_), 0, static_cast<int>(rows_.size()) - 1);
+  }
+
+  // Files edge p -> next(p) under every row it spans. Rows only grow: a stale entry (a removed
+  // node, or a node whose edge changed) is checked against the ring when read.
+  void file_edge(int p) {
+    if (rows_.empty()) return;
+    const double ya = at(p).y, yb = at(next(p)).y;
+    const int r1 = row_of(std::max(ya, yb));
+    for (int r = row_of(std::min(ya, yb)); r <= r1; ++r) rows_[static_cast<size_t>(r)].push_back(p);
+  }
+
+  void file_ring(int start) {
+    int p = start;
+    do {
+      file_edge(p);
+      p = next(p);
+    } while (p != start);
   }
 
   int linked_list(int start, int end, bool clockwise) {
@@ -315,6 +398,7 @@ class EarCut {
       if (!at(p).steiner && (equals(p, next(p)) || area(prev(p), p, next(p)) == 0.0)) {
         remove_node(p);
         p = end = prev(p);
+        file_edge(p);
         if (p == next(p)) break;
         again = true;
       } else {
@@ -332,12 +416,13 @@ class EarCut {
 
   void earcut_linked(int ear, int pass) {
     if (ear < 0) return;
+    if (pass == 0 && hashed_) index_curve(ear);
     int stop = ear;
     int guard = 0;
     while (prev(ear) != next(ear)) {
       if (++guard > 50000000) return;
       const int p = prev(ear), n = next(ear);
-      if (is_ear(ear)) {
+      if (hashed_ ? is_ear_hashed(ear) : is_ear(ear)) {
         emit(p, ear, n);
         remove_node(ear);
         ear = next(n);
@@ -379,6 +464,27 @@ class EarCut {
         return false;
       }
       p = next(p);
+    }
+    return true;
+  }
+
+  bool is_ear_hashed(int ear) const {
+    const N &a = at(prev(ear)), &b = at(ear), &c = at(next(ear));
+    if (area(a, b, c) >= 0) return false;
+    const double x0 = std::min({a.x, b.x, c.x}), y0 = std::min({a.y, b.y, c.y});
+    const double x1 = std::max({a.x, b.x, c.x}), y1 = std::max({a.y, b.y, c.y});
+    const uint32_t min_z = z_order(x0, y0), max_z = z_order(x1, y1);
+    const int ia = prev(ear), ic = next(ear);
+    auto blocks = [&](int p) {
+      const N& q = at(p);
+      return p != ia && p != ic && q.x >= x0 && q.x <= x1 && q.y >= y0 && q.y <= y1 &&
+             point_in_triangle(a.x, a.y, b.x, b.y, c.x, c.y, q.x, q.y) && area(prev(p), p, next(p)) >= 0;
+    };
+    for (int p = b.prev_z; p >= 0 && at(p).z >= min_z; p = at(p).prev_z) {
+      if (blocks(p)) return false;
+    }
+    for (int n = b.next_z; n >= 0 && at(n).z <= max_z; n = at(n).next_z) {
+      if (blocks(n)) return false;
     }
     return true;
   }
@@ -462,6 +568,7 @@ class EarCut {
     nodes_[a2].prev = b2;
     nodes_[bp].next = b2;
     nodes_[b2].prev = bp;
+    for (int p : {a, a2, b2, bp}) file_edge(p);
     return b2;
   }
 
@@ -497,12 +604,14 @@ class EarCut {
     return area(prev(m), m, prev(p)) < 0 && area(next(p), m, next(m)) < 0;
   }
 
-  int find_hole_bridge(int hole, int outer) const {
-    int p = outer;
+  // The ring's vertex to join a hole to: seen from the hole's leftmost point, the nearest edge
+  // crossing its height on the left, then the vertex inside that reach nearest its direction.
+  int find_hole_bridge(int hole) {
     const double hx = at(hole).x, hy = at(hole).y;
     double qx = -std::numeric_limits<double>::infinity();
     int m = -1;
-    do {
+    for (int p : rows_[static_cast<size_t>(row_of(hy))]) {
+      if (at(p).removed) continue;
       const N& c = at(p);
       const N& d = at(next(p));
       if (hy <= c.y && hy >= d.y && d.y != c.y) {
@@ -513,33 +622,39 @@ class EarCut {
           if (x == hx) return m;
         }
       }
-      p = next(p);
-    } while (p != outer);
+    }
     if (m < 0) return -1;
-    const int stop = m;
     const double mx = at(m).x, my = at(m).y;
     double tan_min = std::numeric_limits<double>::infinity();
-    p = m;
-    do {
-      const N& c = at(p);
-      if (hx >= c.x && c.x >= mx && hx != c.x &&
-          point_in_triangle(hy < my ? hx : qx, hy, mx, my, hy < my ? qx : hx, hy, c.x, c.y)) {
-        const double tan = std::fabs(hy - c.y) / (hx - c.x);
-        if (locally_inside(p, hole) &&
-            (tan < tan_min ||
-             (tan == tan_min && (c.x > at(m).x || (c.x == at(m).x && sector_contains_sector(m, p)))))) {
-          m = p;
-          tan_min = tan;
+    if (++seen_ == 0) {
+      for (N& n : nodes_) n.seen = 0;
+      seen_ = 1;
+    }
+    const int r1 = row_of(std::max(hy, my));
+    for (int r = row_of(std::min(hy, my)); r <= r1; ++r) {
+      for (int p : rows_[static_cast<size_t>(r)]) {
+        N& c = nodes_[p];
+        if (c.removed || c.seen == seen_) continue;
+        c.seen = seen_;
+        if (hx >= c.x && c.x >= mx && hx != c.x &&
+            point_in_triangle(hy < my ? hx : qx, hy, mx, my, hy < my ? qx : hx, hy, c.x, c.y)) {
+          const double tan = std::fabs(hy - c.y) / (hx - c.x);
+          if (locally_inside(p, hole) &&
+              (tan < tan_min ||
+               (tan == tan_min && (c.x > at(m).x || (c.x == at(m).x && sector_contains_sector(m, p)))))) {
+            m = p;
+            tan_min = tan;
+          }
         }
       }
-      p = next(p);
-    } while (p != stop);
+    }
     return m;
   }
 
   int eliminate_hole(int hole, int outer) {
-    const int bridge = find_hole_bridge(hole, outer);
+    const int bridge = find_hole_bridge(hole);
     if (bridge < 0) return outer;
+    file_ring(hole);  // its edges become the ring's
     const int bridge_reverse = split_polygon(bridge, hole);
     filter_points(bridge_reverse, next(bridge_reverse));
     return filter_points(bridge, next(bridge));
@@ -557,12 +672,28 @@ class EarCut {
     }
     std::sort(queue.begin(), queue.end(),
               [this](int a, int b) { return at(a).x < at(b).x || (at(a).x == at(b).x && at(a).i < at(b).i); });
+    double y0 = (*pts_)[0].y, y1 = y0;
+    for (const Vector2& p : *pts_) {
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    rows_.assign(std::clamp<size_t>(pts_->size() / 4, 1, 1 << 16), {});
+    rows_y0_ = y0;
+    rows_inv_ = y1 > y0 ? static_cast<double>(rows_.size()) / (y1 - y0) : 0.0;
+    file_ring(outer);
     for (int hole : queue) outer = eliminate_hole(hole, outer);
+    rows_.clear();
     return outer;
   }
 
   const std::vector<Vector2>* pts_ = nullptr;
   std::vector<N> nodes_;
+  bool hashed_ = false;
+  double min_x_ = 0.0, min_y_ = 0.0, inv_size_ = 0.0;
+  std::vector<int> z_scratch_;
+  std::vector<std::vector<int>> rows_;
+  double rows_y0_ = 0.0, rows_inv_ = 0.0;
+  uint32_t seen_ = 0;
   std::vector<int> triangles_;
 };
 

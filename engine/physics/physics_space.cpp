@@ -21,7 +21,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int kGridCellCap = 1 << 18;
-constexpr double kCoordLimit = 1e9;
 
 struct SpaceEntry {
   SceneTree* tree;
@@ -33,10 +32,15 @@ std::vector<SpaceEntry>& registry() {
   return entries;
 }
 
-int cell_floor(double v, double inv) {
-  const double c = std::clamp(v * inv, -kCoordLimit, kCoordLimit);
-  const int i = static_cast<int>(c);
-  return c < static_cast<double>(i) ? i - 1 : i;
+// A subtree's own space, kept on its root node.
+struct SubtreeSpace : NodeAttachment {
+  std::unique_ptr<PhysicsSpace> space;
+};
+
+template <typename F>
+void for_each_in_subtree(Node& node, F&& f) {
+  f(node);
+  for (Node* child : node.get_children()) for_each_in_subtree(*child, f);
 }
 
 bool segment_hits_box(Vector2 from, Vector2 d, const Aabb& box) {
@@ -83,14 +87,35 @@ bool contains_id(const std::vector<uint64_t>& ids, uint64_t id) {
 // ---------------------------------------------------------------------------------------------
 // Registry and life cycle
 
-PhysicsSpace::PhysicsSpace(SceneTree* tree) : tree_(tree) {
-  grids_[0].reset(cell_size_, false, &cores_);
-  grids_[1].reset(cell_size_, true, &cores_);
-  hook_id_ = tree_->add_physics_step_hook([this](double) { step(); });
+PhysicsSpace::PhysicsSpace(SceneTree* tree) {
+  reset_grids();
+  hook_into(tree);
+}
+
+PhysicsSpace::PhysicsSpace(Node& root) : root_(&root) {
+  reset_grids();
+  // The root enters before and leaves after the objects below it.
+  root.tree_entered.connect([this, &root] { hook_into(root.get_tree()); });
+  root.tree_exited.connect([this] { unhook(); });
+  hook_into(root.get_tree());
+}
+
+void PhysicsSpace::hook_into(SceneTree* tree) {
+  unhook();
+  tree_ = tree;
+  if (!tree_) return;
+  hook_id_ = tree_->add_physics_step_hook([this](double) {
+    if (!root_ || root_->can_process()) step();
+  });
+}
+
+void PhysicsSpace::unhook() {
+  if (tree_) tree_->remove_hook(hook_id_);
+  tree_ = nullptr;
 }
 
 PhysicsSpace::~PhysicsSpace() {
-  if (tree_) tree_->remove_hook(hook_id_);
+  unhook();
   // Whatever is still registered forgets the space.
   for (int slot : order_) {
     Record& r = records_[slot];
@@ -126,16 +151,40 @@ PhysicsSpace* PhysicsSpace::of(SceneTree* tree) {
   return raw;
 }
 
-PhysicsSpace* PhysicsSpace::of(const Node& node) { return of(node.get_tree()); }
+PhysicsSpace* PhysicsSpace::of(const Node& node) {
+  if (!node.get_tree()) return nullptr;
+  for (const Node* n = &node; n; n = n->get_parent()) {
+    if (const auto* own = n->find_attachment<SubtreeSpace>()) return own->space.get();
+  }
+  return of(node.get_tree());
+}
+
+PhysicsSpace* PhysicsSpace::create_for(Node& root) {
+  if (auto* own = root.find_attachment<SubtreeSpace>()) return own->space.get();
+  auto attachment = std::make_unique<SubtreeSpace>();
+  attachment->space.reset(new PhysicsSpace(root));
+  PhysicsSpace* space = attachment->space.get();
+  root.add_attachment(std::move(attachment));
+  for_each_in_subtree(root, [space](Node& n) {
+    if (auto* object = dynamic_cast<CollisionObject2D*>(&n); object && object->space_ && object->space_ != space) {
+      object->leave_space();
+      object->join_space();
+    } else if (auto* ray = dynamic_cast<RayCast2D*>(&n); ray && ray->space_ && ray->space_ != space) {
+      ray->leave_space();
+      ray->join_space();
+    }
+  });
+  return space;
+}
 
 void PhysicsSpace::set_cell_size(double size) {
   if (!(size > 0.0) || size == cell_size_) return;
   cell_size_ = size;
-  grids_[0].reset(cell_size_, false, &cores_);
-  grids_[1].reset(cell_size_, true, &cores_);
+  reset_grids();
   for (size_t i = 0; i < parts_.size(); ++i) {
     Part& p = parts_[i];
     p.cx1 = p.cx0 - 1;
+    p.listed = false;
     if (p.object >= 0) place_part(static_cast<int>(i));
   }
 }
@@ -161,26 +210,63 @@ void PhysicsSpace::flush_pending() {
 // ---------------------------------------------------------------------------------------------
 // Grid
 
-void PhysicsSpace::Grid::reset(double cell_size, bool areas, const std::vector<Core>* cores) {
-  areas_ = areas;
+namespace {
+// Quarter cells for small bodies (a crowd's units: short rays and steps meet few), cells of
+// the size set, and eight times as big for shapes wide both ways.
+constexpr double kTierScale[3] = {0.25, 1.0, 8.0};
+// Layer groups with a grid of their own; the parts of further layers share one grid.
+constexpr size_t kGroupGrids = 48;
+}  // namespace
+
+void PhysicsSpace::reset_grids() {
+  for (size_t g = 0; g < grids_.size(); ++g) {
+    Grid& grid = grids_[g];
+    grid.reset(cell_size_ * kTierScale[grid.group().tier], static_cast<int>(g), &cores_);
+  }
+}
+
+// Large means wide both ways (a wide area): a long thin shape (a border) touches few cells.
+// Only small circle bodies (units, which crowd) go in quarter cells: areas are looked for by
+// wide queries, which small cells would slow, and a wall's small pieces seldom crowd.
+int PhysicsSpace::tier_of(const Part& p) const {
+  const double w = p.aabb.x1 - p.aabb.x0, h = p.aabb.y1 - p.aabb.y0;
+  if (std::min(w, h) > cell_size_ * 2.0) return 2;
+  return !p.is_area && p.circle && std::max(w, h) <= cell_size_ * 0.25 ? 0 : 1;
+}
+
+int PhysicsSpace::grid_for(const Part& p) {
+  const int tier = tier_of(p);
+  int shared = -1;
+  for (size_t g = 0; g < grids_.size(); ++g) {
+    const Grid::Group& group = grids_[g].group();
+    if (group.areas != p.is_area || group.tier != tier) continue;
+    if (!group.shared && group.layer == p.layer) return static_cast<int>(g);
+    if (group.shared) shared = static_cast<int>(g);
+  }
+  const bool over_cap = grids_.size() >= kGroupGrids;
+  if (over_cap && shared >= 0) return shared;
+  grids_.emplace_back();
+  grids_.back().set_group({p.is_area, tier, p.layer, over_cap});
+  grids_.back().reset(cell_size_ * kTierScale[tier], static_cast<int>(grids_.size() - 1), &cores_);
+  return static_cast<int>(grids_.size() - 1);
+}
+
+void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Core>* cores) {
+  index_ = index;
   cores_ = cores;
   cell_ = cell_size;
   inv_ = 1.0 / cell_size;
   ox_ = oy_ = 0;
   w_ = h_ = 1;
   cells_.assign(1, {});
-}
-
-void PhysicsSpace::Grid::cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
-  x0 = clamp_x(cell_floor(box.x0, inv_));
-  y0 = clamp_y(cell_floor(box.y0, inv_));
-  x1 = clamp_x(cell_floor(box.x1, inv_));
-  y1 = clamp_y(cell_floor(box.y1, inv_));
+  serial_.clear();
+  parts_in_ = 0;
+  layers_ = masks_ = 0;
 }
 
 bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
-  const int bx0 = cell_floor(box.x0, inv_), by0 = cell_floor(box.y0, inv_);
-  const int bx1 = cell_floor(box.x1, inv_), by1 = cell_floor(box.y1, inv_);
+  const int bx0 = Grid::floor_cell(box.x0, inv_), by0 = Grid::floor_cell(box.y0, inv_);
+  const int bx1 = Grid::floor_cell(box.x1, inv_), by1 = Grid::floor_cell(box.y1, inv_);
   if (bx0 >= ox_ && by0 >= oy_ && bx1 < ox_ + w_ && by1 < oy_ + h_) return true;
   // Grow to the union with some slack.
   int nx0 = std::min(ox_, bx0), ny0 = std::min(oy_, by0);
@@ -197,9 +283,10 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
   w_ = nx1 - nx0 + 1;
   h_ = ny1 - ny0 + 1;
   cells_.assign(static_cast<size_t>(cells), {});
+  parts_in_ = 0;
   for (size_t i = 0; i < parts.size(); ++i) {
     Part& p = parts[i];
-    if (p.object < 0 || p.cx1 < p.cx0 || p.is_area != areas_) continue;
+    if (p.object < 0 || p.cx1 < p.cx0 || p.grid != index_) continue;
     p.cx1 = p.cx0 - 1;
     insert(static_cast<int>(i), p);
   }
@@ -207,20 +294,16 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
 }
 
 PhysicsSpace::CellEntry PhysicsSpace::Grid::entry_for(int part, const Part& p) const {
-  CellEntry entry{part,   p.layer, p.mask, (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u),
-                  0,      0,       0,      p.id,
-                  p.node, p.owner};
-  const Core& core = (*cores_)[static_cast<size_t>(part)];
-  if (core.points.size() == 1) {
-    entry.flags |= kCircleFlag;
-    entry.cx = core.points[0].x;
-    entry.cy = core.points[0].y;
-    entry.r = core.radius;
-  }
-  return entry;
+  const bool circle = (*cores_)[static_cast<size_t>(part)].points.size() == 1;
+  const uint32_t flags = (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u) |
+                         (circle ? kCircleFlag : 0u) | (p.has_exceptions ? kExceptionsFlag : 0u);
+  return CellEntry{part, p.layer, p.mask, flags, p.id, p.node, p.owner};
 }
 
 void PhysicsSpace::Grid::insert(int part, Part& p) {
+  ++parts_in_;
+  layers_ |= p.layer;
+  masks_ |= p.mask;
   cells_of(p.aabb, p.cx0, p.cy0, p.cx1, p.cy1);
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
@@ -231,6 +314,8 @@ void PhysicsSpace::Grid::insert(int part, Part& p) {
 }
 
 void PhysicsSpace::Grid::refresh(int part, const Part& p) {
+  layers_ |= p.layer;
+  masks_ |= p.mask;
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
@@ -254,6 +339,7 @@ void PhysicsSpace::Grid::remove(int part, Part& p) {
     }
   }
   p.cx1 = p.cx0 - 1;
+  --parts_in_;
 }
 
 void PhysicsSpace::Grid::move(int part, Part& p) {
@@ -349,7 +435,15 @@ void PhysicsSpace::object_params_changed(int slot) {
       p.mask = r.mask;
       p.monitorable = r.monitorable;
       p.has_exceptions = r.has_exceptions;
-      if (p.cx1 >= p.cx0) grid_of(p).refresh(part, p);
+      if (p.cx1 >= p.cx0) {
+        // A new layer may belong in another group's grid.
+        if (grid_of(p).holds(p, tier_of(p))) {
+          grid_of(p).refresh(part, p);
+        } else {
+          place_part(part);
+        }
+        serial_put(part);
+      }
     }
   }
 }
@@ -434,16 +528,21 @@ int PhysicsSpace::new_part() {
     part = static_cast<int>(parts_.size());
     parts_.emplace_back();
     cores_.emplace_back();
+    circles_.emplace_back();
+    stamps_.push_back(0);
   }
   Part& p = parts_[part];
   p.cx1 = p.cx0 - 1;
-  p.stamp = 0;
+  stamps_[static_cast<size_t>(part)] = 0;
   return part;
 }
 
 void PhysicsSpace::free_part(int part) {
   Part& p = parts_[part];
-  if (p.cx1 >= p.cx0) grid_of(p).remove(part, p);
+  if (p.cx1 >= p.cx0) {
+    grid_of(p).remove(part, p);
+    serial_drop(part);
+  }
   p.object = -1;
   p.owner = -1;
   free_parts_.push_back(part);
@@ -456,21 +555,64 @@ void PhysicsSpace::drop_owner_parts(OwnerCache& oc) {
 
 void PhysicsSpace::place_part(int part) {
   Part& p = parts_[part];
+  const Core& core = cores_[static_cast<size_t>(part)];
+  const bool circle = core.points.size() == 1;
+  if (circle) circles_[static_cast<size_t>(part)] = {core.points[0].x, core.points[0].y, core.radius};
+  if (circle != p.circle) {
+    // The entries say whether to look in circles_.
+    p.circle = circle;
+    if (p.cx1 >= p.cx0) {
+      grid_of(p).refresh(part, p);
+      serial_put(part);
+    }
+  }
+  const int wanted = p.cx1 >= p.cx0 && grid_of(p).holds(p, tier_of(p)) ? p.grid : grid_for(p);
+  if (p.cx1 >= p.cx0 && p.grid != wanted) {
+    grid_of(p).remove(part, p);
+    serial_drop(part);
+  }
+  p.grid = static_cast<uint8_t>(wanted);
   Grid& grid = grid_of(p);
   if (p.cx1 >= p.cx0) {
     // Still over the same cells (and inside the grid): nothing to do.
     const double inv = grid.inv();
-    const int x0 = cell_floor(p.aabb.x0, inv), y0 = cell_floor(p.aabb.y0, inv);
-    const int x1 = cell_floor(p.aabb.x1, inv), y1 = cell_floor(p.aabb.y1, inv);
+    const int x0 = Grid::floor_cell(p.aabb.x0, inv), y0 = Grid::floor_cell(p.aabb.y0, inv);
+    const int x1 = Grid::floor_cell(p.aabb.x1, inv), y1 = Grid::floor_cell(p.aabb.y1, inv);
     if (x0 == p.cx0 && y0 == p.cy0 && x1 == p.cx1 && y1 == p.cy1 && grid.contains_cell(x0, y0) &&
         grid.contains_cell(x1, y1)) {
-      // A circle's entries carry its centre.
-      if (cores_[static_cast<size_t>(part)].points.size() == 1) grid.refresh(part, p);
       return;
     }
   }
+  const bool fresh = p.cx1 < p.cx0 && !p.listed;
   grid.ensure(p.aabb, parts_);
   grid.move(part, parts_[part]);
+  if (fresh) serial_put(part);
+}
+
+void PhysicsSpace::serial_put(int part) {
+  const Part& p = parts_[part];
+  std::vector<CellEntry>& list = grid_of(p).serial();
+  const CellEntry entry = grid_of(p).entry_for(part, p);
+  auto it = std::lower_bound(list.begin(), list.end(), entry, [](const CellEntry& x, const CellEntry& y) {
+    return serial_less({x.id, x.owner, x.part}, {y.id, y.owner, y.part});
+  });
+  if (it != list.end() && it->part == part) {
+    *it = entry;
+  } else {
+    list.insert(it, entry);
+    parts_[part].listed = true;
+  }
+}
+
+void PhysicsSpace::serial_drop(int part) {
+  const Part& p = parts_[part];
+  std::vector<CellEntry>& list = grid_of(p).serial();
+  const CellEntryKey key{p.id, p.owner, part};
+  auto it = std::lower_bound(list.begin(), list.end(), key, [](const CellEntry& x, const CellEntryKey& k) {
+    return serial_less({x.id, x.owner, x.part}, k);
+  });
+  if (it != list.end() && it->part == part) list.erase(it);
+  parts_[part].listed = false;
 }
 
 void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool geometry_changed) {
@@ -654,53 +796,63 @@ bool PhysicsSpace::filter_part(const Part& p, uint32_t mask, bool bodies, bool a
 bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas,
                             const std::vector<uint64_t>& exclude, bool hit_from_inside, RayResult2D* out) {
   const Vector2 d = to - from;
-  if (++stamp_ == 0) {
-    for (Part& p : parts_) p.stamp = 0;
-    stamp_ = 1;
-  }
-  const uint32_t stamp = stamp_;
+  const uint32_t stamp = next_stamp();
   double best_t = kInf;
   uint64_t best_id = 0;
   int best_owner = -1;
-  int best_object = -1;
+  CollisionObject2D* best_node = nullptr;
   Vector2 best_n;
-  for (int which = 0; which < 2; ++which) {
-    if (which == 0 ? !bodies : !areas) continue;
-    const Grid& grid = grids_[which];
+  const double len2 = d.length_squared(), inv_len2 = len2 > 0.0 ? 1.0 / len2 : 0.0;
+  const double seg_x0 = std::min(from.x, to.x), seg_x1 = std::max(from.x, to.x);
+  const double seg_y0 = std::min(from.y, to.y), seg_y1 = std::max(from.y, to.y);
+  for (const Grid& grid : grids_) {
+    if (!grid.may_hold(mask, bodies, areas)) continue;
     auto test_cell = [&](int cx, int cy) {
       cx = std::clamp(cx, grid.ox(), grid.ox() + grid.w() - 1);
       cy = std::clamp(cy, grid.oy(), grid.oy() + grid.h() - 1);
       for (const CellEntry& e : grid.cell(cx, cy)) {
         if ((e.layer & mask) == 0 || ((e.flags & kAreaFlag) ? !areas : !bodies)) continue;
-        if (e.flags & kCircleFlag) {
-          // Misses a circle that the segment never comes near, without touching the part.
-          const Vector2 c{e.cx, e.cy};
-          const double len2 = d.length_squared();
-          const double t = len2 > 0.0 ? std::clamp((c - from).dot(d) / len2, 0.0, 1.0) : 0.0;
-          if ((from + d * t).distance_squared_to(c) > e.r * e.r) continue;
-        }
         const int part = e.part;
-        Part& p = parts_[part];
-        if (p.stamp == stamp) continue;
-        p.stamp = stamp;
-        if (!filter_part(p, mask, bodies, areas, exclude)) continue;
-        if (!segment_hits_box(from, d, p.aabb)) continue;
-        const Core& core = cores_[static_cast<size_t>(part)];
-        const Record& r = records_[p.object];
         Vector2 n;
         double t;
-        if (physics_detail::point_signed_distance(from, core.points, core.radius, nullptr) <= 0.0) {
-          if (!hit_from_inside) continue;
-          t = 0.0;
-          n = Vector2{};
-        } else if (!physics_detail::ray_enter(from, d, core.points, core.radius, &t, &n)) {
-          continue;
+        if (e.flags & kCircleFlag) {
+          // A circle is tested from the entry and circles_ alone: in a crowd's cell most are
+          // turned down by the segment's box.
+          const Circle& c = circles_[static_cast<size_t>(part)];
+          if (c.x + c.r < seg_x0 || c.x - c.r > seg_x1 || c.y + c.r < seg_y0 || c.y - c.r > seg_y1) continue;
+          const Vector2 centre{c.x, c.y};
+          const double along = std::clamp((centre - from).dot(d) * inv_len2, 0.0, 1.0);
+          if ((from + d * along).distance_squared_to(centre) > c.r * c.r) continue;
+          if (stamps_[static_cast<size_t>(part)] == stamp) continue;
+          stamps_[static_cast<size_t>(part)] = stamp;
+          if (!exclude.empty() && contains_id(exclude, e.id)) continue;
+          if ((from - centre).length() - c.r <= 0.0) {
+            if (!hit_from_inside) continue;
+            t = 0.0;
+            n = Vector2{};
+          } else if (!physics_detail::ray_enter_circle(from, d, centre, c.r, &t, &n)) {
+            continue;
+          }
+        } else {
+          if (stamps_[static_cast<size_t>(part)] == stamp) continue;
+          stamps_[static_cast<size_t>(part)] = stamp;
+          const Part& p = parts_[static_cast<size_t>(part)];
+          if (!filter_part(p, mask, bodies, areas, exclude)) continue;
+          if (!segment_hits_box(from, d, p.aabb)) continue;
+          const Core& core = cores_[static_cast<size_t>(part)];
+          if (physics_detail::point_signed_distance(from, core.points, core.radius, nullptr) <= 0.0) {
+            if (!hit_from_inside) continue;
+            t = 0.0;
+            n = Vector2{};
+          } else if (!physics_detail::ray_enter(from, d, core.points, core.radius, &t, &n)) {
+            continue;
+          }
         }
-        if (t < best_t || (t == best_t && (r.id < best_id || (r.id == best_id && p.owner < best_owner)))) {
+        if (t < best_t || (t == best_t && (e.id < best_id || (e.id == best_id && e.owner < best_owner)))) {
           best_t = t;
-          best_id = r.id;
-          best_owner = p.owner;
-          best_object = p.object;
+          best_id = e.id;
+          best_owner = e.owner;
+          best_node = e.node;
           best_n = n;
         }
       }
@@ -709,10 +861,14 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
     // only the part of the segment over the grid's cells is walked.
     const double cell = grid.cell_size(), inv = grid.inv();
     {
-      // A short ray inside one cell (the steering rays): that cell alone.
-      const int fx = cell_floor(from.x, inv), fy = cell_floor(from.y, inv);
-      if (fx == cell_floor(to.x, inv) && fy == cell_floor(to.y, inv) && grid.contains_cell(fx, fy)) {
-        test_cell(fx, fy);
+      // A short ray (the steering rays) over at most two cells each way: the cells of its box,
+      // without the walk's setup.
+      int x0, y0, x1, y1;
+      grid.cells_of({seg_x0, seg_y0, seg_x1, seg_y1}, x0, y0, x1, y1);
+      if (x1 - x0 <= 1 && y1 - y0 <= 1) {
+        for (int y = y0; y <= y1; ++y) {
+          for (int x = x0; x <= x1; ++x) test_cell(x, y);
+        }
         continue;
       }
     }
@@ -731,10 +887,10 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
       if (t0 > t1) t0 = t1 = 0.0;  // misses the cells: the clamped border cells still answer
     }
     const Vector2 s0 = from + d * t0, s1 = from + d * t1;
-    int x = std::clamp(cell_floor(s0.x, inv), grid.ox(), grid.ox() + grid.w() - 1);
-    int y = std::clamp(cell_floor(s0.y, inv), grid.oy(), grid.oy() + grid.h() - 1);
-    const int xe = std::clamp(cell_floor(s1.x, inv), grid.ox(), grid.ox() + grid.w() - 1);
-    const int ye = std::clamp(cell_floor(s1.y, inv), grid.oy(), grid.oy() + grid.h() - 1);
+    int x = std::clamp(Grid::floor_cell(s0.x, inv), grid.ox(), grid.ox() + grid.w() - 1);
+    int y = std::clamp(Grid::floor_cell(s0.y, inv), grid.oy(), grid.oy() + grid.h() - 1);
+    const int xe = std::clamp(Grid::floor_cell(s1.x, inv), grid.ox(), grid.ox() + grid.w() - 1);
+    const int ye = std::clamp(Grid::floor_cell(s1.y, inv), grid.oy(), grid.oy() + grid.h() - 1);
     const int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
     double tmx = sx != 0 ? ((x + (sx > 0 ? 1 : 0)) * cell - from.x) / d.x : kInf;
     double tmy = sy != 0 ? ((y + (sy > 0 ? 1 : 0)) * cell - from.y) / d.y : kInf;
@@ -754,11 +910,11 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
       }
     }
   }
-  if (best_object < 0) return false;
+  if (!best_node) return false;
   if (out) {
     out->position = from + d * best_t;
     out->normal = best_n;
-    out->collider = records_[best_object].node;
+    out->collider = best_node;
     out->collider_id = best_id;
     out->shape = best_owner;
   }
@@ -785,9 +941,8 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_point(const PointQueryParamet
     bool operator==(const Hit& o) const { return id == o.id && owner == o.owner; }
   };
   std::vector<Hit> found;
-  for (int which = 0; which < 2; ++which) {
-    if (which == 0 ? !q.collide_with_bodies : !q.collide_with_areas) continue;
-    const Grid& grid = grids_[which];
+  for (const Grid& grid : grids_) {
+    if (!grid.may_hold(q.collision_mask, q.collide_with_bodies, q.collide_with_areas)) continue;
     int x0, y0, x1, y1;
     grid.cells_of({q.position.x, q.position.y, q.position.x, q.position.y}, x0, y0, x1, y1);
     grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
@@ -833,49 +988,92 @@ std::vector<ShapeResult2D> PhysicsSpace::intersect_shape(const ShapeQueryParamet
   };
   thread_local std::vector<Hit> found;
   found.clear();
-  if (++stamp_ == 0) {
-    for (Part& p : parts_) p.stamp = 0;
-    stamp_ = 1;
-  }
-  const uint32_t stamp = stamp_;
+  const uint32_t stamp = next_stamp();
   const bool want_areas = q.collide_with_areas, want_bodies = q.collide_with_bodies;
-  for (int which = 0; which < 2; ++which) {
-    if (which == 0 ? !want_bodies : !want_areas) continue;
-    const Grid& grid = grids_[which];
-    int x0, y0, x1, y1;
-    grid.cells_of(box, x0, y0, x1, y1);
-    grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-      if ((e.layer & q.collision_mask) == 0 || ((e.flags & kAreaFlag) ? !want_areas : !want_bodies)) return;
-      const int part = e.part;
-      if (query_is_point && (e.flags & kCircleFlag)) {
-        // Circle against circle, from the entry alone; a part seen from two cells is found
-        // twice, which the sort below merges.
-        const double dx = e.cx - world.points[0].x, dy = e.cy - world.points[0].y, rr = e.r + world.radius;
-        if (dx * dx + dy * dy >= rr * rr) return;
-        if (!q.exclude.empty() && contains_id(q.exclude, e.id)) return;
-        found.push_back({e.id, e.owner, e.node});
-        return;
+  const size_t limit = max_results < 0 ? std::numeric_limits<size_t>::max() : static_cast<size_t>(max_results);
+  // Whether a part overlaps the query, from the entry alone for a circle against a circle.
+  auto overlaps = [&](const CellEntry& e) {
+    if (query_is_point && (e.flags & kCircleFlag)) {
+      const Circle& c = circles_[static_cast<size_t>(e.part)];
+      const double dx = c.x - world.points[0].x, dy = c.y - world.points[0].y, rr = c.r + world.radius;
+      return dx * dx + dy * dy < rr * rr;
+    }
+    if (!box.overlaps(parts_[static_cast<size_t>(e.part)].aabb)) return false;
+    const Core& core = cores_[static_cast<size_t>(e.part)];
+    const double sd = query_is_point ? physics_detail::point_signed_distance(world.points[0], core.points,
+                                                                             core.radius + world.radius, nullptr)
+                                     : physics_detail::signed_distance(world, core, nullptr);
+    return sd < 0.0;
+  };
+  auto wanted = [&](const CellEntry& e) {
+    return (e.layer & q.collision_mask) != 0 && (q.exclude.empty() || !contains_id(q.exclude, e.id));
+  };
+  size_t bodies_end = 0;
+  for (int kind = 0; kind < 2; ++kind) {
+    if (kind == 0 ? !want_bodies : !want_areas) continue;
+    const size_t kind_start = found.size();
+    size_t cells = 0, covered = 0;
+    for (const Grid& grid : grids_) {
+      if (!grid.may_hold(q.collision_mask, kind == 0, kind == 1)) continue;
+      int x0, y0, x1, y1;
+      grid.cells_of(box, x0, y0, x1, y1);
+      covered += static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(y1 - y0 + 1);
+      cells += static_cast<size_t>(grid.w()) * static_cast<size_t>(grid.h());
+    }
+    if (covered * 4 >= cells) {
+      // Most of the space: the parts of each grid the mask sees, in serial order, which is the
+      // order of the results, so each walk ends at the limit and the runs only need merging.
+      int runs = 0;
+      for (const Grid& grid : grids_) {
+        if (!grid.may_hold(q.collision_mask, kind == 0, kind == 1)) continue;
+        const size_t run = found.size();
+        for (const CellEntry& e : grid.serial()) {
+          if (found.size() - run >= limit) break;
+          if (!wanted(e)) continue;
+          if (found.size() > run && found.back().id == e.id && found.back().owner == e.owner) continue;
+          if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
+        }
+        if (run > kind_start && found.size() > run) {
+          std::inplace_merge(found.begin() + static_cast<std::ptrdiff_t>(kind_start),
+                             found.begin() + static_cast<std::ptrdiff_t>(run), found.end());
+        }
+        ++runs;
       }
-      Part& p = parts_[part];
-      if (p.stamp == stamp) return;
-      p.stamp = stamp;
-      if (!box.overlaps(p.aabb)) return;
-      if (!q.exclude.empty() && contains_id(q.exclude, p.id)) return;
-      const Core& core = cores_[static_cast<size_t>(part)];
-      double sd;
-      if (query_is_point) {
-        sd = physics_detail::point_signed_distance(world.points[0], core.points, core.radius + world.radius, nullptr);
-      } else {
-        sd = physics_detail::signed_distance(world, core, nullptr);
+      if (runs > 1) {
+        // A shape's pieces may lie in grids of different sizes.
+        found.erase(std::unique(found.begin() + static_cast<std::ptrdiff_t>(kind_start), found.end()), found.end());
       }
-      if (sd < 0.0) found.push_back({p.id, p.owner, p.node});
-    });
+      if (kind == 0) bodies_end = found.size();
+      continue;
+    }
+    for (const Grid& grid : grids_) {
+      if (!grid.may_hold(q.collision_mask, kind == 0, kind == 1)) continue;
+      int x0, y0, x1, y1;
+      grid.cells_of(box, x0, y0, x1, y1);
+      grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+        if (!wanted(e)) return;
+        if (!(query_is_point && (e.flags & kCircleFlag))) {
+          // A circle seen from two cells is found twice, which the sort below merges; other
+          // parts are looked at once.
+          uint32_t& seen = stamps_[static_cast<size_t>(e.part)];
+          if (seen == stamp) return;
+          seen = stamp;
+        }
+        if (overlaps(e)) found.push_back({e.id, e.owner, e.node});
+      });
+    }
+    const auto first = found.begin() + static_cast<std::ptrdiff_t>(kind_start);
+    std::sort(first, found.end());
+    found.erase(std::unique(first, found.end()), found.end());
+    if (kind == 0) bodies_end = found.size();
   }
-  std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  const size_t limit = max_results < 0 ? found.size() : std::min(found.size(), static_cast<size_t>(max_results));
-  out.reserve(limit);
-  for (size_t i = 0; i < limit; ++i) out.push_back({found[i].node, found[i].id, found[i].owner});
+  // Bodies, then areas, each in order: one run.
+  if (bodies_end > 0 && bodies_end < found.size()) {
+    std::inplace_merge(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(bodies_end), found.end());
+  }
+  const size_t count = std::min(found.size(), limit);
+  out.reserve(count);
+  for (size_t i = 0; i < count; ++i) out.push_back({found[i].node, found[i].id, found[i].owner});
   return out;
 }
 
@@ -927,34 +1125,35 @@ void PhysicsSpace::body_translate(int slot, Vector2 delta, bool move_node) {
 void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
   const Record& body = records_[slot];
   candidates_.clear();
-  if (++stamp_ == 0) {
-    for (Part& p : parts_) p.stamp = 0;
-    stamp_ = 1;
-  }
-  const uint32_t stamp = stamp_;
+  const uint32_t stamp = next_stamp();
   const uint32_t mask = body.mask;
   for (const OwnerCache& oc : body.owners) {
     for (int part : oc.parts) {
       const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
       const Aabb box = own.merged(own.translated(motion)).grown(margin + 1.0);
-      int x0, y0, x1, y1;
-      grids_[0].cells_of(box, x0, y0, x1, y1);
-      grids_[0].for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-        if ((e.layer & mask) == 0) return;
-        if ((e.flags & kCircleFlag) &&
-            (e.cx + e.r < box.x0 || e.cx - e.r > box.x1 || e.cy + e.r < box.y0 || e.cy - e.r > box.y1)) {
-          return;
-        }
-        Part& qp = parts_[static_cast<size_t>(e.part)];
-        if (qp.stamp == stamp || qp.object == slot) return;
-        qp.stamp = stamp;
-        if (!box.overlaps(qp.aabb)) return;
-        if ((body.has_exceptions || qp.has_exceptions) &&
-            !body_collision_allowed(body, records_[static_cast<size_t>(qp.object)])) {
-          return;
-        }
-        candidates_.push_back(e.part);
-      });
+      for (const Grid& grid : grids_) {
+        if (!grid.may_hold(mask, true, false)) continue;
+        int x0, y0, x1, y1;
+        grid.cells_of(box, x0, y0, x1, y1);
+        grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+          if ((e.layer & mask) == 0 || e.id == body.id) return;
+          if (e.flags & kCircleFlag) {
+            // A circle's box is its bounding box: nothing of the part is needed.
+            const Circle& c = circles_[static_cast<size_t>(e.part)];
+            if (c.x + c.r < box.x0 || c.x - c.r > box.x1 || c.y + c.r < box.y0 || c.y - c.r > box.y1) return;
+          } else if (!box.overlaps(parts_[static_cast<size_t>(e.part)].aabb)) {
+            return;
+          }
+          uint32_t& seen = stamps_[static_cast<size_t>(e.part)];
+          if (seen == stamp) return;
+          seen = stamp;
+          if ((body.has_exceptions || (e.flags & kExceptionsFlag)) &&
+              !body_collision_allowed(body, records_[static_cast<size_t>(parts_[static_cast<size_t>(e.part)].object)])) {
+            return;
+          }
+          candidates_.push_back(e.part);
+        });
+      }
     }
   }
   if (candidates_.size() > 1) {
@@ -1082,19 +1281,14 @@ bool PhysicsSpace::body_move(int slot, Vector2 motion, double margin, bool test_
 // The step
 
 void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
-  // Layers and masks of everything: an area that no mask sees and whose own mask sees no
-  // layer cannot overlap anything, and is not scanned.
-  uint32_t all_layers = 0, all_masks = 0;
-  for (int slot : order_) {
-    all_layers |= records_[slot].layer;
-    all_masks |= records_[slot].mask;
-  }
+  // An area scans only the grids whose layers its mask sees or whose masks see its layer.
   for (size_t i = 0; i < order_.size(); ++i) {
     const int slot = order_[i];
     Record& a = records_[slot];
     if (!a.live || a.kind != Kind::AREA) continue;
     found_.clear();
-    if (a.monitoring && ((a.mask & all_layers) != 0 || (a.layer & all_masks) != 0)) {
+    const bool sees_any = std::any_of(grids_.begin(), grids_.end(), [&a](const Grid& g) { return g.may_meet(a); });
+    if (a.monitoring && sees_any) {
       if (++visit_ == 0) {
         for (Record& r : records_) r.visit = 0;
         visit_ = 1;
@@ -1105,25 +1299,23 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
           const Part& ap = parts_[part];
           const Core& ac = cores_[static_cast<size_t>(part)];
           const bool area_circle = ac.points.size() == 1;
-          if (++stamp_ == 0) {
-            for (Part& p : parts_) p.stamp = 0;
-            stamp_ = 1;
-          }
-          const uint32_t stamp = stamp_;
+          const uint32_t stamp = next_stamp();
           for (const Grid& grid : grids_) {
+            if (!grid.may_meet(a)) continue;
             int x0, y0, x1, y1;
             grid.cells_of(ap.aabb, x0, y0, x1, y1);
             grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
               if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
               if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
               if (area_circle && (e.flags & kCircleFlag)) {
-                const double dx = e.cx - ac.points[0].x, dy = e.cy - ac.points[0].y, rr = e.r + ac.radius;
+                const Circle& c = circles_[static_cast<size_t>(e.part)];
+                const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
                 if (dx * dx + dy * dy >= rr * rr) return;
               }
               const int q = e.part;
-              Part& qp = parts_[q];
-              if (qp.stamp == stamp || qp.object == slot) return;
-              qp.stamp = stamp;
+              if (stamps_[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
+              stamps_[static_cast<size_t>(q)] = stamp;
+              const Part& qp = parts_[static_cast<size_t>(q)];
               if (!ap.aabb.overlaps(qp.aabb)) return;
               Record& o = records_[qp.object];
               if (o.visit == visit) return;
@@ -1154,8 +1346,10 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
         ++ni;
       }
     }
-    std::stable_partition(events.begin() + static_cast<std::ptrdiff_t>(first_event), events.end(),
-                          [](const Event& e) { return !e.enter; });
+    if (events.size() - first_event > 1) {
+      std::stable_partition(events.begin() + static_cast<std::ptrdiff_t>(first_event), events.end(),
+                            [](const Event& e) { return !e.enter; });
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -98,15 +99,24 @@ class PhysicsSpace {
 
   // The space of a tree, made on first use and dropped with the tree.
   static PhysicsSpace* of(SceneTree* tree);
-  // The space of the tree a node is in; null outside a tree.
+  // The space a node's collision objects join: that of its nearest ancestor (or itself) with
+  // a space of its own, else the tree's; null outside a tree.
   static PhysicsSpace* of(const Node& node);
+  // Gives the subtree under `root` a space of its own (the world and a battle each have one),
+  // made on the first call and freed with the node; collision objects already below it move
+  // over. It steps while `root` can process, so a paused tree stops it unless the subtree's
+  // pause mode says to go on.
+  static PhysicsSpace* create_for(Node& root);
 
   // Off: the step does nothing (no overlap signals, no ray cast updates). Queries and
   // kinematic motion keep working on the state as it is.
   void set_active(bool active) { active_ = active; }
   bool is_active() const { return active_; }
 
-  // Side of one grid cell in pixels (default 128).
+  // Side of one grid cell in pixels (default 128). Circle bodies within a quarter cell (units)
+  // live in grids of quarter cells, so that short rays and steps in a crowd meet few; shapes wider
+  // than two cells both ways (a wide area) in grids of cells eight times as big, so that a
+  // few of them do not lengthen every cell.
   void set_cell_size(double size);
   double get_cell_size() const { return cell_size_; }
 
@@ -149,10 +159,12 @@ class PhysicsSpace {
     int owner = -1;
     uint32_t layer = 0;
     uint32_t mask = 0;
-    uint32_t stamp = 0;
     bool is_area = false;
     bool monitorable = true;
     bool has_exceptions = false;
+    bool circle = false;
+    uint8_t grid = 0;                          // into grids_ (fewer than 256: see grid_for)
+    bool listed = false;                       // in its grid's serial()
     int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;  // grid cells; empty when cx1 < cx0
   };
 
@@ -214,28 +226,76 @@ class PhysicsSpace {
   };
 
   // A grid cell's entry: the part and what the cheap filters need, so that most candidates
-  // are turned down without touching the part itself.
+  // are turned down without touching the part itself (a circle's place is in circles_).
   struct CellEntry {
     int part;
     uint32_t layer;
     uint32_t mask;
-    uint32_t flags;    // kAreaFlag, kMonitorableFlag, kCircleFlag
-    double cx, cy, r;  // a circle part's centre and radius, so circles are tested right here
-    uint64_t id;       // and what a hit reports, so that a circle hit needs nothing else
+    uint32_t flags;  // kAreaFlag, kMonitorableFlag, kCircleFlag, kExceptionsFlag
+    uint64_t id;     // what a hit reports, so that a circle hit needs nothing else
     CollisionObject2D* node;
     int owner;
   };
-  static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2, kCircleFlag = 4;
+  // A circle part's centre and radius, by part: a move writes here alone, not in every cell.
+  struct Circle {
+    double x, y, r;
+  };
+  static constexpr uint32_t kAreaFlag = 1, kMonitorableFlag = 2, kCircleFlag = 4, kExceptionsFlag = 8;
+  struct CellEntryKey {
+    uint64_t id;
+    int owner;
+    int part;
+  };
+  static bool serial_less(const CellEntryKey& a, const CellEntryKey& b) {
+    return a.id < b.id || (a.id == b.id && (a.owner < b.owner || (a.owner == b.owner && a.part < b.part)));
+  }
 
   class Grid {
    public:
-    void reset(double cell_size, bool areas, const std::vector<Core>* cores);
+    // What a grid holds: one kind, one size tier, and the parts of one layer value (or of
+    // every layer past the grids' cap, when shared).
+    struct Group {
+      bool areas = false;
+      int tier = 0;
+      uint32_t layer = 0;
+      bool shared = false;
+    };
+    void set_group(const Group& group) { group_ = group; }
+    const Group& group() const { return group_; }
+    // Whether a part of this kind, tier and layer belongs here.
+    bool holds(const Part& p, int tier) const {
+      return group_.areas == p.is_area && group_.tier == tier && (group_.shared || group_.layer == p.layer);
+    }
+    // Whether a query of this mask and kinds may find anything here.
+    bool may_hold(uint32_t mask, bool bodies, bool areas) const {
+      return parts_in_ > 0 && (group_.areas ? areas : bodies) && (layers_ & mask) != 0;
+    }
+    // Whether the area may overlap anything here.
+    bool may_meet(const Record& area) const {
+      return parts_in_ > 0 && ((area.mask & layers_) | (area.layer & masks_)) != 0;
+    }
+    void reset(double cell_size, int index, const std::vector<Core>* cores);
+    // Every part placed here by creation serial, then shape index, then part: a query over
+    // most of the space walks this instead of the cells, and finds in result order. Moves
+    // leave it alone (circles are read from circles_).
+    std::vector<CellEntry>& serial() { return serial_; }
+    const std::vector<CellEntry>& serial() const { return serial_; }
     CellEntry entry_for(int part, const Part& p) const;
     void insert(int part, Part& p);
     void remove(int part, Part& p);
     void move(int part, Part& p);
     void refresh(int part, const Part& p);
-    void cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const;
+    void cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
+      x0 = clamp_x(floor_cell(box.x0, inv_));
+      y0 = clamp_y(floor_cell(box.y0, inv_));
+      x1 = clamp_x(floor_cell(box.x1, inv_));
+      y1 = clamp_y(floor_cell(box.y1, inv_));
+    }
+    static int floor_cell(double v, double inv) {
+      const double c = std::clamp(v * inv, -1e9, 1e9);
+      const int i = static_cast<int>(c);
+      return c < static_cast<double>(i) ? i - 1 : i;
+    }
     template <typename F>
     void for_each(int x0, int y0, int x1, int y1, F&& f) const {
       for (int y = y0; y <= y1; ++y) {
@@ -263,10 +323,14 @@ class PhysicsSpace {
     int clamp_y(int y) const { return std::clamp(y, oy_, oy_ + h_ - 1); }
     double cell_ = 128.0;
     double inv_ = 1.0 / 128.0;
-    bool areas_ = false;
+    int index_ = 0;
+    Group group_;
+    uint32_t layers_ = 0, masks_ = 0;  // of every part placed here since the last reset
     const std::vector<Core>* cores_ = nullptr;
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
+    size_t parts_in_ = 0;
     std::vector<std::vector<CellEntry>> cells_{1};
+    std::vector<CellEntry> serial_;
   };
 
   // Global transforms of the canvas items met during one sync, so that siblings share
@@ -285,12 +349,15 @@ class PhysicsSpace {
       uint32_t generation = 0;
       Transform2D xf;
     };
-    static constexpr size_t kSize = 4096;
+    static constexpr size_t kSize = 16384;  // room for the items of a crowd of thousands of units
     std::vector<Entry> entries_ = std::vector<Entry>(kSize);
     uint32_t generation_ = 1;
   };
 
   explicit PhysicsSpace(SceneTree* tree);
+  explicit PhysicsSpace(Node& root);
+  void hook_into(SceneTree* tree);
+  void unhook();
 
   // Objects (called by the nodes).
   int add_object(CollisionObject2D* node, Kind kind);
@@ -336,6 +403,7 @@ class PhysicsSpace {
   void flush_pending();
 
   SceneTree* tree_ = nullptr;
+  const Node* root_ = nullptr;  // the subtree's root, for a space of its own
   int hook_id_ = 0;
   bool active_ = true;
   int locked_ = 0;
@@ -354,12 +422,28 @@ class PhysicsSpace {
   std::vector<int> order_;  // live slots by instance id
   std::vector<Part> parts_;
   std::vector<Core> cores_;
+  std::vector<Circle> circles_;
+  // By part: the query that last looked at it, so that one seen from several cells counts once.
+  std::vector<uint32_t> stamps_;
+  uint32_t next_stamp() {
+    if (++stamp_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0u);
+      stamp_ = 1;
+    }
+    return stamp_;
+  }
   std::vector<int> free_parts_;
   std::vector<RayCastRec> rays_;  // by instance id
-  // Bodies and areas live in separate grids: a motion looks at bodies only, and most queries
-  // at one kind.
-  Grid grids_[2];
-  Grid& grid_of(const Part& p) { return grids_[p.is_area ? 1 : 0]; }
+  // Parts live in grids by kind (a motion looks at bodies only, and most queries at one kind),
+  // by size and by layer: a query, a motion or an area looks only into the grids its mask
+  // may see, and a few large shapes do not lengthen every cell.
+  std::vector<Grid> grids_;
+  Grid& grid_of(const Part& p) { return grids_[p.grid]; }
+  void reset_grids();
+  int grid_for(const Part& p);
+  int tier_of(const Part& p) const;
+  void serial_put(int part);
+  void serial_drop(int part);
   TransformCache cache_;
   struct Pending {
     std::shared_ptr<const LifeToken> owner;

@@ -30,6 +30,7 @@ void RayCast2D::join_space() {
   parent_item_ = dynamic_cast<const CanvasItem*>(get_parent());
   parent_node2d_ = dynamic_cast<const Node2D*>(get_parent());
   grandparent_item_ = parent_node2d_ ? dynamic_cast<const CanvasItem*>(parent_node2d_->get_parent()) : nullptr;
+  rebuild_exclude();
   space_->add_ray_cast(this);
 }
 
@@ -50,10 +51,19 @@ void RayCast2D::add_exception(const CollisionObject2D* object) {
   if (!object) return;
   const uint64_t id = object->get_instance_id();
   if (std::find(exceptions_.begin(), exceptions_.end(), id) == exceptions_.end()) exceptions_.push_back(id);
+  rebuild_exclude();
 }
 
 void RayCast2D::remove_exception(const CollisionObject2D* object) {
   if (object) std::erase(exceptions_, object->get_instance_id());
+  rebuild_exclude();
+}
+
+void RayCast2D::rebuild_exclude() {
+  exclude_.assign(exceptions_.begin(), exceptions_.end());
+  if (exclude_parent_) {
+    if (CollisionObject2D* parent = parent_object_.get()) exclude_.push_back(parent->get_instance_id());
+  }
 }
 
 void RayCast2D::force_raycast_update() {
@@ -65,14 +75,10 @@ void RayCast2D::force_raycast_update() {
 void RayCast2D::update(PhysicsSpace& space, const Transform2D& global) {
   const Vector2 from = global.origin;
   const Vector2 to = global.xform(cast_to_);
-  exclude_.assign(exceptions_.begin(), exceptions_.end());
-  if (exclude_parent_) {
-    if (CollisionObject2D* parent = parent_object_.get()) exclude_.push_back(parent->get_instance_id());
-  }
   RayResult2D hit;
   colliding_ = space.ray_cast(from, to, mask_, bodies_, areas_, exclude_, false, &hit);
   if (colliding_) {
-    collider_ = Ref<CollisionObject2D>(hit.collider);
+    if (collider_.get() != hit.collider) collider_ = Ref<CollisionObject2D>(hit.collider);
     shape_ = hit.shape;
     point_ = hit.position;
     normal_ = hit.normal;

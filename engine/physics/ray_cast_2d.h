@@ -33,11 +33,17 @@ class RayCast2D : public Node2D {
   bool is_collide_with_bodies_enabled() const { return bodies_; }
   void set_collide_with_areas(bool value) { areas_ = value; }
   bool is_collide_with_areas_enabled() const { return areas_; }
-  void set_exclude_parent_body(bool value) { exclude_parent_ = value; }
+  void set_exclude_parent_body(bool value) {
+    exclude_parent_ = value;
+    rebuild_exclude();
+  }
   bool get_exclude_parent_body() const { return exclude_parent_; }
   void add_exception(const CollisionObject2D* object);
   void remove_exception(const CollisionObject2D* object);
-  void clear_exceptions() { exceptions_.clear(); }
+  void clear_exceptions() {
+    exceptions_.clear();
+    rebuild_exclude();
+  }
 
   // Tests the ray now.
   void force_raycast_update();
@@ -54,6 +60,8 @@ class RayCast2D : public Node2D {
   void join_space();
   void leave_space();
   void update(PhysicsSpace& space, const Transform2D& global);
+  // What the ray leaves out, kept as the exceptions and the parent change, not per step.
+  void rebuild_exclude();
 
   bool enabled_ = true;
   Vector2 cast_to_{0.0, 50.0};

@@ -43,6 +43,7 @@ Node::~Node() {
   }
   // Children go first, last child first, as they would leave the tree.
   while (!children_.empty()) children_.pop_back();
+  attachments_.clear();
 }
 
 void Node::set_name(std::string name) { name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name); }

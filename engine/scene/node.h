@@ -27,6 +27,13 @@ enum class CanvasKind : uint8_t { NONE, ITEM, LAYER };
 enum class NodeCallback : uint8_t { PROCESS, PHYSICS_PROCESS, INPUT, UNHANDLED_INPUT };
 inline constexpr size_t kNodeCallbackCount = 4;
 
+// What an engine service keeps on a node for as long as the node lives (the physics space
+// of a subtree). Freed with the node, after its children.
+class NodeAttachment {
+ public:
+  virtual ~NodeAttachment() = default;
+};
+
 // A node of the scene tree. The parent owns its children; everything else holds nodes
 // through Ref<T>. Callbacks run in tree order: enter parent first, ready children first.
 class Node : public Object {
@@ -124,6 +131,15 @@ class Node : public Object {
   // A coroutine started by this node waits on something; it is dropped with the node.
   void track_wait(const std::shared_ptr<PendingResume>& wait);
 
+  void add_attachment(std::unique_ptr<NodeAttachment> attachment) { attachments_.push_back(std::move(attachment)); }
+  template <typename T>
+  T* find_attachment() const {
+    for (const auto& a : attachments_) {
+      if (auto* t = dynamic_cast<T*>(a.get())) return t;
+    }
+    return nullptr;
+  }
+
   Signal<> tree_entered;
   Signal<> ready;
   Signal<> tree_exiting;
@@ -164,6 +180,9 @@ class Node : public Object {
   std::vector<std::weak_ptr<PendingResume>> waits_;
   uint32_t depth_ = 0;
   uint32_t index_ = 0;  // among the parent's children
+
+  std::vector<std::unique_ptr<NodeAttachment>> attachments_;
+  size_t tree_order_ = 0;
   // Where the search for a free sibling name goes on, so many same-named children stay cheap.
   uint64_t next_name_suffix_ = 2;
   PauseMode pause_mode_ = PauseMode::INHERIT;

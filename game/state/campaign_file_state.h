@@ -8,7 +8,8 @@
 namespace sandtable {
 
 // The members of the campaign state that the campaign file keeps. The campaign state hands
-// them over once it exists (SaveGameUtils::set_campaign_file_state); they must outlive the run.
+// them over once it exists (SaveGameUtils::set_campaign_file_state) and takes them back when
+// it goes (unset_campaign_file_state).
 struct CampaignFileState {
   int64_t* level_max = nullptr;
   engine::Array* cm_hero_list = nullptr;

@@ -64,8 +64,9 @@ engine::Dictionary sandbox_save_record() {
 }
 
 CampaignFileState& campaign_file_state() {
-  static CampaignFileState state;
-  return state;
+  // Never destroyed: a campaign state that lives to the end of the program unsets it on the way out.
+  static auto* const state = new CampaignFileState();
+  return *state;
 }
 
 // The keys a campaign file may hold, and the type each must have.
@@ -90,8 +91,11 @@ bool is_campaign_record(const engine::Dictionary& record) {
       return false;
     }
   }
-  if (record.has("level_max") && record.get("level_max").as_int() < 0) {
-    engine::print_error("战役存档的 level_max 超出范围, 不读取");
+  if (record.has("level_max") && !SaveRecordChecks::is_campaign_level_max_in_range(record.get("level_max"))) {
+    return false;
+  }
+  if (record.has("cm_level_data") &&
+      !SaveRecordChecks::is_campaign_level_data_in_range(record.get("cm_level_data").as_dictionary())) {
     return false;
   }
   return !record.has("player_data") ||
@@ -203,6 +207,10 @@ engine::Variant load_data_from_bytes(const engine::Bytes& bytes, std::string_vie
 }
 
 void set_campaign_file_state(CampaignFileState state) { campaign_file_state() = std::move(state); }
+
+void unset_campaign_file_state(const int64_t* level_max) {
+  if (campaign_file_state().level_max == level_max) campaign_file_state() = CampaignFileState();
+}
 
 bool save_cm_data() {
   if (DebugConfig::CM_SOLDIER_ALL_AVAILABLE) {

@@ -42,11 +42,15 @@ void load_control_group_from_bytes(const engine::Bytes& bytes);
 
 // Where the campaign file's members live.
 void set_campaign_file_state(CampaignFileState state);
+// Forgets the registered members when they are those whose level_max this is (their owner
+// is going away); another owner's stay registered.
+void unset_campaign_file_state(const int64_t* level_max);
 // The campaign's progress, heroes, team, goods and money, and a notice of how that went.
 // Written in campaign mode only: a sandbox game never overwrites the campaign's team.
 bool save_cm_data();
 // Restores each key the campaign file holds; a file with a key of the wrong type or a value
-// out of range restores nothing, and campaign heroes that are no records are skipped.
+// out of range (a level below 1 among them) restores nothing, and campaign heroes that are no
+// records are skipped.
 void load_cm_data();
 
 // Writes the saved settings and shows whether that worked.

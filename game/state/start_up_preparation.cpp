@@ -3,8 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_tree.h"
+#include "game/campaign/global_cm_data.h"
 #include "game/equipment/equipment_list_body.h"
 #include "game/equipment/equipment_list_hair.h"
+#include "game/menu/menu_scenes.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
@@ -18,14 +20,10 @@
 #include "game/unit/soldier_units.h"
 #include "game/unit/unit_constant.h"
 #include "game/world/world_scenes.h"
-#include "game/world/ws_constant.h"
 
 namespace sandtable::StartUpPreparation {
 
 namespace {
-
-constexpr int64_t kDay = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY;
-constexpr int64_t kNight = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT;
 
 // Rows handed out later without their key still carry it.
 void write_keys_as_uid(const engine::Dictionary& table) {
@@ -48,6 +46,8 @@ void split_hair_styles_by_gender() {
 }  // namespace
 
 void register_scenes() {
+  // Before the shared widgets, whose hexagon buttons instance the novice tip.
+  register_menu_scenes();
   register_ui_scenes();
   register_world_scenes();
 }
@@ -56,13 +56,14 @@ void run(engine::SceneTree& tree) {
   register_scenes();
   MessageListInterface::install(&tree);
   GlobalSound::install(&tree);
+  GlobalCMData::install(&tree);
 
   engine::print_debug("游戏启动, 预处理数据");
   engine::global_random().randomize();
   CommonUtils::cosmetic_random().randomize();
   prepare_catalogues();
   SaveGameUtils::load_user_setting();
-  random_weather();
+  GlobalCMData::random_weather();
   GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
   engine::print_debug("游戏启动, 预处理数据完成");
 }
@@ -73,13 +74,6 @@ void prepare_catalogues() {
   write_keys_as_uid(CreateCharacterData::INIT_STORY_BACKGROUND_CHOOSE_JSON());
   split_hair_styles_by_gender();
   SoldierUnits::init_data();
-}
-
-void random_weather() {
-  GlobalCommonData& common = GlobalCommonData::instance();
-  common.bs_day_or_night_enum =
-      static_cast<WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value>(CommonUtils::random(engine::Array{kDay, kDay, kNight}).as_int());
-  common.bs_is_rain = CommonUtils::random(engine::Array{false, false, true}).as_bool();
 }
 
 }  // namespace sandtable::StartUpPreparation

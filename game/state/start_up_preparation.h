@@ -7,7 +7,7 @@ class SceneTree;
 // The data the whole run relies on, prepared once before the first screen.
 namespace sandtable::StartUpPreparation {
 
-// The shared scenes and the message list and sound singletons in the tree, then: a new
+// The shared scenes and the message list, sound and campaign singletons in the tree, then: a new
 // random seed, catalogue rows completed with their keys, the hair styles by gender, the
 // soldier registry, the user settings and control groups, the battle weather, and the
 // hero roster in the hero dictionary.
@@ -20,8 +20,5 @@ void register_scenes();
 // The catalogue steps of start-up: rows completed with their keys, the hair styles by
 // gender and the soldier registry. Tools and tests that need the catalogues call it alone.
 void prepare_catalogues();
-
-// Draws the battle weather into the common state: day two times in three, rain one in three.
-void random_weather();
 
 }  // namespace sandtable::StartUpPreparation

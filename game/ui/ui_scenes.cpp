@@ -16,16 +16,6 @@
 
 namespace sandtable {
 
-namespace {
-
-// Each widget is its own scene: the class builds its children.
-template <typename T>
-void register_widget(const std::string& path) {
-  engine::SceneLibrary::instance().register_scene(path, [] { return std::make_unique<T>(); });
-}
-
-}  // namespace
-
 void register_ui_scenes() {
   if (engine::SceneLibrary::instance().has_scene(MessageItem::SCENE_PATH)) return;
   MessageItem::register_scene();

@@ -76,6 +76,7 @@ Location::Location(const MapLocation& place) : Node2D(place.name) {
   debug->set_visible(false);
   debug_label_node = debug->create_child<engine::Label>();
   mouse_check_box_node = add_circle_area(*this, "MouseCheckBox", WorldCollisionLayers::MOUSE_AREA, kMouseBoxRadius);
+  mouse_check_box_node->set_collision_layer(WorldCollisionLayers::MOUSE_TARGET);
   mouse_check_box_node->area_entered.connect(this, &Location::_on_MouseCheckBox_area_entered);
   mouse_check_box_node->area_exited.connect(this, &Location::_on_MouseCheckBox_area_exited);
 }

@@ -15,6 +15,8 @@ struct WorldCollisionLayers {
   static constexpr uint32_t CHECKED_AREA = 1u << 10;
   // The world's pointer area, seen by the teams' detail boxes and the locations' mouse boxes.
   static constexpr uint32_t MOUSE_AREA = 1u << 11;
+  // What the pointer area lists at a click: the teams' detail boxes and the locations' mouse boxes.
+  static constexpr uint32_t MOUSE_TARGET = 1u << 12;
 };
 
 }  // namespace sandtable

@@ -9,6 +9,14 @@
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_data_utils.h"
+#include "game/state/global_player_data.h"
+#include "game/state/message_constants.h"
+#include "game/state/save_game_utils.h"
+#include "game/ui/message_list_interface.h"
+#include "game/unit/unit_attribute_values_utils.h"
+#include "game/unit/unit_config.h"
+#include "game/world/bottom_mid_button_list.h"
+#include "game/world/my_team_button.h"
 #include "game/world/day_and_night.h"
 #include "game/world/global_common_data_utils.h"
 #include "game/world/location.h"
@@ -47,6 +55,7 @@ void WorldScene::register_scene() {
 }
 
 WorldScene::WorldScene() : Node2D("WorldScene") {
+  add_map_view();
   y_sort_node = create_child<engine::YSort>();
   for (const char* list : kLocationLists) y_sort_node->create_child<engine::Node2D>(list);
   team_list_node = y_sort_node->create_child<engine::Node2D>("TeamList");
@@ -55,6 +64,8 @@ WorldScene::WorldScene() : Node2D("WorldScene") {
   auto* region = navigation_node->create_child<engine::NavigationRegion2D>("WorldRegion");
   region->set_navigation_polygon(WorldNavigation::get_world_navigation_polygon());
   day_and_night_node = create_child<DayAndNight>();
+  add_decorations();
+  add_interface();
 }
 
 WorldScene::~WorldScene() = default;
@@ -65,7 +76,11 @@ void WorldScene::add_locations() {
   }
 }
 
-void WorldScene::_ready() { GlobalCommonData::instance().set_world_scene_node(this); }
+void WorldScene::_ready() {
+  _open_camera();
+  _update_camera_zoom_ref();
+  GlobalCommonData::instance().set_world_scene_node(this);
+}
 
 engine::Node2D* WorldScene::get_player_team_node() const { return player.get(); }
 
@@ -73,6 +88,8 @@ WSTeamUnitPlayer* WorldScene::get_player() const { return player.get(); }
 
 void WorldScene::game_start() {
   init_data();
+  connect_castle_menu();
+  _camera_move_to_player();
   is_background = false;
   button_control_biology_stop(true);
   update_bottom_mid_info();
@@ -84,6 +101,8 @@ void WorldScene::init_data() {
   player = player_node;
   player_node->show_team();
   GlobalArmyDataUtils::set_my_ws_team_node(player_node);
+  connect_team_detail(*player_node);
+  connect_player_signals(*player_node);
   // A copy of the handles: set-up of a new army may add its record.
   const engine::Dictionary army_data = GlobalArmyData::instance().army_data.duplicate();
   for (const engine::DictionaryEntry& entry : army_data) {
@@ -99,6 +118,7 @@ WSTeamUnitArmy* WorldScene::create_army(engine::Dictionary army_json) {
   auto* army = team_list_node->add_child(engine::instance_scene_as<WSTeamUnitArmy>(WSTeamUnitArmy::SCENE_PATH));
   army->init_data(army_json, navigation_node);
   army->set_visible(false);
+  connect_team_detail(*army);
   army_created.emit(army);
   return army;
 }
@@ -107,6 +127,8 @@ void WorldScene::stop() {
   // The physics space goes on stepping while the tree is paused, so the battle's areas work.
   if (engine::SceneTree* tree = get_tree()) tree->set_pause(true);
 }
+
+bool WorldScene::get_world_time_stopped() const { return bottom_mid_button_list_node->biology_stop; }
 
 void WorldScene::run() {
   if (engine::SceneTree* tree = get_tree()) tree->set_pause(false);
@@ -122,14 +144,7 @@ void WorldScene::biology_run() {
   GlobalCommonData::instance().set_is_biology_stop(false);
 }
 
-void WorldScene::button_control_biology_stop(bool stop) {
-  world_time_stopped_ = stop;
-  if (stop) {
-    biology_stop();
-  } else {
-    biology_run();
-  }
-}
+void WorldScene::button_control_biology_stop(bool stop) { bottom_mid_button_list_node->change_biology_stop(stop); }
 
 Location* WorldScene::get_location_node(const engine::String& location_name) const {
   // Names come from save files: a child's name, never a path.
@@ -139,10 +154,19 @@ Location* WorldScene::get_location_node(const engine::String& location_name) con
   return list ? dynamic_cast<Location*>(list->get_node(location_name)) : nullptr;
 }
 
-// The bottom bar and the my-team button come with the world's interface layer.
-void WorldScene::update_bottom_mid_info() {}
+void WorldScene::update_bottom_mid_info() {
+  constexpr int64_t kMorale = 100;
+  bottom_mid_button_list_node->update_info(UnitAttributeValuesUtils::get_hp_percent(GlobalPlayerData::instance().team_data),
+                                           kMorale, GlobalDataUtils::get_money());
+}
 
-void WorldScene::check_show_upgrade_icon() {}
+void WorldScene::check_show_upgrade_icon() { my_team_button_node->check_show_upgrade_icon(); }
+
+void WorldScene::auto_save() {
+  if (!UnitConfig::IS_AUTO_SAVE) return;
+  SaveGameUtils::quick_save();
+  MessageListInterface::instance().add_simple(engine::String(MessageConstants::MESSAGE_ARCHIVE_SUCCESS));
+}
 
 void WorldScene::change_day_and_night(WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value type) {
   day_and_night_type = type;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -8,14 +9,33 @@
 #include "game/world/ws_constant.h"
 
 namespace engine {
+class Area2D;
+class Camera2D;
+class CanvasLayer;
+class Control;
+class InputEvent;
 class Navigation2D;
 class YSort;
 }  // namespace engine
 
 namespace sandtable {
 
+class ArmyDetailBox;
+class BottomMidButtonList;
+class CastleMenu;
 class DayAndNight;
+class EscMenu;
+class GoodsExchangeInterface;
 class Location;
+class LocationDetailInterface;
+class MainWorld;
+class MyTeamButton;
+class OperationController;
+class TeamMeetDialogMenu;
+class TeamMenu;
+class WorldMapBackground;
+class WorldMenuPanel;
+class WSTeamUnit;
 class WSTeamUnitArmy;
 class WSTeamUnitPlayer;
 
@@ -41,17 +61,21 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   // Every army made, for tools that watch the world.
   engine::Signal<WSTeamUnitArmy*> army_created;
 
+  void open();
+  void close();
   void stop();
   void run();
   void restart_from_menu() { run(); }
   void biology_stop();
   void biology_run();
   void button_control_biology_stop(bool stop);
-  bool get_world_time_stopped() const { return world_time_stopped_; }
+  // As the bottom bar holds it.
+  bool get_world_time_stopped() const;
 
   Location* get_location_node(const engine::String& location_name) const;
   void update_bottom_mid_info();
   void check_show_upgrade_icon();
+  void auto_save();
 
   // Day and night, called by the cycle's timeline.
   void into_night();
@@ -59,24 +83,107 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void update_build_light(double scale);
   void save_day_and_night_data();
 
+  // Camera (world_scene_view.cpp).
+  void set_camera2d_current(bool current);
+  void _set_carmera_position_immediately(engine::Vector2 position);
+  void _camera_move_to_player();
+  void _update_camera_zoom_ref();
+
+  // Input, menus and hand-offs (world_scene_input.cpp).
+  void _physics_process(double delta) override;
+  void check_esc(const engine::InputEvent& event);
+  void _open_or_close_esc_menu();
+  void _on_Background_gui_input(const engine::InputEvent& event);
+  void clear_selected_castle_interface();
+  void _on_MainMenuButton_pressed() { _open_or_close_esc_menu(); }
+  void _on_MyTeamButton_pressed();
+  void _on_MyGoodsButton_pressed();
+  void _on_EscMenu_back_game_button_pressed_sign() { _open_or_close_esc_menu(); }
+  void _on_EscMenu_back_main_menu_button_pressed();
+  void _on_EscMenu_quick_save_button_pressed_sign();
+  void _on_EscMenu_save_new_game_finish_sign() { _on_EscMenu_quick_save_button_pressed_sign(); }
+  void _on_EscMenu_cover_archive_finish_sign();
+  void _open_team_meet_page(WSTeamUnitPlayer* player_team, WSTeamUnit* met_team);
+  void _on_TeamMeetDialogMenu_close_menu();
+  void _on_TeamMeetDialogMenu_battle(WSTeamUnitPlayer* player_team, WSTeamUnit* met_team);
+  void _on_TeamMeetDialogMenu_join_battle(WSTeamUnitPlayer* player_team, const engine::String& assert_team_id);
+  void go_to_town();
+  void go_to_manage();
+  void go_to_weapon_shop();
+  void go_to_armour_shop();
+  void go_to_horse_shop();
+  void leave_castle();
+
+  MainWorld* main_scene_node = nullptr;
   bool is_background = true;
+  bool esc_menu_is_show = false;
+  WorldMenuPanel* selected_castle_interface = nullptr;
+  int selected_menu_type = -1;
   WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value day_and_night_type = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY;
 
   engine::Navigation2D* get_navigation_node() const { return navigation_node; }
   engine::Node2D* get_team_list_node() const { return team_list_node; }
   DayAndNight* get_day_and_night_node() const { return day_and_night_node; }
+  engine::Camera2D* get_camera() const { return camera_node; }
+  OperationController* get_operation_controller() const { return operation_controller_node; }
+  engine::Area2D* get_mouse_area() const { return mouse_area_node; }
+  engine::Node2D* get_cloud_list() const { return cloud_list_node; }
+  engine::CanvasLayer* get_interface_layer() const { return interface_node; }
+  engine::Control* get_button_list() const { return button_list_node; }
+  engine::Control* get_clock() const { return clock_node; }
+  BottomMidButtonList* get_bottom_mid_button_list() const { return bottom_mid_button_list_node; }
+  MyTeamButton* get_my_team_button() const { return my_team_button_node; }
+  ArmyDetailBox* get_army_detail_box() const { return army_detail_box_node; }
+  EscMenu* get_esc_menu() const { return esc_menu_node; }
+  TeamMeetDialogMenu* get_team_meet_dialog_menu() const { return team_meet_dialog_menu_node; }
+  CastleMenu* get_castle_menu() const { return castle_menu_node; }
+  LocationDetailInterface* get_location_detail_interface() const { return location_detail_interface_node; }
+  GoodsExchangeInterface* get_goods_exchange_interface() const { return goods_exchange_interface_node; }
+  TeamMenu* get_team_menu() const { return team_menu_node; }
 
  private:
   void change_day_and_night(WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value type);
   void add_locations();
+  void add_map_view();
+  void add_decorations();
+  void add_interface();
+  void connect_team_detail(WSTeamUnit& team);
+  void connect_castle_menu();
+  void connect_player_signals(WSTeamUnitPlayer& team);
+  void _open_camera();
+  void _close_camera();
+  void set_processing(bool enabled);
+  // Closing the escape menu over these leaves the world paused.
+  bool world_paused_by_dialog() const;
+  void open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type, WorldMenuPanel& screen,
+                          const std::function<void()>& open);
+  void open_shop(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type, const char* shop_name);
+  void add_click_marker(engine::Vector2 position);
+  void _show_team_detail(WSTeamUnit* team, int64_t level, engine::Vector2 position);
+  void _hide_team_detail();
 
   engine::Ref<WSTeamUnitPlayer> player;
   engine::YSort* y_sort_node = nullptr;
   engine::Node2D* team_list_node = nullptr;
   engine::Navigation2D* navigation_node = nullptr;
   DayAndNight* day_and_night_node = nullptr;
-  // The bottom bar's stop state, kept here until the bar exists.
-  bool world_time_stopped_ = false;
+  WorldMapBackground* background_node = nullptr;
+  engine::Camera2D* camera_node = nullptr;
+  OperationController* operation_controller_node = nullptr;
+  engine::Node2D* cloud_list_node = nullptr;
+  engine::Area2D* mouse_area_node = nullptr;
+  ArmyDetailBox* army_detail_box_node = nullptr;
+  engine::CanvasLayer* interface_node = nullptr;
+  engine::Control* clock_node = nullptr;
+  engine::Control* button_list_node = nullptr;
+  BottomMidButtonList* bottom_mid_button_list_node = nullptr;
+  MyTeamButton* my_team_button_node = nullptr;
+  EscMenu* esc_menu_node = nullptr;
+  TeamMeetDialogMenu* team_meet_dialog_menu_node = nullptr;
+  CastleMenu* castle_menu_node = nullptr;
+  LocationDetailInterface* location_detail_interface_node = nullptr;
+  GoodsExchangeInterface* goods_exchange_interface_node = nullptr;
+  TeamMenu* team_menu_node = nullptr;
 };
 
 }  // namespace sandtable

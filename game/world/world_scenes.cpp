@@ -1,8 +1,10 @@
 #include "game/world/world_scenes.h"
 
 #include "engine/core/class_db.h"
+#include "game/start/first_menu.h"
 #include "game/world/build_annex.h"
 #include "game/world/build_num_icon.h"
+#include "game/world/main_world.h"
 #include "game/world/unit_count_icon.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_army.h"
@@ -18,6 +20,8 @@ void register_world_scenes() {
     db.add_method("update_build_light", &WorldScene::update_build_light);
     WSTeamUnit::register_methods();
     WorldScene::register_scene();
+    MainWorld::register_scene();
+    FirstMenu::register_scene();
     WSTeamUnitArmy::register_scene();
     WSTeamUnitPlayer::register_scene();
     UnitCountIcon::register_scene();

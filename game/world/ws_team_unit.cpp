@@ -8,6 +8,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/shape_2d.h"
 #include "engine/render/sprite.h"
+#include "game/battle/unit/unit_sheet_layout.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
@@ -61,6 +62,16 @@ engine::Sprite* add_sprite(engine::Node& parent, const char* name, const char* t
   return sprite;
 }
 
+// One layer of the leader's figure: the first cell of its unit sheet, feet on the team's position.
+engine::Sprite* add_sheet_layer(engine::Node& parent, const char* name) {
+  namespace Layout = UnitSheetLayout;
+  engine::Sprite* sprite = add_sprite(parent, name);
+  sprite->set_hframes(Layout::COLUMNS);
+  sprite->set_vframes(Layout::FOOT_ROWS);
+  sprite->set_offset({Layout::CELL_SIZE / 2.0 - Layout::FIGURE_CENTER_X, Layout::CELL_SIZE / 2.0 - Layout::FOOT_GROUND_Y});
+  return sprite;
+}
+
 // Fades the target in (shown first) or out (hidden last), calling `end_method` at the end.
 std::shared_ptr<engine::Animation> fade(const std::string& target, bool in, const char* end_method = nullptr) {
   const engine::Color clear(1, 1, 1, 0), full(1, 1, 1, 1);
@@ -100,9 +111,9 @@ WSTeamUnit::WSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   create_child<engine::CollisionShape2D>("CollisionShape2D", body_circle);
 
   auto* avatar = create_child<engine::Node2D>("Avatar");
-  body_node = add_sprite(*avatar, "Body");
-  hair_node = add_sprite(*avatar, "Hair");
-  armour_node = add_sprite(*avatar, "Armour");
+  body_node = add_sheet_layer(*avatar, "Body");
+  hair_node = add_sheet_layer(*avatar, "Hair");
+  armour_node = add_sheet_layer(*avatar, "Armour");
 
   check_box_node = add_area(*this, "CheckBox", 0, WorldCollisionLayers::CHECKED_AREA, 0.0, &check_circle);
   checked_box_node = add_child(std::make_unique<WSTeamUnitCheckedBox>());
@@ -115,7 +126,8 @@ WSTeamUnit::WSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   meet_check_box_node =
       add_area(*this, "MeetCheckBox", WorldCollisionLayers::MEET_AREA, WorldCollisionLayers::MEET_AREA, kMeetRadius);
   show_detail_check_box_node =
-      add_area(*this, "ShowDetailCheckBox", 0, WorldCollisionLayers::MOUSE_AREA, kShowDetailRadius);
+      add_area(*this, "ShowDetailCheckBox", WorldCollisionLayers::MOUSE_TARGET, WorldCollisionLayers::MOUSE_AREA,
+               kShowDetailRadius);
   show_detail_position_node = create_child<engine::Node2D>("ShowDetailPosition");
   show_detail_position_node->set_position({0, -40});
 

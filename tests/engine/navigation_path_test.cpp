@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/world_navigation_map.h"
 #include "engine/navigation/navigation_2d.h"
 #include "engine/physics/geometry_2d.h"
 #include "engine/scene/scene_tree.h"
@@ -147,6 +148,7 @@ TEST_F(NavigationTest, GateRegionSwitchedOffAndOnChangesThePath) {
   EXPECT_FALSE(crosses(shut, 500, 0, 600, 950));
   gate_region->set_enabled(true);
   EXPECT_EQ(nav->get_simple_path(from, to), open);
+  EXPECT_EQ(nav->get_build_count(), 1u) << "a gate's switch rebuilt the mesh";
   // Taking the way round away as well leaves no path while the gate is shut.
   gate_region->set_enabled(false);
   nav->get_child(2)->queue_free();
@@ -175,5 +177,24 @@ TEST_F(NavigationTest, PathsStayInsideOnAMazeOfObstacles) {
     ASSERT_GE(path.size(), 2u);
     EXPECT_GE(path_length(path) + 1e-6, path.front().distance_to(path.back()));
     for (const auto& o : obstacles) EXPECT_FALSE(crosses(path, o[0].x, o[0].y, o[2].x, o[2].y));
+  }
+}
+
+TEST_F(NavigationTest, WorldKindMeshKeepsItsPathLengths) {
+  // Lengths recorded from the ear clipping that scanned whole rings, before it was indexed.
+  const double expected[] = {3320.787168, 1344.864349, 1160.998961, 1542.364844, 1882.200750, 2960.140870,
+                             2038.741499, 2673.430544, 1339.161409, 1696.220069, 3085.224830, 2003.577681,
+                             2943.981806, 3170.013344, 1404.349689, 1856.760187, 769.782200,  690.632092,
+                             1538.736544, 3261.112810, 3090.567817, 2154.729478, 1871.228912, 4399.080167};
+  const world_navigation_map::Size size{4000, 3000, 600, 3};
+  auto poly = world_navigation_map::outlines(size);
+  poly->make_polygons_from_outlines();
+  region(poly, "World");
+  ASSERT_EQ(nav->get_polygon_count(), 1748);
+  bench::Rng rng{7};
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const Vector2 a{rng.uniform(0, size.width), rng.uniform(0, size.height)};
+    const Vector2 b{rng.uniform(0, size.width), rng.uniform(0, size.height)};
+    EXPECT_NEAR(path_length(nav->get_simple_path(a, b)), expected[i], 1e-5) << i;
   }
 }

@@ -238,3 +238,66 @@ TEST(PhysicsGeometryTest, BooleansTriangulationAndDecomposition) {
   for (const auto& p : pieces) sum += Geometry2D::polygon_signed_area(p);
   EXPECT_NEAR(sum, 3600, 1e-9);
 }
+
+// Circles of three sizes (units, rocks, wide areas: they land in grids of different cells)
+// on four layers, bodies and areas mixed; queries small, middling and over the whole field
+// must find what a plain overlap test finds, in creation order, before and after layers move
+// objects between grids.
+TEST(PhysicsShapeQueryTest, GridsOfEverySizeAndLayerAgreeWithAPlainScan) {
+  World w;
+  struct Placed {
+    CollisionObject2D* object;
+    Vector2 at;
+    double radius;
+  };
+  std::vector<Placed> placed;
+  uint64_t seed = 4711;
+  for (int i = 0; i < 240; ++i) {
+    const Vector2 at{static_cast<double>(lcg(seed) % 3000), static_cast<double>(lcg(seed) % 2000)};
+    const double radius = i % 10 == 0 ? 400.0 : (i % 3 == 0 ? 60.0 : 8.0);
+    CollisionObject2D* object = i % 2 == 0 ? static_cast<CollisionObject2D*>(w.circle_area(at, radius))
+                                           : static_cast<CollisionObject2D*>(w.ball(at, radius));
+    object->set_collision_layer(1u << (i % 4));
+    placed.push_back({object, at, radius});
+  }
+  auto check = [&](const char* when) {
+    const struct {
+      Vector2 at;
+      double radius;
+      uint32_t mask;
+      int max_results;
+    } queries[] = {{{1500, 1000}, 20, 0xF, 100},  {{700, 300}, 250, 0x5, 100},
+                   {{1500, 1000}, 5000, 0xF, 1000}, {{1500, 1000}, 5000, 0x2, 7},
+                   {{0, 0}, 900, 0xA, 1000},       {{2900, 1900}, 1, 0xF, 1000}};
+    for (const auto& query : queries) {
+      ShapeQueryParameters2D q;
+      q.shape = std::make_shared<CircleShape2D>(query.radius);
+      q.transform.origin = query.at;
+      q.collision_mask = query.mask;
+      q.collide_with_areas = true;
+      std::vector<CollisionObject2D*> expected;
+      for (const Placed& p : placed) {
+        if ((p.object->get_collision_layer() & query.mask) != 0 &&
+            p.at.distance_to(query.at) < p.radius + query.radius) {
+          expected.push_back(p.object);
+        }
+      }
+      if (expected.size() > static_cast<size_t>(query.max_results)) expected.resize(static_cast<size_t>(query.max_results));
+      std::vector<CollisionObject2D*> found;
+      for (const ShapeResult2D& r : w.space().intersect_shape(q, query.max_results)) found.push_back(r.collider);
+      EXPECT_EQ(found, expected) << when << ": query at " << query.at.x << "," << query.at.y << " r " << query.radius;
+    }
+  };
+  w.tree.run_physics_step();
+  check("as built");
+  for (size_t i = 0; i < placed.size(); i += 3) {
+    placed[i].object->set_collision_layer(placed[i].object->get_collision_layer() << 1 | 1u);
+  }
+  check("after layer changes");
+  for (size_t i = 1; i < placed.size(); i += 4) {
+    placed[i].at += Vector2{37, -11};
+    static_cast<Node2D*>(placed[i].object)->set_position(placed[i].at);
+  }
+  w.tree.run_physics_step();
+  check("after moves");
+}

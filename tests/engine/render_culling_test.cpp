@@ -50,7 +50,8 @@ struct Sliver {
 TEST_F(CullingTest, ItemsReachingIntoTheViewAreDrawn) {
   const std::vector<Sliver> cases = {
       {"left edge", [](Node& root) { red(&root, {10, 10}, {-9.5, 100}); }, 0, 104},
-      {"bottom right corner", [](Node& root) { red(&root, {10, 10}, {639.5, 359.5}); }, 639, 359},
+      // Quads land on whole pixels, so the sliver covers most of the corner pixel, not half of it.
+      {"bottom right corner", [](Node& root) { red(&root, {10, 10}, {639.25, 359.25}); }, 639, 359},
       {"turned bar",
        [](Node& root) {
          // Its centre and box corners lie off screen; only the turned bar's end comes in.

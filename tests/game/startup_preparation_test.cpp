@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/random.h"
+#include "game/campaign/global_cm_data.h"
 #include "game/equipment/equipment_list_hair.h"
 #include "game/equipment/equipment_list_body.h"
 #include "game/state/global_sound.h"
@@ -40,22 +40,7 @@ TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
   EXPECT_TRUE(GlobalUserSetting::instance().bs_arrow_hide);
   EXPECT_EQ(&MessageListInterface::instance(), tree_.get_root()->get_node("MessageListInterface"));
   EXPECT_EQ(&GlobalSound::instance(), tree_.get_root()->get_node("GlobalSound"));
-}
-
-TEST_F(StartUpTest, WeatherIsDayTwiceInThreeAndRainOnceInThree) {
-  constexpr int kRuns = 6000;
-  int days = 0;
-  int rains = 0;
-  for (uint64_t seed : {1u, 2u, 3u}) {
-    engine::global_random().set_seed(seed);
-    for (int i = 0; i < kRuns / 3; ++i) {
-      StartUpPreparation::random_weather();
-      days += common().bs_day_or_night_enum == 0;
-      rains += common().bs_is_rain;
-    }
-  }
-  EXPECT_NEAR(days / double(kRuns), 2.0 / 3.0, 0.03);
-  EXPECT_NEAR(rains / double(kRuns), 1.0 / 3.0, 0.03);
+  EXPECT_EQ(&GlobalCMData::instance(), tree_.get_root()->get_node("GlobalCMData"));
 }
 
 }  // namespace

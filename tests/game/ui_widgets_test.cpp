@@ -10,6 +10,8 @@
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/label.h"
+#include "game/menu/menu_scenes.h"
+#include "game/menu/tag_base.h"
 #include "game/state/global_user_setting.h"
 #include "game/ui/choice_widgets.h"
 #include "game/ui/click_sound_buttons.h"
@@ -183,39 +185,46 @@ TEST_F(WidgetTest, NumSelectButtonAnnouncesEveryPressButChoosesOnce) {
   EXPECT_EQ(chosen.calls.size(), 1u);
 }
 
-// A novice tip that counts what it is asked.
-class FakeTagBase : public engine::Control {
- public:
-  FakeTagBase() : Control("TagBase") {}
-  void update_text(engine::String text) { this->text = std::move(text); }
-  void change_left() { ++left_changes; }
-  void show_tag() { ++shows; }
-  engine::String text;
-  int left_changes = 0;
-  int shows = 0;
-};
-
+// The buttons' tip is the scene "tscn/ui/TagBase".
 TEST_F(WidgetTest, HexagonTipsShowOnlyWithNoviceTipsOn) {
-  engine::ClassDB& db = engine::ClassDB::instance();
-  db.add_method("update_text", &FakeTagBase::update_text);
-  db.add_method("change_left", &FakeTagBase::change_left);
-  db.add_method("show_tag", &FakeTagBase::show_tag);
-
+  register_menu_scenes();
   auto hexagon = std::make_unique<HexagonButton>();
-  auto* tip = hexagon->create_child<FakeTagBase>();
   hexagon->tag = "招募士兵";
   hexagon->is_left_tag = true;
   hexagon->click_show_tag = true;
   HexagonButton* button = layer_->add_child(std::move(hexagon));
+  auto* tip = button->get_node_as<TagBase>("TagBase");
+  ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->text, "招募士兵");
-  EXPECT_EQ(tip->left_changes, 1);
+  EXPECT_EQ(tip->get_node_as<engine::Label>("LeftTag")->get_text(), "招募士兵");
+  EXPECT_TRUE(effect_shown(*tip, "LeftTag"));
+  EXPECT_FALSE(effect_shown(*tip, "Tag")) << "a left tip hides the right-hand label";
+  EXPECT_FALSE(tip->is_visible());
 
   button->pressed.emit();
-  EXPECT_EQ(tip->shows, 1);
+  EXPECT_TRUE(tip->is_visible());
+  run_seconds(3.5);
+  EXPECT_FALSE(tip->is_visible()) << "the tip shows for a moment";
+
   GlobalUserSetting::instance().is_open_novice_tip = false;
   button->pressed.emit();
   button->show_tag();
-  EXPECT_EQ(tip->shows, 1);
+  EXPECT_FALSE(tip->is_visible());
+}
+
+TEST_F(WidgetTest, ALeftTipGrowsAwayFromItsButton) {
+  register_menu_scenes();
+  auto* button = place<HexagonButton>({{300, 100}, {48, 48}});
+  auto* tip = button->get_node_as<TagBase>("TagBase");
+  tip->update_text("士兵升级");
+  tip->change_left();
+  tip->show_tag();
+  layout();
+  const engine::Rect2 left = tip->get_node_as<engine::Control>("LeftTag")->get_global_rect();
+  EXPECT_GT(left.size.x, 20.0);
+  EXPECT_DOUBLE_EQ(left.end().x, 296.0) << "ends 4 px before the button";
+  const engine::Rect2 right = tip->get_node_as<engine::Control>("Tag")->get_global_rect();
+  EXPECT_DOUBLE_EQ(right.position.x, button->get_global_rect().end().x + 4.0) << "the right-hand label starts 4 px after it";
 }
 
 TEST_F(WidgetTest, HexagonButton02ShowsItsTextWhenItHasNoIcon) {

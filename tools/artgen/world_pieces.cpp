@@ -3,6 +3,7 @@
 
 #include "game/unit/create_character_data.h"
 #include "game/unit/skill_constants.h"
+#include "tools/artgen/frame_style.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/noise.h"
 #include "tools/artgen/palette.h"
@@ -274,6 +275,7 @@ void add_icons(JobRegistry& jobs) {
   add_icon(jobs, "resource/ws/icon/build_num_active.png", 16, Symbol::HAMMER, palette::GOLD);
   add_icon(jobs, "resource/ws/icon/build_num_used.png", 16, Symbol::HAMMER, palette::TINT_DARK);
   add_icon(jobs, "resource/ws/icon/hero_allow_upgrade_icon.png", 16, Symbol::ARROW_UP, palette::TEAM_GREEN);
+  add_icon(jobs, "resource/ws/icon/allow_upgrade_icon.png", 16, Symbol::ARROW_UP, palette::TEAM_GREEN);
   add_icon(jobs, "resource/ws/icon/cm_ stuff_icon.png", 32, Symbol::CRATE, palette::WOOD);
   // The dotted line of a planned route: one dash, repeated along the line.
   jobs.add_picture("resource/ws/icon/line2d_texture.png", 16, 8, [](Canvas& canvas) {
@@ -289,6 +291,24 @@ void add_icons(JobRegistry& jobs) {
     const std::string file = path.substr(path.rfind('/') + 1);
     if (!path.empty()) add_badge(jobs, path, 64, skill_symbol(file), palette::SELECT_GOLD);
   }
+}
+
+// The world screen's own controls: the bottom bar, its corner buttons and the day clock.
+void add_world_interface(JobRegistry& jobs) {
+  jobs.add_picture("resource/ws/interface/bottom_bar.png", 228, 30,
+                   [](Canvas& c) { frame_style::panel(c.cr(), 0, 0, 228, 30, frame_style::Face::WOOD, 6); });
+  add_badge(jobs, "resource/ws/interface/my_goods_button.png", 40, Symbol::SACK, palette::SELECT_GOLD);
+  add_badge(jobs, "resource/ws/interface/my_team_button.png", 40, Symbol::PERSON, palette::SELECT_GOLD);
+  add_badge(jobs, "resource/ws/interface/main_menu_button.png", 32, Symbol::GEAR, palette::SELECT_GOLD);
+  // The face shows the sun on top and the moon below; the hand turns over it.
+  jobs.add_picture("resource/ws/interface/clock_face.png", 44, 44, [](Canvas& c) {
+    symbols::badge(c.cr(), Symbol::SUN, {22, 22}, 44, palette::PANEL_SLATE, palette::SELECT_GOLD);
+    symbols::draw(c.cr(), Symbol::MOON, {22, 33}, 10, Rgba::hex(0xd8dcf0));
+  });
+  jobs.add_picture("resource/ws/interface/clock_hand.png", 44, 44, [](Canvas& c) {
+    shapes::line(c.cr(), {22, 22}, {22, 6}, 2.5, palette::OUTLINE);
+    shapes::line(c.cr(), {22, 22}, {22, 7}, 1.2, Rgba::hex(0xf4ecd0));
+  });
 }
 
 }  // namespace
@@ -316,6 +336,7 @@ void add_world_pieces(JobRegistry& jobs) {
   jobs.add_picture("resource/ws/bird/bird_shade.png", 128, 32, [](Canvas& c) { bird(c, true); });
   add_annex(jobs, "resource/ws/buildAnnex/cow_build_0001.png", cattle_farm);
   add_annex(jobs, "resource/ws/buildAnnex/windmill_0001.png", windmill);
+  add_world_interface(jobs);
   // Shown over an annex while it is being built.
   add_badge(jobs, "resource/ws/buildAnnex/build_clock.png", 24, Symbol::GEAR, palette::SELECT_GOLD);
   add_icons(jobs);

@@ -18,6 +18,7 @@ int run_equipment(const std::vector<std::string>& arguments);
 int run_save(const std::vector<std::string>& arguments);
 int run_soldier(const std::vector<std::string>& arguments);
 int run_hero(const std::vector<std::string>& arguments);
+int run_campaign(const std::vector<std::string>& arguments);
 
 // Add a subcommand by writing its run function in a file of its own and listing it here.
 inline constexpr Subcommand SUBCOMMANDS[] = {
@@ -27,6 +28,8 @@ inline constexpr Subcommand SUBCOMMANDS[] = {
      run_soldier},
     {"hero", "hero <hero_uid>                  the expanded record and attribute values of a roster hero", run_hero},
     {"save", "save <file>                      a save, campaign, settings or control-group file", run_save},
+    {"campaign", "campaign <level> [--seed S]      a level's budgets, hero cap, enemy hero, record and enemy group",
+     run_campaign},
 };
 
 }  // namespace inspect

@@ -1,0 +1,106 @@
+// The campaign's set-up work: the enemy heroes of many levels, the enemy's random purchase
+// at a late budget, and the campaign file at a long campaign's size.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene_tree.h"
+#include "game/campaign/cm_soldier_purchase.h"
+#include "game/campaign/cm_utils.h"
+#include "game/campaign/global_cm_data.h"
+#include "game/campaign/hero_generate_utils.h"
+#include "game/state/global_army_data.h"
+#include "game/state/global_common_data.h"
+#include "game/state/start_up_preparation.h"
+#include "game/unit/hero_utils.h"
+#include "game/unit/init_hero_constants.h"
+
+using namespace sandtable;
+
+namespace {
+
+constexpr int64_t kLevels = 200;
+
+struct Campaign {
+  engine::SceneTree tree;
+  std::filesystem::path data_dir =
+      std::filesystem::temp_directory_path() / ("sandtable_campaign_bench_" + std::to_string(::getpid()));
+
+  Campaign() {
+    engine::set_debug_print_enabled(false);
+    std::filesystem::create_directories(data_dir);
+    ::setenv("SANDTABLE_DATA_DIR", data_dir.c_str(), 1);
+    StartUpPreparation::prepare_catalogues();
+    GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
+    GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
+    GlobalCMData::install(&tree);
+  }
+  ~Campaign() { std::filesystem::remove_all(data_dir); }
+};
+
+Campaign& shared_campaign() {
+  static Campaign campaign;
+  return campaign;
+}
+
+int64_t enemy_money(int64_t level) { return CMUtils::get_cm_money(level).get("enemy_money").as_int(); }
+
+// Each round forgets the level heroes the round before made.
+void BM_EnemyHeroesOfLevels1To200Fresh(benchmark::State& state) {
+  shared_campaign();
+  engine::Dictionary& heroes = GlobalArmyData::instance().hero_data_dic;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int64_t level = 1; level <= kLevels; ++level) {
+      heroes.erase(std::string(HeroGenerateUtils::HERO_MAP()[HeroGenerateUtils::get_tier(level)]) + "_" +
+                   std::to_string(level));
+    }
+    state.ResumeTiming();
+    for (int64_t level = 1; level <= kLevels; ++level) {
+      benchmark::DoNotOptimize(HeroGenerateUtils::get_cm_hero_uid_list(level));
+    }
+  }
+  state.SetLabel("goal: <= 20 ms");
+}
+
+void BM_RandomSoldierAtLevel35(benchmark::State& state) {
+  shared_campaign();
+  engine::global_random().set_seed(35);
+  const int64_t money = enemy_money(35);
+  for (auto _ : state) benchmark::DoNotOptimize(CMSoldierPurchase::random_soldier(money));
+  state.SetLabel("goal: <= 1 ms");
+}
+
+// The given number of played levels, each with its cached enemy group and a win record. The
+// write is durable (file flushed, renamed, folder flushed), so the wall time holds the disk's
+// fixed cost, which the run without levels shows; the CPU time is the game's own work.
+void BM_CampaignFileWrite(benchmark::State& state) {
+  Campaign& campaign = shared_campaign();
+  GlobalCMData& cm_data = GlobalCMData::instance();
+  engine::global_random().set_seed(200);
+  cm_data.cm_level_data.clear();
+  for (int64_t level = 1; level <= state.range(0); ++level) {
+    cm_data.save_enemy_team_temp_json(level, CMSoldierPurchase::random_soldier(enemy_money(level)).get_json());
+    cm_data.set_current_level(level);
+    cm_data.update_win_record(level % 7, 40 + level);
+  }
+  for (auto _ : state) {
+    if (!cm_data.save()) state.SkipWithError("the campaign file was not written");
+  }
+  state.counters["file_kb"] =
+      static_cast<double>(std::filesystem::file_size(campaign.data_dir / "save" / "cm_data")) / 1024.0;
+  state.SetLabel(state.range(0) == kLevels ? "goal: <= 10 ms" : "the disk's fixed cost");
+}
+
+}  // namespace
+
+BENCHMARK(BM_EnemyHeroesOfLevels1To200Fresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomSoldierAtLevel35)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampaignFileWrite)->Arg(0)->Arg(kLevels)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

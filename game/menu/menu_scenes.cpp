@@ -1,0 +1,36 @@
+#include "game/menu/menu_scenes.h"
+
+#include "game/menu/character_attribute_interface.h"
+#include "game/menu/character_menu.h"
+#include "game/menu/character_whole_module.h"
+#include "game/menu/equipment_detail_interface.h"
+#include "game/menu/equipment_item_module.h"
+#include "game/menu/good_interface.h"
+#include "game/menu/goods_panels.h"
+#include "game/menu/tag_base.h"
+#include "game/ui/ui_scenes.h"
+
+namespace sandtable {
+
+void register_menu_scenes() {
+  static const bool registered = [] {
+    TagBase::register_methods();
+    register_widget<TagBase>(TagBase::SCENE_PATH);
+    register_widget<CharacterWholeModule>("tscn/interface/CharacterWholeModule");
+    register_widget<TagAvatar>("tscn/interface/TagAvatar");
+    register_widget<EquipmentItemModule>(EquipmentItemModule::SCENE_PATH);
+    register_widget<EquipmentDetailInterface>("tscn/interface/EquipmentDetailInterface");
+    register_widget<EquipmentOptionsInterface>("tscn/interface/EquipmentOptionsInterface");
+    register_widget<CharacterAttributeInterface>("tscn/interface/CharacterAttributeInterface");
+    register_widget<CharacterMenu>("tscn/interface/CharacterMenu");
+    register_widget<GoodInterface>(GoodInterface::SCENE_PATH);
+    register_widget<GoodRightInterface>(GoodRightInterface::SCENE_PATH);
+    register_widget<EquipmentMoveTag>(EquipmentMoveTag::SCENE_PATH);
+    register_widget<MyGoodsInterface>("tscn/interface/good/MyGoodsInterface");
+    register_widget<OtherGoodsInterface>("tscn/interface/good/OtherGoodsInterface");
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace sandtable
