@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/unit/unit_constant.h"
+
+// The collision layers of the battlefield; bits count from 0.
+namespace sandtable::BattleCollisionLayers {
+
+// Unit bodies and the obstacles that stop them.
+inline constexpr uint32_t UNIT_BODY = 1u << 0;
+// The layer armed flyers detect: units' hurt areas and placed shields.
+inline constexpr uint32_t FLYER_TARGET = 1u << 4;
+inline constexpr uint32_t BLOCK_VIEW = 1u << 5;
+inline constexpr int GROUND_FLOOR_BIT = 6;
+inline constexpr int WALL_TOP_BIT = 7;
+inline constexpr uint32_t PLAYER_SIDE_HURT = static_cast<uint32_t>(UnitConstant::SELECT_MT_LAYER);
+inline constexpr uint32_t ENEMY_SIDE_HURT = static_cast<uint32_t>(UnitConstant::SELECT_ET_LAYER);
+// Hit areas of flying missiles.
+inline constexpr uint32_t FLYER_HIT = 1u << 21;
+
+// A unit body stops at bodies and obstacles on the ground floor.
+inline constexpr uint32_t UNIT_BODY_MASK = UNIT_BODY | (1u << GROUND_FLOOR_BIT);
+// Forest areas see only unit hurt boxes.
+inline constexpr uint32_t FOREST_MASK = PLAYER_SIDE_HURT | ENEMY_SIDE_HURT;
+
+}  // namespace sandtable::BattleCollisionLayers

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+#include "engine/core/variant.h"
+
+namespace sandtable {
+
+// A siege machine as its crew sees it.
+class SiegeMachineNode {
+ public:
+  virtual ~SiegeMachineNode() = default;
+
+  // Strictly inside the machine's nearness box.
+  virtual bool is_near(engine::Vector2 position) const = 0;
+  virtual void worker_is_reached(int64_t worker_index) = 0;
+  virtual void cancel_work(int64_t worker_index) = 0;
+  virtual engine::Vector2 get_machine_global_position() const = 0;
+};
+
+// A great shield planted on the ground, as the unit that planted it sees it.
+class PlacedGreatShieldNode {
+ public:
+  virtual ~PlacedGreatShieldNode() = default;
+
+  virtual double get_e_hp() const = 0;
+  // The slot record of the shield, with the strength it has left.
+  virtual engine::Dictionary get_b_shield_json() const = 0;
+};
+
+}  // namespace sandtable

@@ -1,0 +1,31 @@
+#include "game/battle/unit/hurt_box.h"
+
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/shape_2d.h"
+#include "engine/scene/scene_library.h"
+#include "game/battle/unit/battle_collision_layers.h"
+
+namespace sandtable {
+
+namespace {
+
+constexpr double kHalfWidth = 7.0;
+constexpr double kHalfHeight = 14.0;
+
+}  // namespace
+
+void HurtBox::register_scene() {
+  engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<HurtBox>(); });
+}
+
+HurtBox::HurtBox() : Area2D("HurtBox") {
+  // The side's layer is set by the unit; the flyers' layer is common to all.
+  set_collision_layer(BattleCollisionLayers::FLYER_TARGET);
+  set_collision_mask(BattleCollisionLayers::FLYER_HIT);
+  auto box = std::make_shared<engine::RectangleShape2D>();
+  box->set_extents({kHalfWidth, kHalfHeight});
+  auto* shape = create_child<engine::CollisionShape2D>("CollisionShape2D", box);
+  shape->set_position({0.0, -kHalfHeight});
+}
+
+}  // namespace sandtable

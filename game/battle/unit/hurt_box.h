@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/physics/area_2d.h"
+
+namespace sandtable {
+
+// The area of a battle unit that missiles hit and searches find; a direct child of its unit.
+class HurtBox : public engine::Area2D {
+ public:
+  static constexpr const char* SCENE_PATH = "tscn/bs/HurtBox";
+  static void register_scene();
+
+  HurtBox();
+  std::string get_class() const override { return "HurtBox"; }
+
+  engine::Node* get_real_node() const { return get_parent(); }
+};
+
+}  // namespace sandtable

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/scene_tree.h"
+#include "game/battle/unit/bs_team_unit_variants.h"
+
+namespace battlesim {
+
+inline constexpr double kStepSeconds = 1.0 / 60.0;
+
+struct WalkOptions {
+  uint64_t seed = 1;
+  std::vector<std::string> units{"wild_soldier_0001", "wild_soldier_0004"};
+  engine::Vector2 to{720, 240};
+  bool rain = false;
+  bool night = false;
+  bool nav = true;
+  std::string screenshot;
+};
+
+// A headless battlefield: the registries, the unit scenes and a tree stepped at 60 Hz.
+class Session {
+ public:
+  explicit Session(uint64_t seed);
+
+  engine::SceneTree& tree() { return tree_; }
+  int64_t step_count() const { return steps_; }
+  void step();
+  // A player unit from a soldier kind or a hero uid, placed at the position; null with an
+  // error print when the uid names neither.
+  sandtable::BSTeamUnit* add_unit(const std::string& uid, engine::Vector2 position);
+  // "#3 wild_soldier_0001" for the third unit added.
+  std::string label_of(const sandtable::BSTeamUnit& unit) const;
+  // Prints every state change of the unit from now on.
+  void watch_states(sandtable::BSTeamUnit& unit);
+
+ private:
+  engine::SceneTree tree_;
+  int64_t steps_ = 0;
+  std::vector<const sandtable::BSTeamUnit*> units_;
+};
+
+const char* status_name(int64_t status);
+int run_walk(const WalkOptions& options);
+int run_crew(uint64_t seed);
+
+}  // namespace battlesim

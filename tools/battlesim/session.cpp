@@ -1,0 +1,70 @@
+#include <cstdio>
+
+#include "engine/animation/builtin_properties.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene_library.h"
+#include "game/state/global_army_data.h"
+#include "game/state/start_up_preparation.h"
+#include "game/unit/hero_utils.h"
+#include "game/unit/init_hero_constants.h"
+#include "game/unit/unit_constant.h"
+#include "tools/battlesim/battlesim.h"
+
+namespace battlesim {
+
+const char* status_name(int64_t status) {
+  static const char* const kNames[] = {"WALK",         "IDLE",           "WALK_TO_ATTACK",    "ATTACK",
+                                       "WALK_AND_SEARCH", "UP_LANCH",    "FORCE_MOVE",        "DIE",
+                                       "DIE_FORCE_MOVE", "MACHINE_WORKING", "LANCE_SPRINT_STOP", "PLACE_H_SHIELD",
+                                       "TAKE_BACK_H_SHIELD"};
+  return status >= 0 && status < 13 ? kNames[status] : "?";
+}
+
+Session::Session(uint64_t seed) {
+  engine::register_builtin_properties();
+  sandtable::register_battle_unit_scenes();
+  engine::global_random().set_seed(seed);
+  sandtable::StartUpPreparation::prepare_catalogues();
+  sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),
+                                                        sandtable::HeroUtils::add_hero_data);
+}
+
+void Session::step() {
+  ++steps_;
+  tree_.advance_frame(kStepSeconds);
+}
+
+sandtable::BSTeamUnit* Session::add_unit(const std::string& uid, engine::Vector2 position) {
+  const bool hero = sandtable::GlobalArmyData::instance().hero_data_dic.has(uid);
+  engine::Dictionary record{{"hp", -1}, {"team_num", 1}, {"shortcut_num", 0}};
+  record["unit_type"] = static_cast<int64_t>(hero ? sandtable::UnitConstant::UNIT_TYPE_ENUM::HERO
+                                                  : sandtable::UnitConstant::UNIT_TYPE_ENUM::SOLDIER);
+  record[hero ? "hero_uid" : "soldier_uid"] = uid;
+  record["team_id"] = "team_battlesim";
+  record["unit_index"] = static_cast<int64_t>(units_.size());
+  auto* unit = tree_.get_root()->add_child(
+      engine::instance_scene_as<sandtable::BSTeamUnitPlayer>(sandtable::BSTeamUnitPlayer::SCENE_PATH));
+  if (!unit->init_data_overwrite(record)) {
+    unit->queue_free();
+    return nullptr;
+  }
+  unit->set_global_position(position);
+  units_.push_back(unit);
+  return unit;
+}
+
+std::string Session::label_of(const sandtable::BSTeamUnit& unit) const {
+  for (size_t i = 0; i < units_.size(); ++i) {
+    if (units_[i] == &unit) return "#" + std::to_string(i + 1) + " " + unit.get_uid();
+  }
+  return "?";
+}
+
+void Session::watch_states(sandtable::BSTeamUnit& unit) {
+  unit.action_status_changed.connect(unit, [this](sandtable::BSTeamUnit* who, int64_t from, int64_t to) {
+    std::printf("step %04lld %s %s -> %s\n", static_cast<long long>(steps_), label_of(*who).c_str(), status_name(from),
+                status_name(to));
+  });
+}
+
+}  // namespace battlesim
