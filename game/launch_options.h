@@ -14,6 +14,9 @@ struct LaunchOptions {
   bool show_help = false;
   // Developer check of the UI toolkit: a sample screen instead of the game.
   bool ui_showcase = false;
+  // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
+  std::string dev_scene;
+  bool rain = false;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/ui_showcase.h"
+#include "game/dev/dev_scenes.h"
 #include "game/launch_options.h"
 #include "game/state/start_up_preparation.h"
 
@@ -51,6 +52,16 @@ int main(int argc, char** argv) {
   engine::SceneTree tree;
   sandtable::StartUpPreparation::run(tree);
   if (options->ui_showcase) tree.get_root()->add_child(engine::make_ui_showcase());
+  if (!options->dev_scene.empty()) {
+    auto scene = sandtable::DevScenes::make(options->dev_scene, {.rain = options->rain});
+    if (!scene) {
+      std::fprintf(stderr, "unknown developer scene: %s\nknown scenes:", options->dev_scene.c_str());
+      for (const std::string& name : sandtable::DevScenes::names()) std::fprintf(stderr, " %s", name.c_str());
+      std::fputs("\n", stderr);
+      return 2;
+    }
+    tree.get_root()->add_child(std::move(scene));
+  }
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
     engine::run_headless(tree, options->frames < 0 ? kScreenshotDefaultFrames : options->frames);
