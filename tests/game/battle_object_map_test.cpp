@@ -101,6 +101,24 @@ TEST_F(MapTest, ATreeCatchesAboutFifteenInAHundredFlyers) {
   }
 }
 
+TEST_F(MapTest, FlyersCrossingATreeAreCaughtAtAboutFifteenInAHundred) {
+  auto* tree = tree_->get_root()->add_child(std::make_unique<BaseBSTree>("", ""));
+  tree->set_position({500, 500});
+  constexpr int kFlyers = 400;
+  FlyerOverrides flat;
+  flat.height_scale_scope = {0.0, 0.0};
+  flat.precision_vector_scope = {{{0, 0}, {0, 0}}};
+  for (int i = 0; i < kFlyers; ++i) {
+    ParabolaFlyer02* flyer = make_flyer();
+    flyer->init_data({200, 460}, {800, 460}, 10, {Group::ENEMY}, {}, true, 0, 1, {}, flat);
+    flyer->start();
+  }
+  step(70);
+  const int caught = tree->get_flyer_adhere_list()->get_child_count();
+  EXPECT_GT(caught, kFlyers * 8 / 100);
+  EXPECT_LT(caught, kFlyers * 22 / 100);
+}
+
 TEST_F(MapTest, AStraightTwoPointWallIsOnePolygonFourPixelsThickWithRoundEnds) {
   auto* wall = tree_->get_root()->add_child(std::make_unique<LineToStatic>());
   wall->create_static_body({{10, 10}, {110, 10}});

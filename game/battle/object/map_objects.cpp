@@ -52,7 +52,7 @@ engine::Node2D* add_tree_pictures(engine::Node& tree, const std::string& trunk_p
 // The see-through area of a tree, counting unit hurt areas.
 engine::Area2D* connect_crown(engine::YSort& tree, SeeThroughCount& count) {
   engine::Area2D* crown =
-      add_area(tree, "LucencyArea", BattleCollisionLayers::FOREST_MASK, box(kCrownExtents), kCrownCentre);
+      add_area(tree, "LucencyArea", BattleCollisionLayers::TREE_SEE_THROUGH_MASK, box(kCrownExtents), kCrownCentre);
   crown->area_entered.connect(tree, [&tree, &count](engine::Area2D*) { count.enter(tree); });
   crown->area_exited.connect(tree, [&tree, &count](engine::Area2D*) { count.leave(tree); });
   return crown;
@@ -65,7 +65,7 @@ BaseBSTree::BaseBSTree(const std::string& trunk_path, const std::string& top_pat
   add_tree_pictures(*this, trunk_path, top_path);
   lucency_area_node = connect_crown(*this, see_through_);
   // Arrows hit the trunk and lower crown.
-  flyer_check_area_node = add_area(*this, "FlyerCheckArea", BattleCollisionLayers::FLYER_HIT,
+  flyer_check_area_node = add_area(*this, "FlyerCheckArea", BattleCollisionLayers::TREE_FLYER_CATCH_MASK,
                                    std::make_shared<engine::CircleShape2D>(kCatchRadius), {0.0, -40.0});
   flyer_check_area_node->area_entered.connect(this, &BaseBSTree::_on_FlyerCheckArea_area_entered);
   flyer_adhere_list_node = create_child<engine::Node2D>("FlyerAdhereList");
@@ -98,7 +98,7 @@ MapObjectSupportLucency::MapObjectSupportLucency(const std::string& picture_path
   body_node->set_name("Body");
   body_node->set_texture_path(picture_path);
   body_node->set_offset({0.0, -20.0});
-  auto* area = add_area(*this, "LucencyArea", BattleCollisionLayers::UNIT_BODY, box({30.0, 22.0}), {0.0, -30.0});
+  auto* area = add_area(*this, "LucencyArea", BattleCollisionLayers::OBJECT_SEE_THROUGH_MASK, box({30.0, 22.0}), {0.0, -30.0});
   area->body_entered.connect(*this, [this](engine::PhysicsBody2D*) { see_through_.enter(*body_node); });
   area->body_exited.connect(*this, [this](engine::PhysicsBody2D*) { see_through_.leave(*body_node); });
 }
