@@ -224,6 +224,21 @@ TEST_F(ShieldTest, ATakenBackShieldIsPlantedAgainWithItsStrength) {
   EXPECT_EQ(second->get_e_hp(), 7);
 }
 
+TEST_F(ShieldTest, AFlyerStuckElsewhereInTheSameStepNoLongerCounts) {
+  HShieldPlace* shield = plant(engine::Dictionary{{"e_hp", int64_t{500}}});
+  BSTeamUnit* enemy = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {600, kRow});
+  const int64_t hp = enemy->hp;
+  ParabolaFlyer02* flyer = flat_shot(500, 900);
+  flyer->update_damage_check(true);
+  enemy->_on_HurtBox_area_entered(flyer->get_hit_box());
+  ASSERT_EQ(enemy->hp, hp - 10);
+  shield->_on_HurtBox_area_entered(flyer->get_hit_box());
+  enemy->_on_HurtBox_area_entered(flyer->get_hit_box());
+  EXPECT_EQ(shield->get_e_hp(), 500);
+  EXPECT_EQ(enemy->hp, hp - 10);
+  EXPECT_EQ(enemy->get_node("FlyerAdhereList/Body")->get_child_count(), 1);
+}
+
 TEST_F(ShieldTest, FacingPicksTheFrameAndMirror) {
   struct Case {
     engine::Vector2 facing;

@@ -44,7 +44,9 @@ ParabolaFlyer02* FlyerHitBox::get_origin_node() const { return dynamic_cast<Para
 ParabolaFlyer02* flyer_of_area(engine::Area2D* area) {
   if (!area || !area->is_in_group(FlyerHitBox::GROUP)) return nullptr;
   const auto* hit_box = dynamic_cast<FlyerHitBox*>(area);
-  return hit_box ? hit_box->get_origin_node() : nullptr;
+  ParabolaFlyer02* flyer = hit_box ? hit_box->get_origin_node() : nullptr;
+  // A flyer already replaced by a stuck copy may still be reported by others in the same step.
+  return flyer && !flyer->is_queued_for_deletion() ? flyer : nullptr;
 }
 
 // ---- ParabolaFlyer02 ----

@@ -33,7 +33,8 @@ class FlyerHitBox : public engine::Area2D {
   ParabolaFlyer02* get_origin_node() const;
 };
 
-// The flyer of an area that entered something, or null for any other area.
+// The flyer of an area that entered something; null for any other area, and for a flyer
+// already being freed.
 ParabolaFlyer02* flyer_of_area(engine::Area2D* area);
 
 // Fields a shooter may set in place of the flyer's own, at init_data.
