@@ -4,7 +4,9 @@
 #include "battle_object_fixture.h"
 #include "engine/physics/area_2d.h"
 #include "engine/render/sprite.h"
+#include "engine/render/line2d.h"
 #include "game/battle/object/catapult_flyer.h"
+#include "game/battle/object/fire_lock_shoot_effect.h"
 #include "game/battle/object/h_shield_place.h"
 #include "game/battle/object/parabola_flyer_adhere.h"
 #include "game/battle/unit/hurt_box.h"
@@ -162,6 +164,22 @@ TEST_F(BattleObjectTest, AStoneWithNoWayToGoBurstsAtOnce) {
   step();
   EXPECT_TRUE(stone->has_exploded());
   EXPECT_FALSE(std::isnan(stone->get_global_position().x));
+}
+
+TEST_F(BattleObjectTest, AShotLineRunsFromMuzzleToTargetInWorldPointsAndGoesAfterATenthOfASecond) {
+  BSTeamUnit* shooter = spawn(soldier(kFootSoldier), {300, 200});
+  auto* line = shooter->add_child(engine::instance_scene_as<FireLockShootEffect>(FireLockShootEffect::SCENE_PATH));
+  const engine::Vector2 muzzle{318, 183}, target{520, 186};
+  line->init_data(muzzle, target);
+  line->action();
+  EXPECT_EQ(line->get_line()->get_global_transform().xform(line->get_line()->get_point_position(0)), muzzle);
+  EXPECT_EQ(line->get_line()->get_global_transform().xform(line->get_line()->get_point_position(1)), target);
+  EXPECT_EQ(line->get_flash()->get_global_position(), muzzle);
+  engine::Ref<FireLockShootEffect> alive = line;
+  step(4);
+  EXPECT_TRUE(engine::is_alive(alive));
+  step(4);
+  EXPECT_FALSE(engine::is_alive(alive));
 }
 
 class ShieldTest : public FlyerHitTest {
