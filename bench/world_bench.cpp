@@ -7,20 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/builtin_properties.h"
 #include "engine/core/random.h"
 #include "engine/navigation/navigation_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
 #include "game/state/global_army_data.h"
-#include "game/state/global_data_utils.h"
-#include "game/state/global_player_data.h"
-#include "game/state/start_up_preparation.h"
-#include "game/unit/hero_utils.h"
-#include "game/unit/init_hero_constants.h"
 #include "game/unit/unit_constant.h"
+#include "game/world/new_sandbox_game.h"
 #include "game/world/world_scene.h"
-#include "game/world/world_scenes.h"
 #include "game/world/ws_team_unit_army.h"
 #include "game/world/ws_team_unit_player.h"
 
@@ -61,15 +55,12 @@ struct World {
   engine::Random rng{2025};
 
   World() {
-    engine::register_builtin_properties();
-    register_world_scenes();
-    StartUpPreparation::prepare_catalogues();
-    GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
-    GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
-    GlobalDataUtils::init_data_new_game();
+    prepare_new_sandbox_game();
     GlobalArmyData::instance().army_data.clear();
     world = tree.get_root()->add_child(engine::instance_scene_as<WorldScene>(WorldScene::SCENE_PATH));
     world->game_start();
+    // Vagrant teams have no AI: they walk where the benchmark sends them and never fight, so
+    // every team lives through the run. world_ai_bench measures the AIs.
     for (int i = 0; i < kTeams; ++i) {
       auto* team = world->get_team_list_node()->add_child(std::make_unique<BenchArmy>());
       const engine::Vector2 at = walkable_point();
@@ -77,7 +68,7 @@ struct World {
                                          {"position_x", at.x},
                                          {"position_y", at.y},
                                          {"army_power", 1},
-                                         {"army_identity", i % 3},
+                                         {"army_identity", WSTeamUnitConstant::ARMY_IDENTITY_ENUM::VAGRANT},
                                          {"team_data", wounded_team(rng)}},
                       world->get_navigation_node());
       team->set_walk_target(walkable_point());

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/platform/resource_files.h"
 
@@ -24,13 +26,29 @@ Mix_Chunk* AudioStream::samples() {
   return chunk_;
 }
 
-std::shared_ptr<AudioStream> load_audio_stream(std::string_view path) {
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<AudioStream>>& stream_cache() {
   static std::unordered_map<std::string, std::shared_ptr<AudioStream>> streams;
+  return streams;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioStream> load_audio_stream(std::string_view path) {
+  auto& streams = stream_cache();
   const std::string key = Resources::normalize_path(path);
   if (key.empty()) return nullptr;
   std::shared_ptr<AudioStream>& stream = streams[key];
   if (!stream) stream = std::make_shared<AudioStream>(key);
   return stream;
+}
+
+std::vector<std::string> requested_audio_stream_paths() {
+  std::vector<std::string> paths;
+  for (const auto& entry : stream_cache()) paths.push_back(entry.first);
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 }  // namespace engine

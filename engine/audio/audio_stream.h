@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -29,5 +30,8 @@ class AudioStream {
 
 // The game's way to name a sound: one stream per path, shared.
 std::shared_ptr<AudioStream> load_audio_stream(std::string_view path);
+
+// Every path a stream was asked for, sorted.
+std::vector<std::string> requested_audio_stream_paths();
 
 }  // namespace engine

@@ -4,17 +4,92 @@
 #include "engine/input/input.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/light2d.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
+namespace {
+
+// Whether canvas items lie below a node that is none: they draw apart from the item above it.
+bool holds_canvas_items(const Node& node) {
+  for (int i = 0; i < node.get_child_count(); ++i) {
+    const Node& child = *node.get_child(i);
+    if (child.get_canvas_kind() != CanvasKind::NONE || holds_canvas_items(child)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void CanvasItem::set_visible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
+  invalidate_parent_bounds();
   visibility_changed.emit();
 }
 
-const CanvasItem* CanvasItem::parent_item() const { return dynamic_cast<const CanvasItem*>(get_parent()); }
+const CanvasItem* CanvasItem::parent_item() const {
+  const Node* parent = get_parent();
+  return parent && parent->get_canvas_kind() == CanvasKind::ITEM ? static_cast<const CanvasItem*>(parent) : nullptr;
+}
+
+CanvasItem* CanvasItem::enclosing_item() const {
+  for (Node* n = get_parent(); n; n = n->get_parent()) {
+    if (n->get_canvas_kind() == CanvasKind::ITEM) return static_cast<CanvasItem*>(n);
+    if (n->get_canvas_kind() == CanvasKind::LAYER) return nullptr;
+  }
+  return nullptr;
+}
+
+void CanvasItem::invalidate_bounds() {
+  // A dirty item's enclosing items are dirty already.
+  for (CanvasItem* item = this; item && !item->bounds_dirty_; item = item->enclosing_item()) {
+    item->bounds_dirty_ = true;
+  }
+}
+
+void CanvasItem::invalidate_parent_bounds() {
+  if (CanvasItem* above = enclosing_item()) above->invalidate_bounds();
+}
+
+CanvasBounds CanvasItem::own_bounds() const {
+  if (canvas_role() == CanvasRole::CANVAS_MODULATE) return CanvasBounds::everywhere();
+  CanvasBounds bounds = draw_bounds_;
+  if (canvas_role() == CanvasRole::LIGHT) {
+    const auto* light = static_cast<const Light2D*>(this);
+    if (light->is_enabled()) bounds.add(light->get_light_rect());
+  }
+  return bounds;
+}
+
+const CanvasBounds& CanvasItem::work_out_subtree_bounds() {
+  refresh_drawing();
+  CanvasBounds bounds = own_bounds();
+  // Light settings change unseen, and so do the transforms of untracked children.
+  bool keeps = canvas_role() != CanvasRole::LIGHT;
+  for (int i = 0; i < get_child_count(); ++i) {
+    Node* child = get_child(i);
+    if (child->get_canvas_kind() != CanvasKind::ITEM) {
+      if (child->get_canvas_kind() == CanvasKind::LAYER || holds_canvas_items(*child)) {
+        bounds = CanvasBounds::everywhere();
+      }
+      continue;
+    }
+    auto* item = static_cast<CanvasItem*>(child);
+    if (!item->visible_) continue;
+    if (!item->has_cheap_subtree_bounds()) {
+      bounds = CanvasBounds::everywhere();
+      keeps = false;
+      continue;
+    }
+    bounds.add(item->get_subtree_bounds(), item->get_transform());
+    keeps = keeps && item->has_tracked_transform() && !item->bounds_dirty_;
+  }
+  subtree_bounds_ = bounds;
+  bounds_dirty_ = !keeps;
+  return subtree_bounds_;
+}
 
 bool CanvasItem::is_visible_in_tree() const {
   for (const CanvasItem* item = this; item; item = item->parent_item()) {
@@ -40,6 +115,7 @@ void CanvasItem::refresh_drawing() {
   in_draw_ = true;
   _draw();
   in_draw_ = false;
+  draw_bounds_ = CanvasBounds::of(draw_list_);
 }
 
 DrawList* CanvasItem::recording_list() {
@@ -104,7 +180,7 @@ void CanvasItem::draw_string(std::shared_ptr<Font> font, Vector2 position, std::
 
 CanvasLayer* CanvasItem::get_canvas_layer() const {
   for (Node* n = get_parent(); n; n = n->get_parent()) {
-    if (auto* layer = dynamic_cast<CanvasLayer*>(n)) return layer;
+    if (n->get_canvas_kind() == CanvasKind::LAYER) return static_cast<CanvasLayer*>(n);
   }
   return nullptr;
 }

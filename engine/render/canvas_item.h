@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/render/canvas_bounds.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
@@ -21,10 +22,12 @@ class Texture;
 // record is kept and drawn every frame, moved by the item's global transform and tinted by
 // its modulate, until update() asks for a new drawing. The drawing pass draws canvas
 // layers in layer order (the world, with the current camera, is layer 0), and inside a
-// layer items by effective z index, then in tree order, parents before children.
+// layer items by effective z index, then in tree order, parents before children. Items
+// whose drawing (with their descendants') lies outside the view are left out.
 class CanvasItem : public Node {
  public:
-  using Node::Node;
+  CanvasItem() { set_canvas_kind(CanvasKind::ITEM); }
+  explicit CanvasItem(std::string name) : Node(std::move(name)) { set_canvas_kind(CanvasKind::ITEM); }
   std::string get_class() const override { return "CanvasItem"; }
 
   void set_visible(bool visible);
@@ -56,7 +59,10 @@ class CanvasItem : public Node {
   // Drawing callback; see the class comment.
   virtual void _draw() {}
   // Asks for the custom draw callback to run again before the next frame is drawn.
-  void update() { redraw_requested_ = true; }
+  void update() {
+    redraw_requested_ = true;
+    invalidate_bounds();
+  }
   bool is_redraw_requested() const { return redraw_requested_; }
   void clear_redraw_request() { redraw_requested_ = false; }
 
@@ -86,6 +92,17 @@ class CanvasItem : public Node {
   // _draw() when an update was asked for.
   const DrawList& get_draw_list() const { return draw_list_; }
   void refresh_drawing();
+  // What the recorded drawing covers, in the item's space.
+  const CanvasBounds& get_draw_bounds() const { return draw_bounds_; }
+  // What the item and its visible descendants cover, in the item's space, after refreshing
+  // their drawings. Worked out again only after something below changed: a transform, a
+  // drawing, a visibility or a child.
+  const CanvasBounds& get_subtree_bounds() { return bounds_dirty_ ? work_out_subtree_bounds() : subtree_bounds_; }
+  // Whether get_subtree_bounds() is cheap: known, or the item has few children. A container
+  // of many moving children is better looked at child by child, so it counts as reaching
+  // everywhere inside the bounds of the items above it.
+  bool has_cheap_subtree_bounds() const { return !bounds_dirty_ || get_child_count() <= kChildrenForBounds; }
+  static constexpr int kChildrenForBounds = 64;
 
   // The nearest canvas layer above this item; null for the world.
   CanvasLayer* get_canvas_layer() const;
@@ -106,14 +123,31 @@ class CanvasItem : public Node {
   virtual std::optional<Rect2> get_clip_rect() const { return std::nullopt; }
 
   // What the drawing pass does with an item besides drawing its own commands.
-  enum class CanvasRole : uint8_t { ITEM, Y_SORT, LIGHT, CANVAS_MODULATE };
+  enum class CanvasRole : uint8_t { ITEM, Y_SORT, LIGHT, CANVAS_MODULATE, SPRITE_STACK };
   virtual CanvasRole canvas_role() const { return CanvasRole::ITEM; }
   friend class CanvasRenderer;
+  friend class SpriteStack;
+
+  // True when every change of the item's transform reaches invalidate_parent_bounds() (a
+  // Node2D's does); other items have their bounds worked out every frame.
+  virtual bool has_tracked_transform() const { return false; }
+  // The subtree bounds of this item and its ancestors need working out again.
+  void invalidate_bounds();
+  void invalidate_parent_bounds();
+  void placed_in_tree() override { invalidate_parent_bounds(); }
 
  private:
   DrawList* recording_list();
+  // The nearest canvas item above, through plain nodes but not through a canvas layer.
+  CanvasItem* enclosing_item() const;
+  // What the item covers itself, besides its draw list: a light's glow, a layer-wide tint.
+  CanvasBounds own_bounds() const;
+  const CanvasBounds& work_out_subtree_bounds();
 
   DrawList draw_list_;
+  CanvasBounds draw_bounds_;
+  CanvasBounds subtree_bounds_;
+  bool bounds_dirty_ = true;
   Color modulate_;
   Color self_modulate_;
   int z_index_ = 0;

@@ -10,7 +10,7 @@ namespace engine {
 // their numbers, the world being layer 0, and equal numbers in tree order.
 class CanvasLayer : public Node {
  public:
-  CanvasLayer() : Node("CanvasLayer") {}
+  CanvasLayer() : Node("CanvasLayer") { set_canvas_kind(CanvasKind::LAYER); }
   std::string get_class() const override { return "CanvasLayer"; }
 
   void set_layer(int layer) { layer_ = layer; }

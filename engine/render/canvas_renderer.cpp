@@ -10,6 +10,7 @@
 #include "engine/render/display.h"
 #include "engine/render/font.h"
 #include "engine/render/light2d.h"
+#include "engine/render/sprite_stack.h"
 #include "engine/render/stroke.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_tree.h"
@@ -34,21 +35,16 @@ std::shared_ptr<Texture> make_light_disc() {
   return Texture::from_pixels(size, size, pixels.data(), "<light>");
 }
 
-double y_of(const Node& node) {
-  const auto* item = dynamic_cast<const CanvasItem*>(&node);
-  return item ? item->get_transform().origin.y : 0.0;
+Rect2 intersection(const Rect2& a, const Rect2& b) {
+  const Vector2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
+  const Vector2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
+  return Rect2(lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)});
 }
 
 // The screen rectangle a clip rectangle of an item covers, cut by the clip around it.
 std::optional<Rect2> clip_on_screen(const Rect2& local, const Transform2D& xform, const std::optional<Rect2>& outer) {
-  Rect2 box(xform.xform(local.position), {});
-  box = box.expand(xform.xform({local.end().x, local.position.y}));
-  box = box.expand(xform.xform(local.end()));
-  box = box.expand(xform.xform({local.position.x, local.end().y}));
-  if (!outer) return box;
-  const Vector2 lo{std::max(box.position.x, outer->position.x), std::max(box.position.y, outer->position.y)};
-  const Vector2 hi{std::min(box.end().x, outer->end().x), std::min(box.end().y, outer->end().y)};
-  return Rect2(lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)});
+  const Rect2 box = transform_rect(xform, local);
+  return outer ? intersection(box, *outer) : box;
 }
 
 }  // namespace
@@ -67,13 +63,18 @@ size_t CanvasRenderer::open_layer(int number, const Transform2D& xform) {
   return layers_used_++;
 }
 
+CanvasRenderer::Context CanvasRenderer::layer_context(size_t layer, const Clip& clip) const {
+  return {layer, layers_[layer].xform, Color(), 0, clip, clip ? intersection(*clip, output_) : output_};
+}
+
 void CanvasRenderer::render(SceneTree& tree, RenderBackend& backend, Color clear_color) {
-  screen_ = ViewportFit::fit(Display::get_design_size(), backend.get_output_size()).design_to_output();
+  output_ = {{}, backend.get_output_size()};
+  screen_ = ViewportFit::fit(Display::get_design_size(), output_.size).design_to_output();
   const Camera2D* camera = Camera2D::get_current(&tree);
 
   layers_used_ = 0;
   const size_t world = open_layer(0, camera ? screen_ * camera->get_canvas_transform() : screen_);
-  visit_children(*tree.get_root(), {world, layers_[world].xform, Color(), 0, std::nullopt}, false);
+  visit_children(*tree.get_root(), layer_context(world, std::nullopt), false);
 
   layer_order_.clear();
   for (size_t i = 0; i < layers_used_; ++i) layer_order_.push_back(&layers_[i]);
@@ -85,58 +86,73 @@ void CanvasRenderer::render(SceneTree& tree, RenderBackend& backend, Color clear
 }
 
 void CanvasRenderer::visit_children(Node& node, const Context& context, bool y_sort) {
-  if (!y_sort) {
-    for (int i = 0; i < node.get_child_count(); ++i) visit(*node.get_child(i), context);
-    return;
-  }
-  const size_t first = sorted_children_.size();
+  // Items out of view are dropped before the sort, so a y-sort costs what shows.
+  const size_t first = pending_children_.size();
   for (int i = 0; i < node.get_child_count(); ++i) {
     Node* child = node.get_child(i);
-    sorted_children_.push_back({y_of(*child), child});
+    if (child->get_canvas_kind() != CanvasKind::ITEM) {
+      pending_children_.push_back({0.0, child, {}});
+      continue;
+    }
+    auto& item = static_cast<CanvasItem&>(*child);
+    if (!item.is_visible()) continue;
+    const Transform2D local = item.get_transform();
+    const Transform2D xform = context.xform * local;
+    if (item.has_cheap_subtree_bounds() && !item.get_subtree_bounds().may_show_in(context.view, xform)) continue;
+    pending_children_.push_back({local.origin.y, child, xform});
   }
-  std::stable_sort(sorted_children_.begin() + static_cast<ptrdiff_t>(first), sorted_children_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  // Nested sorts append behind this range, so index rather than iterate.
-  const size_t last = sorted_children_.size();
-  for (size_t i = first; i < last; ++i) visit(*sorted_children_[i].second, context);
-  sorted_children_.resize(first);
+  if (y_sort) {
+    std::stable_sort(pending_children_.begin() + static_cast<ptrdiff_t>(first), pending_children_.end(),
+                     [](const Pending& a, const Pending& b) { return a.y < b.y; });
+  }
+  // Nested visits append behind this range, so index rather than iterate.
+  const size_t last = pending_children_.size();
+  for (size_t i = first; i < last; ++i) visit(pending_children_[i], context);
+  pending_children_.resize(first);
 }
 
-void CanvasRenderer::visit(Node& node, const Context& context) {
-  auto* item = dynamic_cast<CanvasItem*>(&node);
-  if (!item) {
-    if (auto* canvas_layer = dynamic_cast<CanvasLayer*>(&node)) {
-      if (!canvas_layer->is_visible()) return;
-      const Transform2D xform = screen_ * canvas_layer->get_transform();
-      visit_children(node, {open_layer(canvas_layer->get_layer(), xform), xform, Color(), 0, std::nullopt}, false);
+void CanvasRenderer::visit(const Pending& pending, const Context& context) {
+  Node& node = *pending.node;
+  switch (node.get_canvas_kind()) {
+    case CanvasKind::ITEM: visit_item(static_cast<CanvasItem&>(node), pending.xform, context); return;
+    case CanvasKind::LAYER: {
+      auto& canvas_layer = static_cast<CanvasLayer&>(node);
+      if (!canvas_layer.is_visible()) return;
+      const size_t opened = open_layer(canvas_layer.get_layer(), screen_ * canvas_layer.get_transform());
+      visit_children(node, layer_context(opened, std::nullopt), false);
       return;
     }
-    // A plain node breaks the chain: the items below it start again from their layer.
-    visit_children(node, {context.layer, layers_[context.layer].xform, Color(), 0, context.clip}, false);
-    return;
+    case CanvasKind::NONE:
+      // A plain node breaks the chain: the items below it start again from their layer.
+      visit_children(node, layer_context(context.layer, context.clip), false);
+      return;
   }
-  if (!item->is_visible()) return;
+}
 
-  const Transform2D xform = context.xform * item->get_transform();
-  const Color inherited = context.color * item->get_modulate();
-  const int z = item->is_z_relative() ? context.z + item->get_z_index() : item->get_z_index();
-  const CanvasItem::CanvasRole role = item->canvas_role();
-  const std::optional<Rect2> own_clip = item->get_clip_rect();
+void CanvasRenderer::visit_item(CanvasItem& item, const Transform2D& xform, const Context& context) {
+  const Color inherited = context.color * item.get_modulate();
+  const int z = item.is_z_relative() ? context.z + item.get_z_index() : item.get_z_index();
+  const CanvasItem::CanvasRole role = item.canvas_role();
+  const std::optional<Rect2> own_clip = item.get_clip_rect();
   const Clip clip = own_clip ? clip_on_screen(*own_clip, xform, context.clip) : context.clip;
+  const Rect2 view = own_clip ? intersection(*clip, output_) : context.view;
   Layer& layer = layers_[context.layer];
   if (role == CanvasItem::CanvasRole::CANVAS_MODULATE && !layer.has_modulate) {
-    layer.modulate = static_cast<const CanvasModulate*>(item)->get_color();
+    layer.modulate = static_cast<const CanvasModulate&>(item).get_color();
     layer.has_modulate = true;
   } else if (role == CanvasItem::CanvasRole::LIGHT) {
-    const auto* light = static_cast<const Light2D*>(item);
-    if (light->is_enabled()) layer.lights.push_back({light, xform});
+    const auto& light = static_cast<const Light2D&>(item);
+    if (light.is_enabled()) layer.lights.push_back({&light, xform});
   }
-  item->refresh_drawing();
-  if (!item->get_draw_list().empty()) {
-    layer.entries.push_back({item, xform, inherited * item->get_self_modulate(), z, clip});
+  const bool layers_composited =
+      role == CanvasItem::CanvasRole::SPRITE_STACK && static_cast<SpriteStack&>(item).refresh_composite();
+  item.refresh_drawing();
+  if (!item.get_draw_list().empty() && item.get_draw_bounds().may_show_in(view, xform)) {
+    layer.entries.push_back({&item, xform, inherited * item.get_self_modulate(), z, clip});
   }
+  if (layers_composited) return;
   // Children may open layers, which moves `layer`; it is not used below.
-  visit_children(node, {context.layer, xform, inherited, z, clip}, role == CanvasItem::CanvasRole::Y_SORT);
+  visit_children(item, {context.layer, xform, inherited, z, clip, view}, role == CanvasItem::CanvasRole::Y_SORT);
 }
 
 void CanvasRenderer::draw_layer(Layer& layer, RenderBackend& backend) {

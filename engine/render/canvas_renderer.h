@@ -20,7 +20,8 @@ class Texture;
 // The drawing pass: walks the tree, runs the draw callbacks of items that asked for a
 // redraw, and draws the canvas layers in layer order, each layer's items by effective z,
 // then in tree order (y-sorted below a YSort), then its lights. Items keep their recorded
-// drawing between frames, so the pass costs a walk and the draw calls themselves.
+// drawing between frames, and an item whose bounds (with its descendants') miss the view
+// is skipped with them, so the pass costs about what shows.
 class CanvasRenderer {
  public:
   CanvasRenderer();
@@ -54,19 +55,30 @@ class CanvasRenderer {
     Color color;
     int z;
     Clip clip;
+    Rect2 view;  // where drawing shows: the output, cut by the clip
+  };
+
+  // A child met on the walk that may show, with what it is drawn by.
+  struct Pending {
+    double y;
+    Node* node;
+    Transform2D xform;  // for an item
   };
 
   size_t open_layer(int number, const Transform2D& xform);
-  void visit(Node& node, const Context& context);
+  Context layer_context(size_t layer, const Clip& clip) const;
   void visit_children(Node& node, const Context& context, bool y_sort);
+  void visit(const Pending& pending, const Context& context);
+  void visit_item(CanvasItem& item, const Transform2D& xform, const Context& context);
   void draw_layer(Layer& layer, RenderBackend& backend);
   void draw_command(const DrawCommand& command, const Transform2D& xform, Color color, RenderBackend& backend);
 
   Transform2D screen_;
+  Rect2 output_;
   std::vector<Layer> layers_;
   size_t layers_used_ = 0;
   std::vector<Layer*> layer_order_;
-  std::vector<std::pair<double, Node*>> sorted_children_;
+  std::vector<Pending> pending_children_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::shared_ptr<Texture> light_disc_;

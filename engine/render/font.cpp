@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/render/text_wrap.h"
 #include "engine/render/texture.h"
@@ -31,20 +36,56 @@ FontFace::FontFace(std::optional<FontFile> file) : file_(std::move(file)) {
   }
 }
 
-FontFace::~FontFace() {
-  for (auto& [pixels, font] : sizes_) TTF_CloseFont(font);
+FontFace::~FontFace() { close_sizes(); }
+
+void FontFace::close_sizes() {
+  for (const OpenSize& size : sizes_) TTF_CloseFont(size.font);
+  sizes_.clear();
+}
+
+void FontFace::fail(std::string_view why) {
+  print_error("cannot open font ", file_->path, " face ", file_->face_index, ": ", why);
+  close_sizes();
+  file_.reset();
+  file_bytes_.clear();
+}
+
+bool FontFace::read_file() {
+  std::ifstream in(file_->path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size <= 0 || size > INT_MAX) {
+    fail("the file cannot be read");
+    return false;
+  }
+  file_bytes_.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(file_bytes_.data()), size)) {
+    fail("the file cannot be read");
+    return false;
+  }
+  return true;
 }
 
 TTF_Font* FontFace::at_pixel_size(int pixels) {
   if (!file_) return nullptr;
-  if (auto it = sizes_.find(pixels); it != sizes_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFontIndex(file_->path.c_str(), pixels, file_->face_index);
+  const auto open =
+      std::find_if(sizes_.begin(), sizes_.end(), [pixels](const OpenSize& size) { return size.pixels == pixels; });
+  if (open != sizes_.end()) {
+    std::rotate(sizes_.begin(), open, open + 1);
+    return sizes_.front().font;
+  }
+  if (file_bytes_.empty() && !read_file()) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(file_bytes_.data(), static_cast<int>(file_bytes_.size()));
+  TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixels, file_->face_index) : nullptr;
   if (!font) {
-    print_error("cannot open font ", file_->path, " face ", file_->face_index, ": ", TTF_GetError());
-    file_.reset();
+    fail(TTF_GetError());
     return nullptr;
   }
-  sizes_.emplace(pixels, font);
+  if (sizes_.size() == kCachedSizes) {
+    TTF_CloseFont(sizes_.back().font);
+    sizes_.pop_back();
+  }
+  sizes_.insert(sizes_.begin(), {pixels, font});
   return font;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <list>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,8 +17,9 @@ namespace engine {
 
 class Texture;
 
-// One font file, opened at whatever pixel sizes are asked for, with the lines it has
-// rasterised kept so that unchanged labels are not rendered again.
+// One font file, read once into memory and opened from there at whatever pixel sizes are
+// asked for; the sizes used last stay open, so resizing the window never piles up faces.
+// The lines it has rasterised are kept, so unchanged labels are not rendered again.
 class FontFace {
  public:
   // An empty file gives a face that measures by estimate and draws nothing.
@@ -28,16 +29,27 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
 
   bool is_valid() const { return file_.has_value(); }
-  // Null when the file cannot be opened at that size.
+  // Null when the file cannot be opened at that size. Good until another size is opened.
   TTF_Font* at_pixel_size(int pixels);
   // The line in white, for tinting; null for empty text or a face without a file.
   std::shared_ptr<Texture> render_line(int pixels, std::string_view text);
 
   static constexpr size_t kCachedLines = 1024;
+  // Enough for every size of the interface, in design and in window pixels at once.
+  static constexpr size_t kCachedSizes = 16;
 
  private:
+  struct OpenSize {
+    int pixels;
+    TTF_Font* font;
+  };
+  bool read_file();
+  void close_sizes();
+  void fail(std::string_view why);
+
   std::optional<FontFile> file_;
-  std::map<int, TTF_Font*> sizes_;
+  std::vector<unsigned char> file_bytes_;  // SDL_ttf reads glyphs from here for as long as a size is open
+  std::vector<OpenSize> sizes_;  // most recently used first
   using LineKey = std::pair<int, std::string>;
   struct LineKeyHash {
     size_t operator()(const LineKey& k) const { return std::hash<std::string>()(k.second) ^ std::hash<int>()(k.first); }

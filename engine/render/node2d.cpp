@@ -13,7 +13,7 @@ void Node2D::set_transform(const Transform2D& t) {
   position_ = t.origin;
   rotation_ = t.get_rotation();
   scale_ = t.get_scale();
-  stamp();
+  rebuild_transform();
 }
 
 Transform2D Node2D::get_global_transform() const {

@@ -19,25 +19,27 @@ class Node2D : public CanvasItem {
 
   void set_position(Vector2 p) {
     position_ = p;
+    xform_.origin = p;
     stamp();
   }
   Vector2 get_position() const { return position_; }
   void set_rotation(double radians) {
     rotation_ = radians;
-    stamp();
+    rebuild_transform();
   }
   double get_rotation() const { return rotation_; }
   void set_rotation_degrees(double degrees) { set_rotation(deg2rad(degrees)); }
   double get_rotation_degrees() const { return rad2deg(rotation_); }
   void set_scale(Vector2 s) {
     scale_ = s;
-    stamp();
+    rebuild_transform();
   }
   Vector2 get_scale() const { return scale_; }
   void translate(Vector2 offset) { set_position(position_ + offset); }
   void rotate(double radians) { set_rotation(rotation_ + radians); }
 
-  Transform2D get_transform() const override { return Transform2D::from_parts(position_, rotation_, scale_); }
+  // Final, so that every change of it is stamped and reaches the bounds kept for culling.
+  Transform2D get_transform() const final { return xform_; }
   void set_transform(const Transform2D& t);
   Transform2D get_global_transform() const override;
   void set_global_transform(const Transform2D& t);
@@ -62,13 +64,24 @@ class Node2D : public CanvasItem {
   // The newest stamp given to any node: unchanged means no Node2D transform was set.
   static uint64_t get_transform_clock() { return clock_; }
 
+ protected:
+  bool has_tracked_transform() const override { return true; }
+
  private:
-  void stamp() { stamp_ = ++clock_; }
+  void stamp() {
+    stamp_ = ++clock_;
+    invalidate_parent_bounds();
+  }
+  void rebuild_transform() {
+    xform_ = Transform2D::from_parts(position_, rotation_, scale_);
+    stamp();
+  }
 
   static inline uint64_t clock_ = 0;
   Vector2 position_;
   double rotation_ = 0.0;
   Vector2 scale_{1.0, 1.0};
+  Transform2D xform_;  // of the parts above, read far more often than set
   uint64_t stamp_ = 0;
   mutable uint64_t global_stamp_ = 0;
   mutable uint64_t global_stamp_clock_ = 0;  // clock_ when global_stamp_ was worked out

@@ -42,6 +42,28 @@ bool is_orthogonal(const Transform2D& xform) {
   return scale > 0.0 && std::fabs(xform.x.dot(xform.y)) <= 1e-9 * scale;
 }
 
+// Along the screen's axes: no rotation, or a whole quarter turn, mirrored or not.
+bool is_axis_aligned(const Transform2D& xform) {
+  return std::min(std::fabs(xform.x.x), std::fabs(xform.x.y)) <= 1e-9 * xform.x.length();
+}
+
+// A quad whose edges fall between device pixels is smeared by the filtering; on whole pixels
+// text and pixel art stay crisp at any window scale. `width` and `height` are before the
+// quarter turn, if any, as SDL takes them.
+SDL_FRect snap_to_pixels(Vector2 center, double width, double height, bool quarter_turn) {
+  if (quarter_turn) std::swap(width, height);
+  auto snap = [](double middle, double extent) {
+    const double low = std::round(middle - extent * 0.5);
+    const double high = std::max(std::round(middle + extent * 0.5), extent > 0.0 ? low + 1.0 : low);
+    return std::pair{(low + high) * 0.5, high - low};
+  };
+  auto [x, snapped_width] = snap(center.x, width);
+  auto [y, snapped_height] = snap(center.y, height);
+  if (quarter_turn) std::swap(snapped_width, snapped_height);
+  return {static_cast<float>(x - snapped_width * 0.5), static_cast<float>(y - snapped_height * 0.5),
+          static_cast<float>(snapped_width), static_cast<float>(snapped_height)};
+}
+
 }  // namespace
 
 RenderBackend::RenderBackend(SDL_Renderer* renderer, bool vsync) : renderer_(renderer), vsync_(vsync) {
@@ -129,8 +151,11 @@ void RenderBackend::draw_texture_rect(const Texture& texture, const Rect2& sourc
     const Vector2 center = xform.xform(rect.get_center());
     const SDL_Rect src{static_cast<int>(source.position.x), static_cast<int>(source.position.y),
                        static_cast<int>(source.size.x), static_cast<int>(source.size.y)};
-    const SDL_FRect dst{static_cast<float>(center.x - width * 0.5), static_cast<float>(center.y - height * 0.5),
-                        static_cast<float>(width), static_cast<float>(height)};
+    const SDL_FRect dst =
+        is_axis_aligned(xform) ? snap_to_pixels(center, width, height, std::fabs(xform.x.y) > std::fabs(xform.x.x))
+                               : SDL_FRect{static_cast<float>(center.x - width * 0.5),
+                                           static_cast<float>(center.y - height * 0.5), static_cast<float>(width),
+                                           static_cast<float>(height)};
     const double angle = rad2deg(std::atan2(xform.x.y, xform.x.x));
     const bool mirrored = xform.determinant() < 0.0;
     const auto flip = static_cast<SDL_RendererFlip>((flip_h ? SDL_FLIP_HORIZONTAL : 0) |
@@ -203,6 +228,18 @@ void RenderBackend::present() {
   SDL_RenderPresent(renderer_);
   ++frame_;
   if (frame_ % 120 == 0) forget_unused_textures();
+}
+
+std::shared_ptr<Texture> RenderBackend::read_output() const {
+  const Vector2 size = get_output_size();
+  const int width = static_cast<int>(size.x);
+  const int height = static_cast<int>(size.y);
+  if (width <= 0 || height <= 0) return nullptr;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+    return nullptr;
+  }
+  return Texture::from_pixels(width, height, pixels.data(), "<frame>");
 }
 
 void RenderBackend::forget_unused_textures() {

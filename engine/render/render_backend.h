@@ -49,6 +49,9 @@ class RenderBackend {
                       BlendMode blend = BlendMode::MIX);
   // Shows the frame (a window) or finishes it into the surface.
   void present();
+  // What has been drawn of this frame so far, as the output shows it; null when the
+  // renderer cannot read it back.
+  std::shared_ptr<Texture> read_output() const;
 
   // Frames a graphics-card copy of a texture survives unused.
   static constexpr uint64_t kUnusedTextureFrames = 600;

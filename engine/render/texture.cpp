@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -98,6 +99,14 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view path) {
   }
   by_path_.emplace(key, texture);
   return texture;
+}
+
+std::vector<std::string> TextureCache::requested_paths() const {
+  std::vector<std::string> paths;
+  paths.reserve(by_path_.size());
+  for (const auto& entry : by_path_) paths.push_back(entry.first);
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 void TextureCache::clear() { by_path_.clear(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -51,6 +52,8 @@ class TextureCache {
   // Null only for an empty path.
   std::shared_ptr<Texture> load(std::string_view path);
   bool is_placeholder(const Texture& texture) const { return texture.get_id() == placeholder_->get_id(); }
+  // Every path asked for since the last clear, found or not, sorted.
+  std::vector<std::string> requested_paths() const;
   // Forgets every texture, so changed files load again; the placeholder stays.
   void clear();
 

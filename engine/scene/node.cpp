@@ -1,6 +1,8 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
@@ -23,6 +25,13 @@ bool glob_match(std::string_view mask, std::string_view text) {
   return glob_match(mask.substr(1), text.substr(1));
 }
 
+// Which of Node's own callbacks each class keeps, learnt as they are first called, so that
+// later nodes of the class never join those passes.
+std::unordered_map<std::type_index, uint8_t>& empty_callbacks_by_class() {
+  static std::unordered_map<std::type_index, uint8_t> by_class;
+  return by_class;
+}
+
 }  // namespace
 
 Node::Node() : name_("Node") {}
@@ -36,10 +45,7 @@ Node::~Node() {
   while (!children_.empty()) children_.pop_back();
 }
 
-void Node::set_name(std::string name) {
-  name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name);
-  if (tree_) tree_->mark_structure_changed();
-}
+void Node::set_name(std::string name) { name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name); }
 
 std::string Node::unique_child_name(const std::string& wanted, const Node* for_child) {
   auto taken = [&](const std::string& n) {
@@ -63,9 +69,9 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->name_ = unique_child_name(raw->name_, raw);
   raw->parent_ = this;
+  raw->index_ = static_cast<uint32_t>(children_.size());
   children_.push_back(std::move(child));
   if (tree_) {
-    tree_->mark_structure_changed();
     raw->propagate_enter_tree(tree_);
     raw->propagate_ready();
   }
@@ -80,21 +86,30 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
   std::unique_ptr<Node> owned = std::move(*it);
+  const auto from = static_cast<size_t>(it - children_.begin());
   children_.erase(it);
+  renumber_children(from);
   owned->parent_ = nullptr;
-  if (tree_) tree_->mark_structure_changed();
+  owned->index_ = 0;
   return owned;
 }
 
 void Node::move_child(Node* child, int to_index) {
   auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
   if (it == children_.end()) return;
+  // The moved subtree's place in the passes is taken while the old order still holds.
+  if (tree_) child->leave_passes();
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
   to_index = std::clamp(to_index < 0 ? to_index + static_cast<int>(children_.size()) + 1 : to_index, 0,
                         static_cast<int>(children_.size()));
   children_.insert(children_.begin() + to_index, std::move(owned));
-  if (tree_) tree_->mark_structure_changed();
+  renumber_children(0);
+  if (tree_) child->join_passes();
+}
+
+void Node::renumber_children(size_t from) {
+  for (size_t i = from; i < children_.size(); ++i) children_[i]->index_ = static_cast<uint32_t>(i);
 }
 
 Node* Node::get_child(int index) const {
@@ -162,6 +177,19 @@ bool Node::is_ancestor_of(const Node* other) const {
   return false;
 }
 
+bool Node::precedes_in_tree(const Node& a, const Node& b) {
+  const Node* x = &a;
+  const Node* y = &b;
+  while (x->depth_ > y->depth_) x = x->parent_;
+  while (y->depth_ > x->depth_) y = y->parent_;
+  if (x == y) return a.depth_ < b.depth_;
+  while (x->parent_ != y->parent_) {
+    x = x->parent_;
+    y = y->parent_;
+  }
+  return x->index_ < y->index_;
+}
+
 std::string Node::get_path() const {
   if (!parent_) return tree_ ? "/" + name_ : name_;
   return parent_->get_path() + "/" + name_;
@@ -184,12 +212,54 @@ bool Node::is_in_group(const std::string& group) const {
   return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
 }
 
-bool Node::can_process() const {
-  if (!tree_ || !tree_->is_paused()) return true;
-  for (const Node* n = this; n; n = n->parent_) {
-    if (n->pause_mode_ != PauseMode::INHERIT) return n->pause_mode_ == PauseMode::PROCESS;
+void Node::_process(double) { found_empty(NodeCallback::PROCESS); }
+void Node::_physics_process(double) { found_empty(NodeCallback::PHYSICS_PROCESS); }
+void Node::_input(const InputEvent&) { found_empty(NodeCallback::INPUT); }
+void Node::_unhandled_input(const InputEvent&) { found_empty(NodeCallback::UNHANDLED_INPUT); }
+
+void Node::found_empty(NodeCallback callback) {
+  empty_callbacks_ |= bit(callback);
+  empty_callbacks_by_class()[std::type_index(typeid(*this))] |= bit(callback);
+}
+
+void Node::set_callback(NodeCallback callback, bool enabled) {
+  enabled_callbacks_ = enabled ? (enabled_callbacks_ | bit(callback)) : (enabled_callbacks_ & ~bit(callback));
+  if (tree_) tree_->update_listing(*this, callback);
+}
+
+void Node::set_pause_mode(PauseMode mode) {
+  pause_mode_ = mode;
+  if (tree_) spread_pause_mode();
+}
+
+void Node::resolve_pause_mode() {
+  processes_while_paused_ = pause_mode_ == PauseMode::INHERIT ? (parent_ && parent_->processes_while_paused_)
+                                                               : pause_mode_ == PauseMode::PROCESS;
+}
+
+void Node::spread_pause_mode() {
+  resolve_pause_mode();
+  for (const auto& c : children_) {
+    if (c->pause_mode_ == PauseMode::INHERIT) c->spread_pause_mode();
   }
-  return false;
+}
+
+bool Node::can_process() const { return !tree_ || !tree_->is_paused() || processes_while_paused_; }
+
+void Node::enlist() {
+  const auto known = empty_callbacks_by_class().find(std::type_index(typeid(*this)));
+  if (known != empty_callbacks_by_class().end()) empty_callbacks_ |= known->second;
+  for (size_t i = 0; i < kNodeCallbackCount; ++i) tree_->update_listing(*this, static_cast<NodeCallback>(i));
+}
+
+void Node::join_passes() {
+  enlist();
+  for (const auto& c : children_) c->join_passes();
+}
+
+void Node::leave_passes() {
+  for (const auto& c : children_) c->leave_passes();
+  tree_->unlist(*this);
 }
 
 void Node::queue_free() {
@@ -209,7 +279,11 @@ void Node::track_wait(const std::shared_ptr<PendingResume>& wait) {
 
 void Node::propagate_enter_tree(SceneTree* tree) {
   tree_ = tree;
+  depth_ = parent_ ? parent_->depth_ + 1 : 0;
+  resolve_pause_mode();
+  enlist();
   for (const auto& g : groups_) tree->register_group(this, g);
+  placed_in_tree();
   _enter_tree();
   tree_entered.emit();
   // Indexing, because enter callbacks may add children.
@@ -232,6 +306,7 @@ void Node::propagate_exit_tree() {
   tree_exiting.emit();
   _exit_tree();
   for (const auto& g : groups_) tree_->unregister_group(this, g);
+  tree_->unlist(*this);
   tree_ = nullptr;
   tree_exited.emit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,13 @@ class InputEvent;
 struct PendingResume;
 
 enum class PauseMode : uint8_t { INHERIT, STOP, PROCESS };
+
+// What the drawing pass must know of a node without a cast.
+enum class CanvasKind : uint8_t { NONE, ITEM, LAYER };
+
+// The tree's passes that call only the nodes that take part in them.
+enum class NodeCallback : uint8_t { PROCESS, PHYSICS_PROCESS, INPUT, UNHANDLED_INPUT };
+inline constexpr size_t kNodeCallbackCount = 4;
 
 // A node of the scene tree. The parent owns its children; everything else holds nodes
 // through Ref<T>. Callbacks run in tree order: enter parent first, ready children first.
@@ -61,7 +70,11 @@ class Node : public Object {
   // Depth-first search by name; the mask may use * and ?.
   Node* find_node(std::string_view mask, bool recursive = true) const;
   bool is_ancestor_of(const Node* other) const;
+  // Tree order: an ancestor before its descendants, siblings by index. Both in one tree.
+  static bool precedes_in_tree(const Node& a, const Node& b);
   std::string get_path() const;
+
+  CanvasKind get_canvas_kind() const { return canvas_kind_; }
 
   bool is_inside_tree() const { return tree_ != nullptr; }
   SceneTree* get_tree() const { return tree_; }
@@ -75,21 +88,29 @@ class Node : public Object {
   virtual void _enter_tree() {}
   virtual void _ready() {}
   virtual void _exit_tree() {}
-  virtual void _process(double /*delta*/) {}
-  virtual void _physics_process(double /*delta*/) {}
-  virtual void _input(const InputEvent& /*event*/) {}
-  virtual void _unhandled_input(const InputEvent& /*event*/) {}
+  // The passes call only the nodes that override these: a class that keeps Node's own
+  // (empty) one is taken off that pass when first called. So an override never calls
+  // Node's own.
+  virtual void _process(double delta);
+  virtual void _physics_process(double delta);
+  virtual void _input(const InputEvent& event);
+  virtual void _unhandled_input(const InputEvent& event);
 
-  void set_process(bool enabled) { process_enabled_ = enabled; }
-  bool is_processing() const { return process_enabled_; }
-  void set_physics_process(bool enabled) { physics_process_enabled_ = enabled; }
-  bool is_physics_processing() const { return physics_process_enabled_; }
-  void set_process_input(bool enabled) { input_enabled_ = enabled; }
-  bool is_processing_input() const { return input_enabled_; }
-  void set_process_unhandled_input(bool enabled) { unhandled_input_enabled_ = enabled; }
-  bool is_processing_unhandled_input() const { return unhandled_input_enabled_; }
+  void set_process(bool enabled) { set_callback(NodeCallback::PROCESS, enabled); }
+  bool is_processing() const { return is_callback_enabled(NodeCallback::PROCESS); }
+  void set_physics_process(bool enabled) { set_callback(NodeCallback::PHYSICS_PROCESS, enabled); }
+  bool is_physics_processing() const { return is_callback_enabled(NodeCallback::PHYSICS_PROCESS); }
+  void set_process_input(bool enabled) { set_callback(NodeCallback::INPUT, enabled); }
+  bool is_processing_input() const { return is_callback_enabled(NodeCallback::INPUT); }
+  void set_process_unhandled_input(bool enabled) { set_callback(NodeCallback::UNHANDLED_INPUT, enabled); }
+  bool is_processing_unhandled_input() const { return is_callback_enabled(NodeCallback::UNHANDLED_INPUT); }
+  bool is_callback_enabled(NodeCallback callback) const { return (enabled_callbacks_ & bit(callback)) != 0; }
+  // Enabled, and overridden as far as the tree has seen: the node is in that pass.
+  bool takes_part_in(NodeCallback callback) const {
+    return ((enabled_callbacks_ & ~empty_callbacks_) & bit(callback)) != 0;
+  }
 
-  void set_pause_mode(PauseMode mode) { pause_mode_ = mode; }
+  void set_pause_mode(PauseMode mode);
   PauseMode get_pause_mode() const { return pause_mode_; }
   // False while the tree is paused, unless this node (or the nearest ancestor that decides) processes.
   bool can_process() const;
@@ -108,6 +129,12 @@ class Node : public Object {
   Signal<> tree_exiting;
   Signal<> tree_exited;
 
+ protected:
+  void set_canvas_kind(CanvasKind kind) { canvas_kind_ = kind; }
+  // For engine classes that keep something about their place in the tree; runs on entering,
+  // before _enter_tree().
+  virtual void placed_in_tree() {}
+
  private:
   friend class SceneTree;
   void propagate_enter_tree(SceneTree* tree);
@@ -115,6 +142,19 @@ class Node : public Object {
   void propagate_exit_tree();
   std::string unique_child_name(const std::string& wanted, const Node* for_child);
   Node* child_by_name(std::string_view name) const;
+  static uint8_t bit(NodeCallback callback) { return static_cast<uint8_t>(1u << static_cast<unsigned>(callback)); }
+  void set_callback(NodeCallback callback, bool enabled);
+  // Node's own callback ran: this class leaves it empty.
+  void found_empty(NodeCallback callback);
+  void resolve_pause_mode();
+  // Works out whether this node and the descendants that inherit it process while paused.
+  void spread_pause_mode();
+  void renumber_children(size_t from);
+  // Puts this node on the tree's passes it takes part in.
+  void enlist();
+  // Takes this node and its descendants off the tree's passes, or puts them back on.
+  void leave_passes();
+  void join_passes();
 
   std::string name_;
   Node* parent_ = nullptr;
@@ -122,16 +162,19 @@ class Node : public Object {
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::string> groups_;
   std::vector<std::weak_ptr<PendingResume>> waits_;
-  size_t tree_order_ = 0;
+  uint32_t depth_ = 0;
+  uint32_t index_ = 0;  // among the parent's children
   // Where the search for a free sibling name goes on, so many same-named children stay cheap.
   uint64_t next_name_suffix_ = 2;
   PauseMode pause_mode_ = PauseMode::INHERIT;
+  CanvasKind canvas_kind_ = CanvasKind::NONE;
+  uint8_t enabled_callbacks_ = 0xF;
+  uint8_t empty_callbacks_ = 0;
+  uint8_t listed_callbacks_ = 0;  // in the tree's lists of these passes
+  // The pause mode that decides for this node, resolved through its ancestors.
+  bool processes_while_paused_ = false;
   bool ready_done_ = false;
   bool queued_for_deletion_ = false;
-  bool process_enabled_ = true;
-  bool physics_process_enabled_ = true;
-  bool input_enabled_ = true;
-  bool unhandled_input_enabled_ = true;
 };
 
 // A handle is alive while its node exists and is not queued for deletion.

@@ -30,21 +30,53 @@ SceneTree::~SceneTree() {
 
 SceneTree* SceneTree::current() { return current_tree; }
 
-SceneTree::NodeOrder SceneTree::nodes_in_order() {
-  if (ordered_ && ordered_version_ == structure_version_) return ordered_;
-  auto order = std::make_shared<std::vector<Ref<Node>>>();
-  order->reserve(ordered_ ? ordered_->size() : 64);
-  std::vector<Node*> stack{root_.get()};
-  while (!stack.empty()) {
-    Node* n = stack.back();
-    stack.pop_back();
-    n->tree_order_ = order->size();
-    order->emplace_back(n);
-    for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
+void SceneTree::update_listing(Node& node, NodeCallback callback) {
+  const uint8_t bit = Node::bit(callback);
+  const bool listed = (node.listed_callbacks_ & bit) != 0;
+  if (node.takes_part_in(callback) == listed) return;
+  if (listed) {
+    pass_list(callback).erase(&node);
+  } else {
+    pass_list(callback).insert(&node);
   }
-  ordered_ = std::move(order);
-  ordered_version_ = structure_version_;
-  return ordered_;
+  node.listed_callbacks_ ^= bit;
+}
+
+void SceneTree::unlist(Node& node) {
+  for (size_t i = 0; i < kNodeCallbackCount; ++i) {
+    if (node.listed_callbacks_ & Node::bit(static_cast<NodeCallback>(i))) passes_[i].erase(&node);
+  }
+  node.listed_callbacks_ = 0;
+}
+
+template <typename Call>
+void SceneTree::call_pass(NodeCallback callback, bool last_first, Call&& call) {
+  const TreeOrderList::Snapshot members = pass_list(callback).snapshot();
+  bool found_empty = false;
+  auto visit = [&](const Ref<Node>& ref) {
+    Node* n = ref.get();
+    if (!n || n->tree_ != this || !n->is_callback_enabled(callback) || !n->can_process()) return true;
+    const bool go_on = call(*n);
+    if (Node* still = ref.get(); still && !still->takes_part_in(callback)) found_empty = true;
+    return go_on;
+  };
+  if (last_first) {
+    for (auto it = members->rbegin(); it != members->rend(); ++it) {
+      if (!visit(*it)) break;
+    }
+  } else {
+    for (const Ref<Node>& ref : *members) {
+      if (!visit(ref)) break;
+    }
+  }
+  // Nodes whose class turned out to leave the callback empty leave the list in one sweep.
+  if (!found_empty) return;
+  const uint8_t bit = Node::bit(callback);
+  pass_list(callback).erase_if([bit, callback](Node& n) {
+    if (n.takes_part_in(callback)) return false;
+    n.listed_callbacks_ &= static_cast<uint8_t>(~bit);
+    return true;
+  });
 }
 
 void SceneTree::advance_frame(double real_delta) {
@@ -64,11 +96,10 @@ void SceneTree::advance_frame(double real_delta) {
 
 void SceneTree::run_physics_step() {
   const double delta = Engine::kPhysicsStep * Engine::get_time_scale();
-  const NodeOrder order = nodes_in_order();
-  for (const Ref<Node>& ref : *order) {
-    Node* n = ref.get();
-    if (n && n->tree_ == this && n->physics_process_enabled_ && n->can_process()) n->_physics_process(delta);
-  }
+  call_pass(NodeCallback::PHYSICS_PROCESS, false, [delta](Node& n) {
+    n._physics_process(delta);
+    return true;
+  });
   run_hooks(physics_hooks_, delta);
   ++physics_frames_;
   physics_frame.emit();
@@ -77,11 +108,10 @@ void SceneTree::run_physics_step() {
 void SceneTree::run_process(double real_delta) {
   const double delta = real_delta * Engine::get_time_scale();
   run_hooks(pre_process_hooks_, delta);
-  const NodeOrder order = nodes_in_order();
-  for (const Ref<Node>& ref : *order) {
-    Node* n = ref.get();
-    if (n && n->tree_ == this && n->process_enabled_ && n->can_process()) n->_process(delta);
-  }
+  call_pass(NodeCallback::PROCESS, false, [delta](Node& n) {
+    n._process(delta);
+    return true;
+  });
   process_timers(delta);
   ++process_frames_;
   process_frame.emit();
@@ -164,9 +194,8 @@ void SceneTree::unregister_group(Node* node, const std::string& group) {
 std::vector<Node*> SceneTree::get_nodes_in_group(const std::string& group) {
   auto it = groups_.find(group);
   if (it == groups_.end()) return {};
-  nodes_in_order();  // refreshes the tree order of every node
   std::vector<Node*> out = it->second;
-  std::sort(out.begin(), out.end(), [](const Node* a, const Node* b) { return a->tree_order_ < b->tree_order_; });
+  std::sort(out.begin(), out.end(), [](const Node* a, const Node* b) { return Node::precedes_in_tree(*a, *b); });
   return out;
 }
 
@@ -180,16 +209,16 @@ void SceneTree::call_group(const std::string& group, const std::function<void(No
 
 void SceneTree::push_input(const InputEvent& event) {
   input_handled_ = false;
-  const NodeOrder order = nodes_in_order();
-  for (auto it = order->rbegin(); it != order->rend() && !input_handled_; ++it) {
-    Node* n = it->get();
-    if (n && n->tree_ == this && n->input_enabled_ && n->can_process()) n->_input(event);
-  }
+  call_pass(NodeCallback::INPUT, true, [this, &event](Node& n) {
+    n._input(event);
+    return !input_handled_;
+  });
   if (!input_handled_ && gui_input_handler_ && gui_input_handler_(event)) input_handled_ = true;
-  for (auto it = order->rbegin(); it != order->rend() && !input_handled_; ++it) {
-    Node* n = it->get();
-    if (n && n->tree_ == this && n->unhandled_input_enabled_ && n->can_process()) n->_unhandled_input(event);
-  }
+  if (input_handled_) return;
+  call_pass(NodeCallback::UNHANDLED_INPUT, true, [this, &event](Node& n) {
+    n._unhandled_input(event);
+    return !input_handled_;
+  });
 }
 
 int SceneTree::add_physics_step_hook(StepHook hook) {

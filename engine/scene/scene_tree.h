@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
+#include "engine/scene/tree_order_list.h"
 
 namespace engine {
 
@@ -31,7 +33,8 @@ class SceneTreeTimer : public Object {
 };
 
 // Owns the root and runs frames: input, fixed physics steps, processing, timers, deferred
-// calls, then the deletion of queued nodes. Drawing is left to the caller.
+// calls, then the deletion of queued nodes. Drawing is left to the caller. Each pass walks a
+// list of the nodes that take part in it, kept in tree order, not the whole tree.
 class SceneTree {
  public:
   SceneTree();
@@ -63,6 +66,9 @@ class SceneTree {
   void run_process(double real_delta);
   void flush_deferred();
   void delete_queued();
+
+  // How many nodes a pass walks: those that take part in it, paused or not.
+  size_t get_pass_node_count(NodeCallback callback) const { return passes_[static_cast<size_t>(callback)].size(); }
 
   uint64_t get_frame() const { return process_frames_; }
   uint64_t get_physics_frame() const { return physics_frames_; }
@@ -112,10 +118,13 @@ class SceneTree {
     StepHook fn;
   };
 
-  void mark_structure_changed() { structure_version_++; }
-  // Shared, so a pass keeps the list it started with while callbacks change the tree.
-  using NodeOrder = std::shared_ptr<const std::vector<Ref<Node>>>;
-  NodeOrder nodes_in_order();
+  // Puts the node on the pass's list or takes it off, as it now takes part or not.
+  void update_listing(Node& node, NodeCallback callback);
+  void unlist(Node& node);
+  TreeOrderList& pass_list(NodeCallback callback) { return passes_[static_cast<size_t>(callback)]; }
+  // Calls `call` for each node of the pass that can process now, until it returns false.
+  template <typename Call>
+  void call_pass(NodeCallback callback, bool last_first, Call&& call);
   void queue_for_deletion(Node* node) { deletion_queue_.emplace_back(node); }
   void queue_deferred(Node* owner, std::function<void()> fn) { deferred_.push_back({Ref<Node>(owner), true, std::move(fn)}); }
   void register_group(Node* node, const std::string& group);
@@ -131,9 +140,7 @@ class SceneTree {
   double physics_accumulator_ = 0.0;
   uint64_t process_frames_ = 0;
   uint64_t physics_frames_ = 0;
-  uint64_t structure_version_ = 1;
-  uint64_t ordered_version_ = 0;
-  NodeOrder ordered_;
+  std::array<TreeOrderList, kNodeCallbackCount> passes_;
   std::unordered_map<std::string, std::vector<Node*>> groups_;
   std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
   std::vector<Deferred> deferred_;

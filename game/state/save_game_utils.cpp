@@ -23,7 +23,7 @@ namespace sandtable::SaveGameUtils {
 namespace {
 
 engine::UserFolder save_folder() {
-  engine::UserFolder folder(std::string(SaveGameConstants::SAVE_DIR));
+  engine::UserFolder folder{std::string(SaveGameConstants::SAVE_DIR)};
   // Once per folder a run: writes killed part-way, in this run or before, leave temporary files.
   static std::filesystem::path swept;
   if (folder.path() != swept) {

@@ -47,9 +47,13 @@ void split_hair_styles_by_gender() {
 
 }  // namespace
 
-void run(engine::SceneTree& tree) {
+void register_scenes() {
   register_ui_scenes();
   register_world_scenes();
+}
+
+void run(engine::SceneTree& tree) {
+  register_scenes();
   MessageListInterface::install(&tree);
   GlobalSound::install(&tree);
 

@@ -13,6 +13,10 @@ namespace sandtable::StartUpPreparation {
 // hero roster in the hero dictionary.
 void run(engine::SceneTree& tree);
 
+// Every scene builder of the game in the scene library; the picture generator's check walks
+// them for the pictures and sounds they name.
+void register_scenes();
+
 // The catalogue steps of start-up: rows completed with their keys, the hair styles by
 // gender and the soldier registry. Tools and tests that need the catalogues call it alone.
 void prepare_catalogues();

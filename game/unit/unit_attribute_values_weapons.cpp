@@ -164,8 +164,8 @@ WeaponValues values_of_group(const WeaponGroup& group, const UnitAttributeValues
 // Among the big types that have a group, the earliest in the priority list; a type missing
 // from the list (the two-handed pole) beats every listed one.
 WeaponBigType default_weapon_big_type(const WeaponBigTypeMap<WeaponGroup>& groups) {
-  const auto& priorities = WeaponConstant::BIG_TYPE_PRIORITY_LIST;
-  const auto rank = [&priorities](WeaponBigType big_type) {
+  const auto rank = [](WeaponBigType big_type) {
+    const auto& priorities = WeaponConstant::BIG_TYPE_PRIORITY_LIST;
     const auto found = std::find(priorities.begin(), priorities.end(), big_type);
     return found == priorities.end() ? -1 : static_cast<int>(found - priorities.begin());
   };

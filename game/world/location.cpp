@@ -68,14 +68,13 @@ Location::Location(const MapLocation& place) : Node2D(place.name) {
   light_node->set_name("Light");
   light_node->set_texture(engine::load_texture("resource/ws/location/light.png"));
   light_node->set_energy(0.0);
-  create_child<engine::Node2D>("AnnexList");
-  auto* economic_system = create_child<engine::Node>("EconomicSystem");
-  economic_timer_node = economic_system->create_child<engine::Timer>();
+  annex_list_node = create_child<engine::Node2D>("AnnexList");
+  economic_system_node = create_child<EconomicSystem>();
+  economic_timer_node = economic_system_node->get_timer();
   economic_timer_node->set_wait_time(WSConfig::ONE_DAY_DURATION_SECONDS);
-  economic_timer_node->set_timer_process_mode(engine::Timer::ProcessMode::PHYSICS);
   auto* debug = create_child<engine::Node2D>("Debug");
   debug->set_visible(false);
-  debug->create_child<engine::Label>();
+  debug_label_node = debug->create_child<engine::Label>();
   mouse_check_box_node = add_circle_area(*this, "MouseCheckBox", WorldCollisionLayers::MOUSE_AREA, kMouseBoxRadius);
   mouse_check_box_node->area_entered.connect(this, &Location::_on_MouseCheckBox_area_entered);
   mouse_check_box_node->area_exited.connect(this, &Location::_on_MouseCheckBox_area_exited);
@@ -95,6 +94,8 @@ void Location::biology_stop(bool stop) {
 void Location::update_light_engry(double scale) { light_node->set_energy(light_engry_max * scale); }
 
 double Location::get_light_energy() const { return light_node->get_energy(); }
+
+void Location::set_light_energy(double energy) { light_node->set_energy(energy); }
 
 void Location::update_castle_name_scale(double scale) {
   if (scale >= 1.0) castle_name_node->set_scale({kNameScale * scale, kNameScale * scale});

@@ -2,6 +2,7 @@
 
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/unit/unit_utils.h"
+#include "game/world/unit_summary_values.h"
 #include "game/world/ws_team_unit_constant.h"
 
 namespace sandtable::TeamInfoBeanUtils {
@@ -23,8 +24,7 @@ TeamInfoBean get_team_info_bean(const engine::Array& unit_jsons, const engine::D
   TeamInfoBean bean;
   engine::String leader_name;
   for (int64_t i = 0; i < unit_jsons.size(); ++i) {
-    const UnitAttributeValuesUtils::ValuesPtr values =
-        UnitAttributeValuesUtils::instance_by_json(unit_jsons[i].as_dictionary());
+    const UnitAttributeValuesUtils::ValuesPtr values = UnitSummaryValues::get_values(unit_jsons[i].as_dictionary());
     if (!values) continue;
     ++bean.unit_count;
     if (values->is_leader) leader_name = values->hero_name;

@@ -12,6 +12,7 @@
 #include "game/world/day_and_night.h"
 #include "game/world/global_common_data_utils.h"
 #include "game/world/location.h"
+#include "game/world/location_scripts.h"
 #include "game/world/location_utils.h"
 #include "game/world/world_map_data.h"
 #include "game/world/world_navigation.h"
@@ -60,7 +61,7 @@ WorldScene::~WorldScene() = default;
 
 void WorldScene::add_locations() {
   for (const MapLocation& place : WorldMapData::locations()) {
-    y_sort_node->get_node(list_name_of(place.kind))->add_child(std::make_unique<Location>(place));
+    y_sort_node->get_node(list_name_of(place.kind))->add_child(make_location(place));
   }
 }
 
@@ -98,6 +99,7 @@ WSTeamUnitArmy* WorldScene::create_army(engine::Dictionary army_json) {
   auto* army = team_list_node->add_child(engine::instance_scene_as<WSTeamUnitArmy>(WSTeamUnitArmy::SCENE_PATH));
   army->init_data(army_json, navigation_node);
   army->set_visible(false);
+  army_created.emit(army);
   return army;
 }
 
@@ -130,6 +132,9 @@ void WorldScene::button_control_biology_stop(bool stop) {
 }
 
 Location* WorldScene::get_location_node(const engine::String& location_name) const {
+  // Names come from save files: a child's name, never a path.
+  const std::string& name = location_name;
+  if (name.size() <= 4 || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return nullptr;
   const engine::Node* list = y_sort_node->get_node(LocationUtils::get_ysort_node_name_by_location_name(location_name));
   return list ? dynamic_cast<Location*>(list->get_node(location_name)) : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/render/node2d.h"
 #include "game/state/world_scene_node.h"
 #include "game/world/ws_constant.h"
@@ -37,6 +38,8 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void init_data();
   // Null, with an error print, for a record that cannot make a team; the record stays.
   WSTeamUnitArmy* create_army(engine::Dictionary army_json);
+  // Every army made, for tools that watch the world.
+  engine::Signal<WSTeamUnitArmy*> army_created;
 
   void stop();
   void run();

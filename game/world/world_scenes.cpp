@@ -1,6 +1,8 @@
 #include "game/world/world_scenes.h"
 
 #include "engine/core/class_db.h"
+#include "game/world/build_annex.h"
+#include "game/world/build_num_icon.h"
 #include "game/world/unit_count_icon.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_army.h"
@@ -19,6 +21,8 @@ void register_world_scenes() {
     WSTeamUnitArmy::register_scene();
     WSTeamUnitPlayer::register_scene();
     UnitCountIcon::register_scene();
+    BuildAnnex::register_scene();
+    BuildNumIcon::register_scene();
     return true;
   }();
   (void)registered;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/node.h"
+#include "engine/render/node2d.h"
 
 namespace engine {
 class Area2D;
@@ -12,11 +12,14 @@ class Timer;
 
 namespace sandtable {
 
+class WSTeamAIBase;
 class WSTeamUnit;
 
-// A world team's AI executor: holds the AI timer and the search area that the team's AI
-// works with, and is stopped and run with the team. The robber and trade AIs plug in here.
-class WSTeamAIExecute : public engine::Node {
+// A world team's AI executor: makes the AI that fits the team's identity (trade for villagers,
+// robber for robbers, none otherwise), holds its timer and search area, and passes the
+// team's calls on to it; a team without an AI ignores them all. A 2D node, so the search
+// area follows the team.
+class WSTeamAIExecute : public engine::Node2D {
  public:
   WSTeamAIExecute();
   std::string get_class() const override { return "WSTeamAIExecute"; }
@@ -28,8 +31,11 @@ class WSTeamAIExecute : public engine::Node {
   void contince_ai_task();
   void ai_stage_task_finish_check();
   void update_view_distance(double view_distance);
+  void _on_AITimer_timeout();
+  WSTeamAIBase* get_ai_instance() const { return ai_instance; }
 
  private:
+  WSTeamAIBase* ai_instance = nullptr;
   engine::Timer* ai_timer_node = nullptr;
   engine::Area2D* search_team_area_2d_node = nullptr;
   engine::CircleShape2D* search_circle_ = nullptr;

@@ -347,8 +347,6 @@ bool WSTeamUnit::check_move_target_is_army(const WSTeamUnit& other) const {
          special_walk_target.get() == &other;
 }
 
-void WSTeamUnit::meet_area(engine::Area2D* /*area*/) {}
-
 void WSTeamUnit::contince_ai_task() {
   if (action_status != StatusEnum::BATTLE) ws_team_ai_execute_node->contince_ai_task();
 }
@@ -429,6 +427,7 @@ void WSTeamUnit::delete_data_and_node() {
   GlobalArmyDataUtils::delete_team_data(team_id);
   GlobalArmyDataUtils::remove_lose_team_data(team_id);
   queue_free();
+  team_removed.emit(this);
 }
 
 void WSTeamUnit::_handle_need_delete() {

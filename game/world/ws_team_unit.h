@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/physics/physics_body_2d.h"
@@ -68,9 +69,18 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   bool is_die() const { return action_status == WSTeamUnitConstant::ACTION_STATUS_ENUM::DIE; }
   ActionStatus get_action_status() const { return action_status; }
 
-  // ---- Meetings (settled by the meeting rules) ----
+  // ---- Meetings and world-map fights ----
   void meet_area(engine::Area2D* area);
   bool check_move_target_is_army(const WSTeamUnit& other) const;
+  void meet_to_rest();
+  void battle(WSTeamUnit& opponent);
+  // The units it killed, by index in team_data, and the blows it took.
+  struct HurtReport {
+    int64_t blows = 0;
+    std::vector<int64_t> killed;
+  };
+  HurtReport get_hurt_by_team_damage(int64_t hp_damage);
+  void _on_BattleTimer_timeout();
 
   // ---- Record views ----
   engine::Variant get_extra_resources() const { return other_info_dic.get("extra_resources"); }
@@ -113,8 +123,15 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   };
   engine::Signal<WSTeamUnit*, CureReport> cure_ticked;
   engine::Signal<WSTeamUnit*, InvestigationLevel> investigation_level_changed;
+  // A world-map blow: the striker, its target, the damage drawn and what it did.
+  engine::Signal<WSTeamUnit*, WSTeamUnit*, int64_t, HurtReport> world_fight_struck;
+  // A meeting that counts, reported by the team that runs it, with the other team.
+  engine::Signal<WSTeamUnit*, WSTeamUnit*> team_met;
+  // The team's records are gone and its node is freed at the end of the frame.
+  engine::Signal<WSTeamUnit*> team_removed;
 
   NavigationAgentCustom* get_navigation_agent() const { return navigation_agent_custom_node; }
+  WSTeamAIExecute* get_ai_execute() const { return ws_team_ai_execute_node; }
 
   // ---- Members ----
   engine::String team_id;
@@ -205,7 +222,6 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   void play_count_shown(bool shown);
   void _on_NavigationAgentCustom_reached_stage_sign() {}
   void _on_NavigationAgentCustom_reached_final_sign();
-  void _on_BattleTimer_timeout() {}
   CureReport cure_hp(double seconds);
   double cure_injury(double seconds);
   void leave_status(ActionStatus status);

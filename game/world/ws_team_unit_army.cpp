@@ -2,6 +2,7 @@
 
 #include "engine/physics/area_2d.h"
 #include "engine/scene/scene_library.h"
+#include "game/state/global_army_data_utils.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/ws_team_ai_execute.h"
 
@@ -34,6 +35,12 @@ void WSTeamUnitArmy::init_data(engine::Dictionary army_json, engine::Navigation2
   set_navigation(nav_node);
   ws_team_ai_execute_node->execute_ai(*this);
   common_tail();
+}
+
+void WSTeamUnitArmy::handle_team_meet(WSTeamUnit& other) {
+  GlobalArmyDataUtils::add_battle_info(team_id, other.team_id, BattleConstants::JOIN_BATTLE_TYPE_ENUM::ATTACK);
+  battle(other);
+  other.battle(*this);
 }
 
 void WSTeamUnitArmy::_handle_reached() { ws_team_ai_execute_node->ai_stage_task_finish_check(); }

@@ -18,6 +18,8 @@ class WSTeamUnitArmy : public WSTeamUnit {
 
  protected:
   void _handle_reached() override;
+  // Both armies fight on the world map, the met one joining any battle either is in.
+  void handle_team_meet(WSTeamUnit& other) override;
 };
 
 }  // namespace sandtable

@@ -125,6 +125,11 @@ void WSTeamUnitPlayer::_handle_reached() {
   open_castle_menu_sign.emit();
 }
 
+void WSTeamUnitPlayer::handle_team_meet(WSTeamUnit& other) {
+  if (WorldScene* world = world_scene()) world->stop();
+  open_team_meet_page.emit(this, &other);
+}
+
 double WSTeamUnitPlayer::_cure_timer_do_some_dif(double /*seconds*/) { return _learn_skill(); }
 
 double WSTeamUnitPlayer::_learn_skill() {

@@ -30,6 +30,7 @@ class WSTeamUnitPlayer : public WSTeamUnit {
 
  protected:
   void _handle_reached() override;
+  void handle_team_meet(WSTeamUnit& other) override;
   double _cure_timer_do_some_dif(double seconds) override;
   void _on_CheckBox_area_entered(engine::Area2D* area) override;
   void _on_CheckBox_area_exited(engine::Area2D* area) override;

@@ -17,6 +17,7 @@
 #include "render_test_support.h"
 
 using namespace engine;
+using render_test::Caption;
 using render_test::pixel;
 using render_test::Rgb;
 
@@ -27,20 +28,6 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kWhite{255, 255, 255};
-
-class Caption : public Node2D {
- public:
-  Caption(std::string text, int size) : Node2D("Caption"), text_(std::move(text)), size_(size) {}
-  void _draw() override {
-    ++draws;
-    draw_string(Font::get(size_), {}, text_, Color(1, 1, 1));
-  }
-  int draws = 0;
-
- private:
-  std::string text_;
-  int size_;
-};
 
 class DrawingTest : public render_test::ResourceFolderTest {
  protected:

@@ -12,6 +12,8 @@
 #include "engine/core/math.h"
 #include "engine/platform/resource_files.h"
 #include "engine/render/canvas_renderer.h"
+#include "engine/render/font.h"
+#include "engine/render/node2d.h"
 #include "engine/render/render_backend.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/render/texture.h"
@@ -45,6 +47,21 @@ class ResourceFolderTest : public ::testing::Test {
   }
 
   fs::path root_;
+};
+
+// One line of white text in the game font, counting its redraws.
+class Caption : public engine::Node2D {
+ public:
+  Caption(std::string text, int size) : engine::Node2D("Caption"), text_(std::move(text)), size_(size) {}
+  void _draw() override {
+    ++draws;
+    draw_string(engine::Font::get(size_), {}, text_, engine::Color(1, 1, 1));
+  }
+  int draws = 0;
+
+ private:
+  std::string text_;
+  int size_;
 };
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

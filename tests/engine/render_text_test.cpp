@@ -119,3 +119,33 @@ TEST(Font, RenderedLinesAreCachedBySizeAndText) {
   EXPECT_NE(bigger, line);
   EXPECT_GT(bigger->get_width(), line->get_width());
 }
+
+namespace {
+
+// Open file descriptors of this process that lead to `file`.
+int open_handles(const std::filesystem::path& file) {
+  const std::filesystem::path target = std::filesystem::canonical(file);
+  int handles = 0;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(fd.path(), error) == target) ++handles;
+  }
+  return handles;
+}
+
+}  // namespace
+
+TEST(Font, EverySizeSharesOneReadOfTheFile) {
+  std::string error;
+  const std::optional<FontFile> file = Fonts::find_cjk_font(nullptr, error);
+  ASSERT_TRUE(file) << error;
+  auto face = std::make_shared<FontFace>(file);
+  const Font font(face, 16);
+  const double width = font.get_string_size("士兵").x;
+  // More window sizes than the faces kept open: size 16 is closed on the way.
+  for (int pixels = 17; pixels < 17 + static_cast<int>(FontFace::kCachedSizes) + 4; ++pixels) {
+    ASSERT_NE(face->render_line(pixels, "士兵"), nullptr) << pixels;
+  }
+  EXPECT_EQ(open_handles(file->path), 0);
+  EXPECT_EQ(font.get_string_size("士兵").x, width);
+}

@@ -219,7 +219,8 @@ TEST(HateDegree, HitSequences) {
       {"melee between", true, 100, {{'h', 0}, {'m', 0}, {'d', 300}, {'h', 1}}, -1, false},
       {"no target at first hit", true, -1, {{'h', 0}, {'d', 10}, {'h', 1}}, 1, true},
       {"latest living shooter", true, 100, {{'h', 0}, {'k', 1}, {'d', 300}, {'h', 1}}, 0, true},
-      {"all shooters gone", true, 100, {{'h', 0}, {'f', 1}, {'k', 0}, {'d', 300}, {'h', 1}}, -1, true},
+      // The second arrow's shooter fell while it flew; the first was freed since.
+      {"all shooters gone", true, 100, {{'h', 0}, {'f', 0}, {'k', 1}, {'d', 300}, {'h', 1}}, -1, true},
   };
   for (const Case& c : cases) {
     engine::SceneTree tree;

@@ -63,8 +63,9 @@ TEST_F(DayAndNightTest, SavesTheTintAndPhaseAndLightsTheBuildings) {
   for (const char* name : {"Castle0001", "City0001", "Village0003", "Wharf0001"}) {
     const Location* location = world_->get_location_node(name);
     ASSERT_NE(location, nullptr) << name;
-    EXPECT_DOUBLE_EQ(location->get_light_energy(), 0.25) << name;
+    EXPECT_DOUBLE_EQ(location->get_light_energy(), location->light_engry_max * 0.5) << name;
   }
+  EXPECT_DOUBLE_EQ(world_->get_location_node("City0001")->get_light_energy(), 0.25);
   EXPECT_EQ(world_->get_location_node("Nowhere0001"), nullptr);
 }
 

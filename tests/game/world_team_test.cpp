@@ -27,9 +27,10 @@ class DrivenArmy : public WSTeamUnitArmy {
 
 class WorldTeamTest : public test_support::WorldTest {
  protected:
-  DrivenArmy& add_driven_army(engine::Array team_data, engine::Vector2 position = {3000, 2000}) {
+  DrivenArmy& add_driven_army(engine::Array team_data, engine::Vector2 position = {3000, 2000},
+                              int64_t identity = Identity::ROBBER) {
     auto* army = world_->get_team_list_node()->add_child(std::make_unique<DrivenArmy>());
-    army->init_data(army_json("team_driven", team_data, position), world_->get_navigation_node());
+    army->init_data(army_json("team_driven", team_data, position, identity), world_->get_navigation_node());
     return *army;
   }
 
@@ -165,7 +166,8 @@ TEST_F(WorldTeamTest, PlayerRatesTeamsInViewByDistance) {
 
 TEST_F(WorldTeamTest, StatusMachine) {
   start_world();
-  DrivenArmy& team = add_driven_army(soldiers(kInfantry, 3));
+  // A team without an AI, so only the test changes its status.
+  DrivenArmy& team = add_driven_army(soldiers(kInfantry, 3), {3000, 2000}, Identity::VAGRANT);
   std::vector<Status> seen;
   team.action_status_changed.connect([&seen](WSTeamUnit*, Status status) { seen.push_back(status); });
   team._change_action_status(Status::WALK);

@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/animation/builtin_properties.h"
 #include "engine/core/random.h"
+#include "engine/platform/resource_files.h"
 #include "engine/scene/scene_library.h"
 #include "game/state/global_army_data.h"
 #include "game/state/start_up_preparation.h"
@@ -21,6 +23,12 @@ const char* status_name(int64_t status) {
 }
 
 Session::Session(uint64_t seed) {
+  // The pictures lie in the build folder's resource/, one above this tool.
+  const std::filesystem::path root = engine::Resources::get_root();
+  const std::filesystem::path build = (root / "..").lexically_normal();
+  if (!std::filesystem::exists(root / "resource") && std::filesystem::exists(build / "resource")) {
+    engine::Resources::set_root(build);
+  }
   engine::register_builtin_properties();
   sandtable::register_battle_unit_scenes();
   engine::global_random().set_seed(seed);

@@ -8,6 +8,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/shape_2d.h"
+#include "engine/render/camera2d.h"
 #include "engine/render/screenshot.h"
 #include "game/battle/unit/battle_collision_layers.h"
 #include "game/battle/unit/ray_detect.h"
@@ -84,8 +85,6 @@ class FieldView : public engine::Node2D {
   explicit FieldView(std::vector<sandtable::BSTeamUnit*> units) : Node2D("FieldView"), units_(std::move(units)) {
     trails_.resize(units_.size());
     set_z_index(-1);
-    // The whole field fits the screenshot's design size.
-    set_scale({0.75, 0.75});
   }
 
   void _physics_process(double /*delta*/) override {
@@ -155,6 +154,11 @@ int run_walk(const WalkOptions& options) {
     units.push_back(unit);
   }
   field->add_child(std::make_unique<FieldView>(units));
+  // The whole field fits the screenshot's design size (640 × 360).
+  auto* camera = field->create_child<engine::Camera2D>();
+  camera->set_position(kFieldSize * 0.5);
+  camera->set_zoom({kFieldSize.x / 640.0, kFieldSize.x / 640.0});
+  camera->make_current();
   session.step();
   for (size_t i = 0; i < units.size(); ++i) {
     units[i]->set_walk_target(options.to + Vector2(0, 24.0 * static_cast<double>(i)));

@@ -9,6 +9,18 @@ int main(int argc, char** argv) {
   worldsim::Options options;
   if (!worldsim::parse_options(argc, argv, options)) return 2;
   worldsim::Session session(options.seed);
+  if (options.economy_passes) {
+    worldsim::run_economy(session, *options.economy_passes);
+    return 0;
+  }
+  if (options.ai_seconds) {
+    worldsim::run_ai(session, *options.ai_seconds);
+    return 0;
+  }
+  if (options.annex) {
+    worldsim::run_annex(session);
+    return 0;
+  }
   if (options.wound_percent) worldsim::apply_wound(session, *options.wound_percent);
   worldsim::Report report(session);
   if (options.walk) {

@@ -10,7 +10,11 @@ namespace {
 
 void print_usage() {
   std::fputs(
-      "usage: worldsim [--walk X,Y | --goto LOCATION] [--wound PCT] [--seed S] [--seconds N] [--every T]\n", stderr);
+      "usage: worldsim [--walk X,Y | --goto LOCATION] [--wound PCT] [--seed S] [--seconds N] [--every T]\n"
+      "       worldsim --economy N [--seed S]\n"
+      "       worldsim --ai SECONDS [--seed S]\n"
+      "       worldsim --annex [--seed S]\n",
+      stderr);
 }
 
 bool parse_point(const std::string& text, engine::Vector2& point) {
@@ -34,6 +38,10 @@ bool parse_number(const std::string& text, double& value) {
 bool parse_options(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
+    if (flag == "--annex") {
+      options.annex = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       print_usage();
       return false;
@@ -56,6 +64,12 @@ bool parse_options(int argc, char** argv, Options& options) {
     } else if (flag == "--seconds") {
       ok = parse_number(value, number) && number > 0.0;
       options.seconds = number;
+    } else if (flag == "--economy") {
+      ok = parse_number(value, number) && number >= 1.0 && number == static_cast<double>(static_cast<int64_t>(number));
+      options.economy_passes = static_cast<int64_t>(number);
+    } else if (flag == "--ai") {
+      ok = parse_number(value, number) && number > 0.0;
+      options.ai_seconds = number;
     } else if (flag == "--every") {
       ok = parse_number(value, number) && number > 0.0;
       options.every = number;
@@ -70,6 +84,11 @@ bool parse_options(int argc, char** argv, Options& options) {
   }
   if (options.walk && options.go_to) {
     std::fputs("worldsim: --walk and --goto exclude each other\n", stderr);
+    return false;
+  }
+  const int modes = (options.economy_passes ? 1 : 0) + (options.ai_seconds ? 1 : 0) + (options.annex ? 1 : 0);
+  if (modes > 1 || (modes == 1 && (options.walk || options.go_to || options.wound_percent))) {
+    std::fputs("worldsim: --economy, --ai and --annex run alone\n", stderr);
     return false;
   }
   return true;

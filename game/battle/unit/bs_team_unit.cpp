@@ -57,7 +57,7 @@ BSTeamUnit::BSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
       create_child<engine::CollisionShape2D>("CollisionShape2D", std::make_shared<engine::CircleShape2D>(kBodyRadius));
 
   shadow_node = add_sprite(*this, "Shadow");
-  CommonUtils::update_texture(*shadow_node, "resource/bs/unit/unit_shadow.png");
+  CommonUtils::update_texture(*shadow_node, "resource/bs/unit/unit_shadow_player.png");
   selected_effect_node = add_sprite(*this, "SelectedEffect");
   selected_effect_node->set_visible(false);
   for (const char* layer_name : kLayerNames) layer_nodes_.push_back(add_sprite(*this, layer_name));

@@ -285,6 +285,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   engine::AnimationPlayer* effect_animation_player_node = nullptr;
   engine::Node* attack_sfx_node = nullptr;
   int64_t die_blood_index_ = 0;
+  std::string last_animation_request_;
 };
 
 }  // namespace sandtable

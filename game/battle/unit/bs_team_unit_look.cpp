@@ -37,14 +37,19 @@ constexpr double kHorseMoveSpeed = 1.4;
 // Layers mirrored by a change of facing; the horse only in ALL mode.
 constexpr std::array<const char*, 9> kMirroredLayers{
     {"OffhandWeapon", "BShield", "Body", "Hair", "Helmet", "Armour", "Shoes", "MainWeapon", "BloodEffect"}};
-struct ArmourSlot {
+struct LookSlot {
   engine::Dictionary UnitAttributeValues::*record;
   const char* sprite;
 };
-constexpr std::array<ArmourSlot, 4> kArmourSlots{{{&UnitAttributeValues::armour, "Armour"},
-                                                 {&UnitAttributeValues::helmet, "Helmet"},
-                                                 {&UnitAttributeValues::shoes, "Shoes"},
-                                                 {&UnitAttributeValues::horse, "Horse"}}};
+// The worn items and the weapons in hand, each on its layer.
+constexpr std::array<LookSlot, 8> kLookSlots{{{&UnitAttributeValues::body, "Body"},
+                                             {&UnitAttributeValues::hair, "Hair"},
+                                             {&UnitAttributeValues::armour, "Armour"},
+                                             {&UnitAttributeValues::helmet, "Helmet"},
+                                             {&UnitAttributeValues::shoes, "Shoes"},
+                                             {&UnitAttributeValues::horse, "Horse"},
+                                             {&UnitAttributeValues::main_weapon, "MainWeapon"},
+                                             {&UnitAttributeValues::offhand_weapon, "OffhandWeapon"}}};
 
 struct PlayedName {
   std::string name;
@@ -98,17 +103,22 @@ void BSTeamUnit::_init_look() {
   for (engine::Sprite* layer : layer_nodes_) {
     layer->set_hframes(Layout::COLUMNS);
     layer->set_vframes(Layout::rows_of(sheet));
-    layer->set_offset({0.0, static_cast<double>(-Layout::CELL_SIZE / 2)});
+    // A foot soldier's feet at the unit's origin; a rider's layers are raised below.
+    layer->set_offset({static_cast<double>(Layout::CELL_SIZE / 2 - Layout::FIGURE_CENTER_X),
+                       static_cast<double>(Layout::CELL_SIZE / 2 - Layout::FOOT_GROUND_Y)});
   }
   horse_node->set_visible(is_mounted());
   get_node_as<engine::Sprite>("BShield")->set_visible(!values->b_shield_json.get("uid", "").as_string().empty());
   CommonUtils::update_texture(*selected_effect_node, selected_effect_path());
-  for (const ArmourSlot& slot : kArmourSlots) {
+  for (const LookSlot& slot : kLookSlots) {
     const engine::Dictionary resolved = WeaponUtils::get_weapon_json((*values).*slot.record);
-    CommonUtils::update_texture(*get_node_as<engine::Sprite>(slot.sprite),
-                                WeaponUtils::get_texture_path(resolved, values->arms_type),
+    const engine::String path = resolved.is_empty() ? engine::String() : WeaponUtils::get_texture_path(resolved, values->arms_type);
+    CommonUtils::update_texture(*get_node_as<engine::Sprite>(slot.sprite), path,
                                 WeaponUtils::get_defalut_color(resolved.get("color")));
   }
+  const engine::String b_shield = values->b_shield_json.get("uid", "").as_string();
+  CommonUtils::update_texture(*get_node_as<engine::Sprite>("BShield"),
+                              b_shield.empty() ? engine::String() : WeaponUtils::get_b_shield_texture_path(b_shield, values->arms_type));
   if (is_mounted()) {
     const double raise = static_cast<double>(UnitConfig::CAVALRY_NODE_POSITION_ADD);
     for (engine::Sprite* layer : layer_nodes_) CommonUtils::update_position_add_y(*layer, raise);
@@ -117,6 +127,10 @@ void BSTeamUnit::_init_look() {
     CommonUtils::update_position_add_y(*hurt_box_node, -20.0);
     CommonUtils::update_position_add_y(*get_node_as<engine::Node2D>("FlyerAdhereList"), -16.0);
     hurt_effect_list_node->set_position({0.0, -16.0});
+    // Shadow and ring go where the raised hooves stand.
+    const double hooves = raise + (Layout::MOUNTED_GROUND_Y - Layout::FOOT_GROUND_Y);
+    CommonUtils::update_position_add_y(*shadow_node, hooves);
+    CommonUtils::update_position_add_y(*selected_effect_node, hooves);
   }
   damage_effect_list_node->set_position({0.0, static_cast<double>(_handle_y(-38))});
   _init_animations();
@@ -150,16 +164,20 @@ void BSTeamUnit::_init_effect_animations() {
 }
 
 void BSTeamUnit::_handle_animation(std::string_view animation, bool force) {
+  // Walking asks every frame: the same request while it plays costs nothing.
+  if (!force && animation == last_animation_request_ && animation_player_node->is_playing()) return;
+  last_animation_request_ = animation;
   PlayedName played{std::string(animation), 1.0};
   if (is_mounted()) played = mounted_name(animation);
   if (!animation_player_node->has_animation(played.name)) return;
-  if (force || animation_player_node->get_current_animation() != played.name) {
+  if (force || !animation_player_node->is_playing() || animation_player_node->get_assigned_animation() != played.name) {
     animation_player_node->play(played.name, played.speed);
   }
   if (!is_mounted()) return;
   const bool moving = is_moving_animation(animation);
   const std::string horse = moving ? "horse_move" : "horse_idle";
-  if (force || horse_animation_player_node->get_current_animation() != horse) {
+  if (force || !horse_animation_player_node->is_playing() ||
+      horse_animation_player_node->get_assigned_animation() != horse) {
     horse_animation_player_node->play(horse, moving ? kHorseMoveSpeed : 1.0);
   }
 }
@@ -167,7 +185,8 @@ void BSTeamUnit::_handle_animation(std::string_view animation, bool force) {
 std::string BSTeamUnit::get_body_animation() const { return animation_player_node->get_current_animation(); }
 
 bool BSTeamUnit::is_lance_sprint() const {
-  return get_body_animation() == UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_HORSE_NAME;
+  return animation_player_node->is_playing() &&
+         animation_player_node->get_assigned_animation() == UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_HORSE_NAME;
 }
 
 void BSTeamUnit::_change_node_direction(Direction facing, UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::Value mode) {

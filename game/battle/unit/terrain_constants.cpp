@@ -5,8 +5,8 @@
 namespace sandtable::TerrainUtils {
 
 std::vector<TerrainConstants::TerrainEffect> get_terrain_effect_json(TerrainConstants::TERRAIN_TYPE_ENUM::Value type) {
-  if (type == TerrainConstants::TERRAIN_TYPE_ENUM::FOREST) {
-    return {{"infantry_speed_multiple", 0.9}, {"cavalry_speed_multiple", 0.65}};
+  for (const TerrainConstants::TerrainEffectRow& row : TerrainConstants::TERRAIN_EFFECT_PARAM_DIC) {
+    if (row.type == type) return {row.effects.begin(), row.effects.end()};
   }
   return {};
 }

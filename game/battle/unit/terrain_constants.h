@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +21,16 @@ struct TerrainEffect {
   std::string_view member;
   double value;
 };
+
+struct TerrainEffectRow {
+  TERRAIN_TYPE_ENUM::Value type;
+  std::array<TerrainEffect, 2> effects;
+};
+
+// Terrain type to the members it sets; COMMON has no row.
+inline constexpr std::array<TerrainEffectRow, 1> TERRAIN_EFFECT_PARAM_DIC{{
+    {TERRAIN_TYPE_ENUM::FOREST, {{{"infantry_speed_multiple", 0.9}, {"cavalry_speed_multiple", 0.65}}}},
+}};
 
 }  // namespace sandtable::TerrainConstants
 

@@ -29,8 +29,11 @@ struct Square {
 };
 inline constexpr Square AVATAR_SQUARE{21, 20, 24};
 
-// Where the figure stands in a cell: the feet on foot, the hooves mounted (the rider's layers
-// are raised by the unit as a whole, so both sheets keep the rider's head in the avatar square).
+// Where the figure stands in a cell: the feet on foot, the hooves on the mounted grid. Both
+// grids keep the head in the avatar square, so the rider sits where a man on foot stands and
+// the horse is drawn below him; once the unit raises a rider's layers by its cavalry offset
+// (-22 px), his hooves stand MOUNTED_GROUND_Y - 22 below the cell's top, which is where the
+// ground of a mounted unit (its shadow, its ring) belongs.
 inline constexpr int FIGURE_CENTER_X = 33;
 inline constexpr int FOOT_GROUND_Y = 61;
 inline constexpr int MOUNTED_GROUND_Y = 63;

@@ -1,0 +1,13 @@
+// The sandbox save loader on arbitrary bytes, from the state of program start: it refuses or loads, never crashes.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/support/game_fixture.h"
+#include "game/state/save_game_utils.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz_support::prepare_game();
+  fuzz_support::reset_game_state();
+  sandtable::SaveGameUtils::load_game_from_bytes(engine::Bytes(data, data + size));
+  return 0;
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_event.h"
+#include "engine/scene/main_loop.h"
+#include "engine/scene/scene_tree.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Overrides one callback only, so that the passes learn to skip the others.
+class Worker : public Node {
+ public:
+  explicit Worker(std::string name) : Node(std::move(name)) {}
+  void _process(double) override { calls.push_back(get_name()); }
+};
+
+class Stepper : public Node {
+ public:
+  explicit Stepper(std::string name) : Node(std::move(name)) {}
+  void _physics_process(double) override { calls.push_back("step " + get_name()); }
+};
+
+class Listener : public Node {
+ public:
+  explicit Listener(std::string name) : Node(std::move(name)) {}
+  void _input(const InputEvent&) override { calls.push_back("input " + get_name()); }
+};
+
+class PassTest : public ::testing::Test {
+ protected:
+  void SetUp() override { calls.clear(); }
+  std::vector<std::string> one_frame() {
+    calls.clear();
+    run_headless(tree, 1);
+    std::vector<std::string> processed;
+    for (const std::string& c : calls) {
+      if (c.rfind("step ", 0) != 0) processed.push_back(c);
+    }
+    return processed;
+  }
+  using Names = std::vector<std::string>;
+  SceneTree tree;
+};
+
+}  // namespace
+
+TEST_F(PassTest, ProcessingFollowsTreeOrderThroughSwitchesMovesAndReparenting) {
+  Node* root = tree.get_root();
+  Worker* a = root->create_child<Worker>("A");
+  Node* idle = a->create_child<Node>("Idle");
+  Worker* b = idle->create_child<Worker>("B");
+  Worker* c = a->create_child<Worker>("C");
+  Worker* d = root->create_child<Worker>("D");
+  EXPECT_EQ(one_frame(), (Names{"A", "B", "C", "D"}));
+  // The plain nodes (the root too) have left the passes once their class was seen.
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), 4u);
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PHYSICS_PROCESS), 0u);
+  root->create_child<Node>("Later");
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), 4u);
+  EXPECT_EQ(one_frame(), (Names{"A", "B", "C", "D"}));
+
+  c->set_process(false);
+  b->set_process(false);
+  EXPECT_EQ(one_frame(), (Names{"A", "D"}));
+  c->set_process(true);
+  EXPECT_FALSE(b->is_processing());
+  b->set_process(true);
+  EXPECT_EQ(one_frame(), (Names{"A", "B", "C", "D"}));
+
+  root->move_child(d, 0);
+  EXPECT_EQ(one_frame(), (Names{"D", "A", "B", "C"}));
+  a->move_child(c, 0);
+  EXPECT_EQ(one_frame(), (Names{"D", "A", "C", "B"}));
+
+  // B (with its parent) moves under D, then A leaves and comes back last.
+  d->add_child(a->remove_child(idle));
+  EXPECT_EQ(one_frame(), (Names{"D", "B", "A", "C"}));
+  std::unique_ptr<Node> taken = root->remove_child(a);
+  EXPECT_EQ(one_frame(), (Names{"D", "B"}));
+  c->set_process(false);  // switched off outside the tree, stays off inside
+  root->add_child(std::move(taken));
+  EXPECT_EQ(one_frame(), (Names{"D", "B", "A"}));
+  idle->set_process(true);  // a class with nothing to do stays off the pass
+  EXPECT_EQ(one_frame(), (Names{"D", "B", "A"}));
+}
+
+TEST_F(PassTest, NodesAddedOrFreedDuringAPassAndTheOtherPasses) {
+  Node* root = tree.get_root();
+  Stepper* stepper = root->create_child<Stepper>("S");
+  root->create_child<Worker>("first");
+  Worker* doomed = root->create_child<Worker>("doomed");
+  Listener* low = root->create_child<Listener>("low");
+  root->create_child<Listener>("high");
+  // `first` frees `doomed` and adds a worker during the pass; neither runs in it.
+  class Spawner : public Worker {
+   public:
+    using Worker::Worker;
+    void _process(double delta) override {
+      Worker::_process(delta);
+      if (!victim) return;
+      get_parent()->remove_child(victim).reset();
+      victim = nullptr;
+      get_parent()->create_child<Worker>("late");
+    }
+    Node* victim = nullptr;
+  };
+  Spawner* spawner = root->create_child<Spawner>("spawner");
+  root->move_child(spawner, 1);
+  spawner->victim = doomed;
+  EXPECT_EQ(one_frame(), (Names{"spawner", "first"}));
+  EXPECT_EQ(one_frame(), (Names{"spawner", "first", "late"}));
+  EXPECT_EQ(calls.front(), "step S");
+  stepper->set_physics_process(false);
+  calls.clear();
+  run_headless(tree, 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "step S"), 0);
+
+  calls.clear();
+  tree.push_input(InputEventKey(Key::SPACE, true));
+  EXPECT_EQ(calls, (Names{"input high", "input low"}));  // last in tree order first
+  low->set_process_input(false);
+  calls.clear();
+  tree.push_input(InputEventKey(Key::SPACE, true));
+  EXPECT_EQ(calls, (Names{"input high"}));
+}
+
+TEST_F(PassTest, PauseModesFollowTheirParentsChanges) {
+  Node* root = tree.get_root();
+  Node* battle = root->create_child<Node>("Battle");
+  Worker* unit = battle->create_child<Worker>("unit");
+  Node* gear = unit->create_child<Node>("gear");
+  Worker* part = gear->create_child<Worker>("part");
+  Worker* halted = gear->create_child<Worker>("halted");
+  halted->set_pause_mode(PauseMode::STOP);
+  Node* menu = root->create_child<Node>("Menu");
+  menu->set_pause_mode(PauseMode::PROCESS);
+  tree.set_pause(true);
+  EXPECT_EQ(one_frame(), Names{});
+
+  battle->set_pause_mode(PauseMode::PROCESS);
+  EXPECT_TRUE(part->can_process());
+  EXPECT_EQ(one_frame(), (Names{"unit", "part"}));
+  gear->set_pause_mode(PauseMode::STOP);
+  EXPECT_EQ(one_frame(), (Names{"unit"}));
+  gear->set_pause_mode(PauseMode::INHERIT);
+  battle->set_pause_mode(PauseMode::INHERIT);
+  EXPECT_EQ(one_frame(), Names{});
+
+  // Moving under another parent takes that parent's mode.
+  menu->add_child(battle->remove_child(unit));
+  EXPECT_EQ(one_frame(), (Names{"unit", "part"}));
+  menu->set_pause_mode(PauseMode::STOP);
+  EXPECT_FALSE(unit->can_process());
+  EXPECT_EQ(one_frame(), Names{});
+  tree.set_pause(false);
+  EXPECT_EQ(one_frame(), (Names{"unit", "part", "halted"}));
+}

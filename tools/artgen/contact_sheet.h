@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "tools/artgen/job_registry.h"
+
+namespace artgen {
+
+// Tiles the written pictures of the jobs, each scaled into a square with its name under it,
+// into one PNG for review. False when nothing could be read or the sheet not written.
+bool write_contact_sheet(const std::vector<const Job*>& jobs, const std::filesystem::path& root,
+                         const std::filesystem::path& sheet_file);
+
+}  // namespace artgen

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace artgen {
+
+// Every soldier kind of the registry drawn as the game stacks it: the written layer sheets of
+// its look and equipment, tinted, frame 0 of idle, with the kind's uid under it. For review.
+bool write_figure_sheet(const std::filesystem::path& root, const std::filesystem::path& sheet_file);
+
+}  // namespace artgen
