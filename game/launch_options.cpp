@@ -39,6 +39,12 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       const std::string* value = next_value();
       if (!value) return std::nullopt;
       options.load_save_name = *value;
+    } else if (arg == "--dev-scene") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      options.dev_scene = *value;
+    } else if (arg == "--rain") {
+      options.rain = true;
     } else if (arg == "--help" || arg == "-h") {
       options.show_help = true;
     } else {
@@ -56,12 +62,15 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
          "                 [--new-sandbox | --load NAME]\n"
+         "                 [--dev-scene NAME [--rain]]\n"
          "  --headless         run with no window and no sound\n"
          "  --frames N         stop after N frames of 1/60 s\n"
          "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n"
          "  --ui-showcase      show a sample screen of the interface controls (for developers)\n"
          "  --new-sandbox      start a new sandbox game on the world map (for developers)\n"
-         "  --load NAME        load the sandbox save NAME and start on the world map (for developers)\n";
+         "  --load NAME        load the sandbox save NAME and start on the world map (for developers)\n"
+         "  --dev-scene NAME   open a developer scene instead of the game (forest: battlefield objects)\n"
+         "  --rain             a developer scene's battle weather is rain\n";
 }
 
 }  // namespace sandtable

@@ -17,6 +17,9 @@ struct LaunchOptions {
   // Developer shortcuts past the start screen: a new sandbox game, or a sandbox save by name.
   bool new_sandbox = false;
   std::string load_save_name;
+  // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
+  std::string dev_scene;
+  bool rain = false;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.

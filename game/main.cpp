@@ -12,6 +12,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/ui_showcase.h"
+#include "game/dev/dev_scenes.h"
 #include "game/launch_options.h"
 #include "game/start/first_menu.h"
 #include "game/state/start_up_preparation.h"
@@ -58,6 +59,16 @@ int main(int argc, char** argv) {
   if (!options->load_save_name.empty() && !sandtable::enter_saved_sandbox_game(options->load_save_name)) {
     std::fprintf(stderr, "sandtable: the save %s cannot be loaded\n", options->load_save_name.c_str());
     return 1;
+  }
+  if (!options->dev_scene.empty()) {
+    auto scene = sandtable::DevScenes::make(options->dev_scene, {.rain = options->rain});
+    if (!scene) {
+      std::fprintf(stderr, "unknown developer scene: %s\nknown scenes:", options->dev_scene.c_str());
+      for (const std::string& name : sandtable::DevScenes::names()) std::fprintf(stderr, " %s", name.c_str());
+      std::fputs("\n", stderr);
+      return 2;
+    }
+    tree.get_root()->add_child(std::move(scene));
   }
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/unit/unit_constant.h"
+#include "game/world/world_collision_layers.h"
 
 // The collision layers of the battlefield; bits count from 0.
 namespace sandtable::BattleCollisionLayers {
@@ -23,5 +24,16 @@ inline constexpr uint32_t FLYER_HIT = 1u << 21;
 inline constexpr uint32_t UNIT_BODY_MASK = UNIT_BODY | (1u << GROUND_FLOOR_BIT);
 // Forest areas see only unit hurt boxes.
 inline constexpr uint32_t FOREST_MASK = PLAYER_SIDE_HURT | ENEMY_SIDE_HURT;
+// Trees' see-through areas count hurt boxes too; a see-through object counts unit bodies.
+inline constexpr uint32_t TREE_SEE_THROUGH_MASK = PLAYER_SIDE_HURT | ENEMY_SIDE_HURT;
+inline constexpr uint32_t OBJECT_SEE_THROUGH_MASK = UNIT_BODY;
+// Trees catch flyers by their hit areas, armed or not.
+inline constexpr uint32_t TREE_FLYER_CATCH_MASK = FLYER_HIT;
+
+// World and battle may share a physics space: their layers stay apart.
+inline constexpr uint32_t ALL_BATTLE_LAYERS = UNIT_BODY | FLYER_TARGET | BLOCK_VIEW | (1u << GROUND_FLOOR_BIT) |
+                                              (1u << WALL_TOP_BIT) | PLAYER_SIDE_HURT | ENEMY_SIDE_HURT | FLYER_HIT;
+static_assert((ALL_BATTLE_LAYERS & (WorldCollisionLayers::TEAM_BODY | WorldCollisionLayers::MEET_AREA |
+                                    WorldCollisionLayers::CHECKED_AREA | WorldCollisionLayers::MOUSE_AREA)) == 0);
 
 }  // namespace sandtable::BattleCollisionLayers

@@ -64,6 +64,7 @@ BSTeamUnit::BSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   horse_node = layer_nodes_.front();
 
   hurt_box_node = add_child(std::make_unique<HurtBox>());
+  hurt_box_node->area_entered.connect(this, &BSTeamUnit::_on_HurtBox_area_entered);
   ray_detect_node = add_child(std::make_unique<RayDetect>());
   navigation_agent_custom_node = add_child(std::make_unique<NavigationAgentCustom>());
   auto* script = add_holder(*this, "Script");

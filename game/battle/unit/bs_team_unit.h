@@ -11,6 +11,7 @@
 #include "engine/core/variant.h"
 #include "engine/physics/physics_body_2d.h"
 #include "engine/scene/task.h"
+#include "game/battle/unit/flyer_hit.h"
 #include "game/battle/unit/hate_degree_system.h"
 #include "game/battle/unit/terrain_constants.h"
 #include "game/battle/unit/unit_sheet_layout.h"
@@ -20,6 +21,7 @@
 
 namespace engine {
 class AnimationPlayer;
+class Area2D;
 class CollisionShape2D;
 class Label;
 class Sprite;
@@ -110,6 +112,15 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void set_attack_target(engine::Node2D* target) { attack_target = target; }
   engine::Node2D* get_hate_attack_target() const override { return attack_target.get(); }
   void change_attack_target_bo_hate(engine::Node2D* shooter) override;
+
+  // ---- Projectiles ----
+  // Where projectiles aim: the hurt area's global position.
+  engine::Vector2 get_flyer_hurt_position() const;
+  // Launches one projectile from the start point at the attack target.
+  void _shot_parabola_flyer02(engine::Vector2 start_position, double attack);
+  void _on_HurtBox_area_entered(engine::Area2D* area);
+  // The damage intake of a projectile or stone hit.
+  void hurt_by_flyer(const FlyerHit& hit);
 
   // ---- Siege-machine crew ----
   void machine_call_worker(engine::Node* machine, int64_t worker_index, engine::Vector2 position);

@@ -1,3 +1,4 @@
+#include "game/battle/object/battle_object_scenes.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 
 #include "engine/render/sprite.h"
@@ -103,6 +104,8 @@ void register_battle_unit_scenes() {
     library.register_scene(BSTeamUnitEnemy::SCENE_PATH, [] { return std::make_unique<BSTeamUnitEnemy>(); });
     library.register_scene(BSTeamUnitTeammate::SCENE_PATH, [] { return std::make_unique<BSTeamUnitTeammate>(); });
     HurtBox::register_scene();
+    // Units make flyers, stuck copies and shields by path.
+    register_battle_object_scenes();
     return true;
   }();
   (void)registered;

@@ -19,9 +19,10 @@ void HurtBox::register_scene() {
 }
 
 HurtBox::HurtBox() : Area2D("HurtBox") {
-  // The side's layer is set by the unit; the flyers' layer is common to all.
+  // The side's layer is set by the unit; the flyers' layer is common to all. It watches
+  // nothing itself: a flyer is seen only once it arms and its own mask takes FLYER_TARGET.
   set_collision_layer(BattleCollisionLayers::FLYER_TARGET);
-  set_collision_mask(BattleCollisionLayers::FLYER_HIT);
+  set_collision_mask(0);
   auto box = std::make_shared<engine::RectangleShape2D>();
   box->set_extents({kHalfWidth, kHalfHeight});
   auto* shape = create_child<engine::CollisionShape2D>("CollisionShape2D", box);
