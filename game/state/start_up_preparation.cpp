@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_tree.h"
 #include "game/campaign/global_cm_data.h"
+#include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/equipment/equipment_list_body.h"
 #include "game/equipment/equipment_list_hair.h"
 #include "game/menu/menu_scenes.h"
@@ -50,6 +51,7 @@ void register_scenes() {
   register_menu_scenes();
   register_ui_scenes();
   register_world_scenes();
+  register_battle_unit_scenes();
 }
 
 void run(engine::SceneTree& tree) {

@@ -195,6 +195,14 @@ void add_missiles(JobRegistry& jobs) {
       gear_shapes::missile(c.cr(), look, {width / 2.0, c.height() / 2.0}, bolt ? 3.0 : 1.4);
     });
   }
+  // A flyer whose shooter names no missile: a plain arrow pointing right.
+  jobs.add_picture("resource/bs/flyer/arrow.png", 14, 3, [](Canvas& c) {
+    line(c.cr(), {1, 1.5}, {11, 1.5}, 1.0, palette::WOOD);
+    line(c.cr(), {0, 0.5}, {3, 1.5}, 0.8, Rgba::hex(0xe8e0d0));
+    line(c.cr(), {0, 2.5}, {3, 1.5}, 0.8, Rgba::hex(0xe8e0d0));
+    line(c.cr(), {10, 0.3}, {14, 1.5}, 1.0, palette::STEEL);
+    line(c.cr(), {10, 2.7}, {14, 1.5}, 1.0, palette::STEEL);
+  });
   jobs.add_picture("resource/bs/machine/catapult/stone.png", 16, 16, [](Canvas& c) {
     ellipse_path(c.cr(), 8, 8, 6.5, 6);
     fill_shaded(c.cr(), palette::STONE, palette::OUTLINE, 1.2, 2.0);
@@ -275,6 +283,13 @@ void add_forest_map(JobRegistry& jobs) {
     jobs.add_picture(name + "_trunk.png", 100, 128, [kind](Canvas& c) { tree(c.cr(), kind, false); });
     jobs.add_picture(name + "_top.png", 100, 100, [kind](Canvas& c) { tree(c.cr(), kind, true); });
   }
+  // A boulder that turns see-through when units stand behind it.
+  jobs.add_picture(folder + "rock_0001.png", 72, 52, [](Canvas& c) {
+    ellipse_path(c.cr(), 36, 30, 33, 20);
+    fill_shaded(c.cr(), palette::STONE, palette::OUTLINE, 1.6, 4.0);
+    ellipse_path(c.cr(), 26, 22, 12, 6);
+    fill(c.cr(), palette::STONE.shade(1.25));
+  });
   constexpr int kRainCell = 128;
   add_strip(jobs, folder + "rain.png", kRainCell, 4, [](cairo_t* cr, double t) { rain(cr, t * 0.75, false, kRainCell); });
   add_strip(jobs, folder + "splash.png", kRainCell, 4, [](cairo_t* cr, double t) { rain(cr, t, true, kRainCell); });
