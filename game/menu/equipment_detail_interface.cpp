@@ -179,7 +179,7 @@ void EquipmentDetailInterface::init_data(const engine::Dictionary& record) {
   const engine::Dictionary content = WeaponUtils::get_equipment_content(values);
   const bool with_options = !options_node->is_empty();
   options_node->set_visible(with_options);
-  // The content ends with one empty line per special line; the special text is laid below
+  // The content ends with an empty line for each special line; the special text is laid below
   // the ordinary lines instead, so they are measured without them.
   engine::String lines = content.get("content", "").as_string();
   while (!lines.empty() && lines.back() == '\n') lines.pop_back();
