@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
     }
     tree.get_root()->add_child(std::move(scene));
   }
+  const bool developer_start = options->ui_showcase || options->new_sandbox || !options->load_save_name.empty() ||
+                               !options->dev_scene.empty();
+  if (!developer_start) tree.change_scene(sandtable::FirstMenu::SCENE_PATH);
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
     engine::run_headless(tree, options->frames < 0 ? kScreenshotDefaultFrames : options->frames);
