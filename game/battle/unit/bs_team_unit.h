@@ -22,6 +22,7 @@
 namespace engine {
 class AnimationPlayer;
 class Area2D;
+class AudioStreamPlayer;
 class CollisionShape2D;
 class Label;
 class Sprite;
@@ -127,16 +128,26 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void cancel_work();
   void play_animation_force(std::string_view animation, std::optional<Direction> facing);
 
-  // ---- Look ----
-  // Plays a rider-independent animation name: mounted units get their own names, speeds and
-  // the horse's animation.
-  void _handle_animation(std::string_view animation, bool force = false);
+  // ---- Look, animation and sound ----
+  // The single way a body animation starts. Mounted units get their own names, speeds and the
+  // horse's animation; the playing animation is restarted only when forced or when the
+  // moving-shot flag changes.
+  void _handle_animation(std::string_view animation, bool force = false, double playback_speed = 1.0,
+                         bool move_attack = false);
+  // Empty when no body animation plays.
+  std::string _get_current_animation_name() const;
+  // Empty when the horse should stand still.
+  static std::string_view _get_horse_animation_name(std::string_view animation, bool move_attack);
+  void _handle_horse_animation(std::string_view horse_animation);
   void _change_node_direction(Direction facing, UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::Value mode =
                                                     UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::ALL);
+  // Floats a picture over the unit's head.
+  void _head_icon_animation(const engine::String& path);
   UnitSheetLayout::Sheet get_sheet() const {
     return is_mounted() ? UnitSheetLayout::Sheet::MOUNTED : UnitSheetLayout::Sheet::FOOT;
   }
-  std::string get_body_animation() const;
+  engine::AudioStreamPlayer* get_attack_sfx() const { return attack_sfx_node; }
+  bool is_move_attack = false;
 
   void _enter_tree() override;
   void _physics_process(double delta) override;
@@ -219,6 +230,9 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Set-up steps.
   void _init_weather();
   void _init_look();
+  void _handle_cavalry_node();
+  void _handle_skin();
+  void _update_layer_texture(const char* layer, const engine::Dictionary& equipment);
   std::string selected_effect_path() const;
   void _init_animations();
   void _init_effect_animations();
@@ -251,7 +265,6 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Crew duty.
   class SiegeMachineNode* _machine() const;
   void _change_machine_worker_status(WorkerStatus status);
-  void _show_head_icon(const char* path);
 
   bool init_finish_ = false;
   bool is_horse_down_ = false;
@@ -283,7 +296,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   engine::AnimationPlayer* animation_player_node = nullptr;
   engine::AnimationPlayer* horse_animation_player_node = nullptr;
   engine::AnimationPlayer* effect_animation_player_node = nullptr;
-  engine::Node* attack_sfx_node = nullptr;
+  engine::AudioStreamPlayer* attack_sfx_node = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;
 };
