@@ -13,6 +13,7 @@
 #include "engine/scene/task.h"
 #include "game/battle/unit/flyer_hit.h"
 #include "game/battle/unit/hate_degree_system.h"
+#include "game/battle/unit/hurt_observer.h"
 #include "game/battle/unit/terrain_constants.h"
 #include "game/battle/unit/unit_sheet_layout.h"
 #include "game/unit/bs_team_unit_node.h"
@@ -120,8 +121,38 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Launches one projectile from the start point at the attack target.
   void _shot_parabola_flyer02(engine::Vector2 start_position, double attack);
   void _on_HurtBox_area_entered(engine::Area2D* area);
-  // The damage intake of a projectile or stone hit.
+  // A projectile or stone hit: always lands; the attacker is the shooter while it lives.
   void hurt_by_flyer(const FlyerHit& hit);
+
+  // ---- Damage intake ----
+  using AttackBigType = UnitConstant::ATTACK_BIG_TYPE_ENUM::Value;
+  // Every hit on the unit: hit roll, back hit, crit, block and shield wear, defence, hp,
+  // feedback, death and the attacker reactions. A hit without attacker facing (a stone) is
+  // never a back hit.
+  void hurt(int64_t atk, std::optional<Direction> attacker_direction,
+            AttackBigType attack_type = UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE, double distance = 0.0,
+            double distance_max = 0.0, double hit_ratio_min = 1.0, double hit_ratio_max = 1.0,
+            double crit_prob = 0.0, double crit_atk_ratio = 1.0, engine::Node2D* attacker = nullptr,
+            const engine::Dictionary& special_attr = {});
+  // For tools that watch a battle; none in the game.
+  void set_hurt_observer(HurtObserver* observer) { hurt_observer_ = observer; }
+  double _get_remote_hit_ratio(double ratio) const { return ratio * remote_hit_rate_multiple; }
+  // The close-quarters switch of a ranged unit whose weapon set allows it.
+  void _may_be_remote_to_melee(engine::Node2D* attacker);
+  // A hero's hp after a landed hit; the player's side reports it.
+  virtual void _hero_hurt(const engine::String& /*hero_uid*/, double /*current_hp*/) {}
+  UnitConstant::INJURY_LEVEL_ENUM::Value injury_level = UnitConstant::INJURY_LEVEL_ENUM::NONE;
+
+  // ---- Hit feedback ----
+  using DamageType = UnitConstant::DAMAGE_TYPE_ENUM::Value;
+  void _add_hurt_effect(AttackBigType attack_type, DamageType damage_type);
+  // The text is a whole number or "miss".
+  void _add_damage_num_show_effect_node(const std::string& text, DamageType damage_type);
+  // The blood stains of the body for the share of hp left.
+  void _handle_body_blood_effect();
+  void _random_die_blood();
+  // Mirrors the placed blood pool for a unit facing left.
+  void _set_blood_direction();
 
   // ---- Siege-machine crew ----
   void machine_call_worker(engine::Node* machine, int64_t worker_index, engine::Vector2 position);
@@ -299,6 +330,16 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   engine::AudioStreamPlayer* attack_sfx_node = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;
+
+  // Damage intake.
+  void _apply_foot_hit_attrs(engine::Node2D* attacker, const engine::Dictionary& special_attr);
+  // Lowers the e_hp of the shield in that slot by the attack; at 0 or below it breaks.
+  void _wear_shield(const engine::String& weapon_num_str, int64_t atk, HurtOutcome& outcome);
+  void _handle_shield_break(const engine::String& weapon_num_str);
+  void _react_to_attacker(AttackBigType attack_type, engine::Node2D* attacker);
+  void _report_hurt(const HurtOutcome& outcome) const;
+  void _add_hero_tag();
+  HurtObserver* hurt_observer_ = nullptr;
 };
 
 }  // namespace sandtable

@@ -47,12 +47,4 @@ void BSTeamUnit::_on_HurtBox_area_entered(engine::Area2D* area) {
   }
 }
 
-void BSTeamUnit::hurt_by_flyer(const FlyerHit& hit) {
-  // Stand-in for the damage rules (hit roll, back hit, crit, block, defence): the whole
-  // attack is taken and a fall to 0 starts the death, naming the attacker when it lives.
-  if (living_status != Living::LIVING) return;
-  hp = std::max<int64_t>(0, hp - hit.atk);
-  if (hp == 0) _change_action_status(UnitConstant::ACTION_STATUS_ENUM::DIE, hit.attacker);
-}
-
 }  // namespace sandtable

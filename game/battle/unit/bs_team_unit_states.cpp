@@ -190,11 +190,8 @@ void BSTeamUnit::_die(engine::Node2D* attacker) {
                                                   CommonUtils::cosmetic_random());
   const std::string die_name = std::string(UnitConstant::ANIMATION_RIGHT_DIE) + "_" + std::to_string(variant);
   const engine::Variant blood = UnitConstant::DIE_BLOOD_POSITION_DIC().get(die_name);
-  engine::Vector2 blood_position = blood.is_nil() ? engine::Vector2(0.0, -12.0) : blood.as_vector2();
-  const bool left = direction == UnitConstant::DIRECTION_ENUM::LEFT;
-  if (left) blood_position.x = -blood_position.x;
-  die_blood_node->set_position(blood_position);
-  die_blood_node->set_flip_h(left);
+  die_blood_node->set_position(blood.is_nil() ? engine::Vector2(0.0, -12.0) : blood.as_vector2());
+  _set_blood_direction();
   die_blood_node->set_visible(true);
   const bool moving = is_mounted() && walk_vector.length() > DIE_MOVE_SPEED_MIN;
   _handle_animation(moving ? die_name + "_move" : die_name, true);

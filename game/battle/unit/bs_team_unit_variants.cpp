@@ -3,7 +3,10 @@
 
 #include "engine/scene/scene_library.h"
 #include "game/battle/unit/battle_scene_node.h"
+#include "game/battle/unit/damage_num_show_effect.h"
+#include "game/battle/unit/hero_tag.h"
 #include "game/battle/unit/hurt_box.h"
+#include "game/battle/unit/hurt_effect.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_user_setting.h"
 
@@ -96,6 +99,9 @@ void register_battle_unit_scenes() {
     library.register_scene(BSTeamUnitEnemy::SCENE_PATH, [] { return std::make_unique<BSTeamUnitEnemy>(); });
     library.register_scene(BSTeamUnitTeammate::SCENE_PATH, [] { return std::make_unique<BSTeamUnitTeammate>(); });
     HurtBox::register_scene();
+    HurtEffect::register_scene();
+    DamageNumShowEffect::register_scene();
+    HeroTag::register_scene();
     // Units make flyers, stuck copies and shields by path.
     register_battle_object_scenes();
     return true;
