@@ -299,7 +299,7 @@ TEST_F(BattleUnitTest, RiderKilledAtGallopSlidesAndRestsAfter44Steps) {
   ASSERT_TRUE(rider->is_mounted());
   rider->walk_vector = {130, 0};
   rider->_change_action_status(Status::DIE);
-  EXPECT_TRUE(rider->get_body_animation().ends_with("_move_horse")) << rider->get_body_animation();
+  EXPECT_TRUE(rider->_get_current_animation_name().ends_with("_move_horse")) << rider->_get_current_animation_name();
   int steps = 0;
   while (rider->is_physics_processing() && steps < 100) {
     step();
@@ -313,7 +313,7 @@ TEST_F(BattleUnitTest, CorpseHidingFadesTheRestingBodyOnce) {
   BSTeamUnit* unit = spawn(soldier(kFootSoldier));
   unit->_change_action_status(Status::DIE);
   step(2);
-  EXPECT_EQ(unit->get_body_animation(), "disappear");
+  EXPECT_EQ(unit->_get_current_animation_name(), "disappear");
   EXPECT_FALSE(unit->is_physics_processing());
   EXPECT_TRUE(unit->is_inside_tree());
   GlobalUserSetting::instance().bs_corpse_hide = false;

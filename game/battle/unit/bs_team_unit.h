@@ -23,6 +23,7 @@
 namespace engine {
 class AnimationPlayer;
 class Area2D;
+class AudioStreamPlayer;
 class CollisionShape2D;
 class Label;
 class Sprite;
@@ -158,21 +159,75 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Mirrors the placed blood pool for a unit facing left.
   void _set_blood_direction();
 
+  // ---- Strikes ----
+  // The blow of a melee animation: the target's damage intake with the unit's own values.
+  void _attack_melee();
+  // A blow with a given attack: firearm shots (is_remote) and the lance.
+  void _attack_melee(double atk, bool is_remote = false);
+  // The release of a ranged animation: a projectile, or a firearm's instant hit.
+  void _attack_remote();
+  void _attack_remote(double atk);
+  void _handle_remote_shot_count_not_enough();
+  // Deep copy, taken now: melee blows hand it to the target, projectiles ask the shooter.
+  engine::Dictionary copy_weapon_special_attr_dic() const;
+  // The player's ranged switch.
+  void forbidden_remote();
+  void allow_remote();
+  void _handle_attack_animation(bool is_move_attack = false);
+  void _handle_attack_direction();
+  void _change_body_direction_when_move_attack();
+  void _attack_direction_reset();
+  bool _judge_is_allow_mobile_shoot() const;
+  bool _is_allow_remote() const { return is_has_remote_weapon && !is_forbidden_remote; }
+  bool _is_remote() const;
+  // The animation of a walking unit that may shoot on the move.
+  void _handle_mobile_shoot();
+  // The methods the attack animations call, by name.
+  static void register_strike_methods();
+
+  // ---- Weapon change ----
+  using WeaponAssistType = WeaponConstant::CHANGE_WEAPON_ASSIST_TYPE_ENUM::Value;
+  void _change_weapon_by_weapon_big_type(WeaponBigType big_type);
+  void _change_weapon_by_assist_type(WeaponAssistType assist_type);
+  void _change_to_melee();
+  // Takes the preferred group out again when no target object is near.
+  void _maybe_change_weapon();
+  // The weapon of that slot is gone for the rest of the battle.
+  void _weapon_break(const engine::String& weapon_num_str);
+  void _handle_weapon_break_data();
+  void _change_weapon_handle_data(bool show_icon = true);
+  void _update_weapon_texture();
+  void _handle_change_weapon_effect(const engine::String& weapon_uid);
+  // The search reach of a charging unit, which every weapon change resets.
+  void _update_want_attack_range_max();
+  // Every change of the group in hand, for tools that watch a battle.
+  engine::Signal<BSTeamUnit*> weapon_changed;
+
   // ---- Siege-machine crew ----
   void machine_call_worker(engine::Node* machine, int64_t worker_index, engine::Vector2 position);
   void cancel_work();
   void play_animation_force(std::string_view animation, std::optional<Direction> facing);
 
-  // ---- Look ----
-  // Plays a rider-independent animation name: mounted units get their own names, speeds and
-  // the horse's animation.
-  void _handle_animation(std::string_view animation, bool force = false);
+  // ---- Look, animation and sound ----
+  // The single way a body animation starts. Mounted units get their own names, speeds and the
+  // horse's animation; the playing animation is restarted only when forced or when the
+  // moving-shot flag changes.
+  void _handle_animation(std::string_view animation, bool force = false, double playback_speed = 1.0,
+                         bool move_attack = false);
+  // Empty when no body animation plays.
+  std::string _get_current_animation_name() const;
+  // Empty when the horse should stand still.
+  static std::string_view _get_horse_animation_name(std::string_view animation, bool move_attack);
+  void _handle_horse_animation(std::string_view horse_animation);
   void _change_node_direction(Direction facing, UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::Value mode =
                                                     UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::ALL);
+  // Floats a picture over the unit's head.
+  void _head_icon_animation(const engine::String& path);
   UnitSheetLayout::Sheet get_sheet() const {
     return is_mounted() ? UnitSheetLayout::Sheet::MOUNTED : UnitSheetLayout::Sheet::FOOT;
   }
-  std::string get_body_animation() const;
+  engine::AudioStreamPlayer* get_attack_sfx() const { return attack_sfx_node; }
+  bool is_move_attack = false;
 
   void _enter_tree() override;
   void _physics_process(double delta) override;
@@ -255,6 +310,9 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Set-up steps.
   void _init_weather();
   void _init_look();
+  void _handle_cavalry_node();
+  void _handle_skin();
+  void _update_layer_texture(const char* layer, const engine::Dictionary& equipment);
   std::string selected_effect_path() const;
   void _init_animations();
   void _init_effect_animations();
@@ -287,7 +345,6 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Crew duty.
   class SiegeMachineNode* _machine() const;
   void _change_machine_worker_status(WorkerStatus status);
-  void _show_head_icon(const char* path);
 
   bool init_finish_ = false;
   bool is_horse_down_ = false;
@@ -319,7 +376,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   engine::AnimationPlayer* animation_player_node = nullptr;
   engine::AnimationPlayer* horse_animation_player_node = nullptr;
   engine::AnimationPlayer* effect_animation_player_node = nullptr;
-  engine::Node* attack_sfx_node = nullptr;
+  engine::AudioStreamPlayer* attack_sfx_node = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;
 
