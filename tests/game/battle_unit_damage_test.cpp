@@ -51,16 +51,6 @@ const std::array<uint64_t, 1000>& seeds_by_first_roll() {
 // Units facing right, the attacks on them from the front facing left.
 class DamageIntakeTest : public BattleUnitTest {
  protected:
-  void SetUp() override {
-    BattleUnitTest::SetUp();
-    GlobalUserSetting::instance().bs_damage_font_hide = false;
-  }
-  void TearDown() override {
-    GlobalUserSetting::instance().bs_damage_font_hide = false;
-    BattleCosmetics::set_enabled(true);
-    BattleUnitTest::TearDown();
-  }
-
   // No defence, no shield: the damage is the attack as it arrives.
   BSTeamUnit* bare(const char* soldier_uid = kFootSoldier) {
     BSTeamUnit* unit = spawn(soldier(soldier_uid));
