@@ -297,6 +297,26 @@ TEST_F(DamageIntakeTest, ARangedUnitHitAtCloseQuartersTakesUpItsMeleeWeapon) {
   }
 }
 
+TEST_F(DamageIntakeTest, StuckMissilesFallWithTheBodyOnEitherFacing) {
+  struct Case {
+    const char* name;
+    bool enemy;
+    double x;
+    double degrees;
+  };
+  for (const Case& c : {Case{"facing right", false, 12, -90}, Case{"facing left", true, -12, 90}}) {
+    BSTeamUnit* unit = c.enemy ? static_cast<BSTeamUnit*>(spawn<BSTeamUnitEnemy>(soldier(kFootSoldier)))
+                               : spawn(soldier(kFootSoldier));
+    auto* holder = unit->get_node_as<engine::Node2D>("FlyerAdhereList/Body");
+    EXPECT_EQ(holder->get_position(), engine::Vector2()) << c.name;
+    unit->hurt(unit->hp * 10, c.enemy ? Dir::LEFT : Dir::RIGHT);
+    step(60);
+    EXPECT_NEAR(holder->get_position().x, c.x, 1e-9) << c.name;
+    EXPECT_NEAR(holder->get_position().y, -9, 1e-9) << c.name;
+    EXPECT_NEAR(holder->get_rotation_degrees(), c.degrees, 1e-9) << c.name;
+  }
+}
+
 TEST_F(DamageIntakeTest, BloodStainsFollowTheHpShare) {
   struct Case {
     double share;
