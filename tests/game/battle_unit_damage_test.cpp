@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,41 @@ TEST_F(DamageIntakeTest, FromBehindOnlyABackShieldBlocks) {
     EXPECT_EQ(observer_.last().kind, Kind::COMMON);
   }
   EXPECT_EQ(front_shield(*unit).get("e_hp").as_float(), 10000.0);
+}
+
+TEST_F(DamageIntakeTest, AMissileHitAlwaysLandsAsAShotAndAStoneIsNeverFromBehind) {
+  struct Case {
+    const char* name;
+    std::optional<UnitConstant::DIRECTION_ENUM::Value> direction;
+    double crit_prob;
+    int64_t damage;
+  };
+  // The target faces right: an arrow flying right comes from behind.
+  const Case cases[] = {{"arrow from the front", Dir::LEFT, 0, 10},
+                        {"arrow from behind", Dir::RIGHT, 0, 12},
+                        {"critical arrow from behind", Dir::RIGHT, 1, 24},
+                        {"stone", std::nullopt, 0, 10}};
+  BSTeamUnit* shooter = bare();
+  for (const Case& c : cases) {
+    BSTeamUnit* unit = bare();
+    unit->charge();
+    unit->walk_vector = {30, 0};
+    FlyerHit hit;
+    hit.atk = 10;
+    hit.direction = c.direction;
+    hit.crit_prob = c.crit_prob;
+    hit.crit_atk_ratio = 2;
+    hit.attacker = c.direction ? shooter : nullptr;
+    if (c.direction) hit.special_attr = engine::Dictionary{{"infantry_pause", true}};
+    for (int i = 0; i < 50; ++i) {
+      unit->hp = 1000;
+      unit->hurt_by_flyer(hit);
+      EXPECT_EQ(observer_.last().damage, c.damage) << c.name;
+    }
+    EXPECT_EQ(observer_.last().attack_type, Attack::REMOTE) << c.name;
+    EXPECT_EQ(unit->walk_vector.length() == 0.0, c.direction.has_value()) << c.name;
+    EXPECT_EQ(unit->get_hate_degree_system()->get_hate_unit_count() > 0, c.direction.has_value()) << c.name;
+  }
 }
 
 TEST_F(DamageIntakeTest, AttackerAttributesOnFootAndOnHorse) {
