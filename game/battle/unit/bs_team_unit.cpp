@@ -146,6 +146,7 @@ bool BSTeamUnit::init_data(engine::Dictionary data_json, bool is_horse_down) {
   hp = static_cast<int64_t>(values->hp);
   _init_weather();
   _init_look();
+  _change_weapon_handle_data();
   // A unit may enter battle wounded.
   _handle_body_blood_effect();
   _add_hero_tag();
@@ -157,7 +158,7 @@ bool BSTeamUnit::init_data(engine::Dictionary data_json, bool is_horse_down) {
   _random_die_blood();
   counter = engine::global_random().randi() % 1000;
   is_has_remote_weapon = values->attack_big_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE;
-  is_allow_mobile_shoot = is_mounted() && is_has_remote_weapon && !is_forbidden_remote;
+  is_allow_mobile_shoot = _judge_is_allow_mobile_shoot();
   ray_detect_node->update_collision_mask_bit(get_collision_mask());
   navigation_agent_custom_node->init_data(dynamic_cast<engine::Navigation2D*>(GlobalCommonData::instance().get_nav_node()),
                                           prevent_shaking_square);

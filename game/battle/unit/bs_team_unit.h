@@ -159,6 +159,50 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Mirrors the placed blood pool for a unit facing left.
   void _set_blood_direction();
 
+  // ---- Strikes ----
+  // The blow of a melee animation: the target's damage intake with the unit's own values.
+  void _attack_melee();
+  // A blow with a given attack: firearm shots (is_remote) and the lance.
+  void _attack_melee(double atk, bool is_remote = false);
+  // The release of a ranged animation: a projectile, or a firearm's instant hit.
+  void _attack_remote();
+  void _attack_remote(double atk);
+  void _handle_remote_shot_count_not_enough();
+  // Deep copy, taken now: melee blows hand it to the target, projectiles ask the shooter.
+  engine::Dictionary copy_weapon_special_attr_dic() const;
+  // The player's ranged switch.
+  void forbidden_remote();
+  void allow_remote();
+  void _handle_attack_animation(bool is_move_attack = false);
+  void _handle_attack_direction();
+  void _change_body_direction_when_move_attack();
+  void _attack_direction_reset();
+  bool _judge_is_allow_mobile_shoot() const;
+  bool _is_allow_remote() const { return is_has_remote_weapon && !is_forbidden_remote; }
+  bool _is_remote() const;
+  // The animation of a walking unit that may shoot on the move.
+  void _handle_mobile_shoot();
+  // The methods the attack animations call, by name.
+  static void register_strike_methods();
+
+  // ---- Weapon change ----
+  using WeaponAssistType = WeaponConstant::CHANGE_WEAPON_ASSIST_TYPE_ENUM::Value;
+  void _change_weapon_by_weapon_big_type(WeaponBigType big_type);
+  void _change_weapon_by_assist_type(WeaponAssistType assist_type);
+  void _change_to_melee();
+  // Takes the preferred group out again when no target object is near.
+  void _maybe_change_weapon();
+  // The weapon of that slot is gone for the rest of the battle.
+  void _weapon_break(const engine::String& weapon_num_str);
+  void _handle_weapon_break_data();
+  void _change_weapon_handle_data(bool show_icon = true);
+  void _update_weapon_texture();
+  void _handle_change_weapon_effect(const engine::String& weapon_uid);
+  // The search reach of a charging unit, which every weapon change resets.
+  void _update_want_attack_range_max();
+  // Every change of the group in hand, for tools that watch a battle.
+  engine::Signal<BSTeamUnit*> weapon_changed;
+
   // ---- Siege-machine crew ----
   void machine_call_worker(engine::Node* machine, int64_t worker_index, engine::Vector2 position);
   void cancel_work();

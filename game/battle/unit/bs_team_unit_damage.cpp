@@ -142,7 +142,8 @@ void BSTeamUnit::_wear_shield(const engine::String& weapon_num_str, int64_t atk,
 void BSTeamUnit::_handle_shield_break(const engine::String& weapon_num_str) {
   UnitAttributeValuesUtils::handle_weapon_break(*values, weapon_num_str);
   _add_hurt_effect(Attack::MELEE, Damage::SHIELD_BREAK);
-  speed = static_cast<double>(values->speed_real);
+  _handle_weapon_break_data();
+  _change_weapon_handle_data(false);
 }
 
 void BSTeamUnit::_may_be_remote_to_melee(engine::Node2D* attacker) {
@@ -152,6 +153,7 @@ void BSTeamUnit::_may_be_remote_to_melee(engine::Node2D* attacker) {
   if (!unit || unit->is_queued_for_deletion() || unit->living_status != Living::LIVING) return;
   const double reach_square = own_attr.get("change_melee_weapon_distance_square").as_float();
   if (get_global_position().distance_squared_to(unit->get_global_position()) > reach_square) return;
+  _change_to_melee();
   attack_target = attacker;
 }
 

@@ -42,15 +42,11 @@ struct LookSlot {
   engine::Dictionary UnitAttributeValues::*record;
   const char* sprite;
 };
-// The worn items and the weapons in hand, each on its layer.
-constexpr std::array<LookSlot, 8> kLookSlots{{{&UnitAttributeValues::body, "Body"},
-                                             {&UnitAttributeValues::hair, "Hair"},
-                                             {&UnitAttributeValues::armour, "Armour"},
+// The worn items, each on its layer; skin and weapons have their own steps.
+constexpr std::array<LookSlot, 4> kLookSlots{{{&UnitAttributeValues::armour, "Armour"},
                                              {&UnitAttributeValues::helmet, "Helmet"},
                                              {&UnitAttributeValues::shoes, "Shoes"},
-                                             {&UnitAttributeValues::horse, "Horse"},
-                                             {&UnitAttributeValues::main_weapon, "MainWeapon"},
-                                             {&UnitAttributeValues::offhand_weapon, "OffhandWeapon"}}};
+                                             {&UnitAttributeValues::horse, "Horse"}}};
 
 double mounted_speed(std::string_view name, double requested) {
   for (const MountedSpeed& entry : kMountedSpeeds) {
@@ -95,15 +91,7 @@ std::string BSTeamUnit::selected_effect_path() const {
 void BSTeamUnit::_init_look() {
   _handle_cavalry_node();
   _handle_skin();
-  // Worn items and the weapons in hand; body and hair are the skin's.
-  for (const LookSlot& slot : kLookSlots) {
-    if (slot.record == &UnitAttributeValues::body || slot.record == &UnitAttributeValues::hair) continue;
-    _update_layer_texture(slot.sprite, (*values).*slot.record);
-  }
-  const engine::String b_shield = values->b_shield_json.get("uid", "").as_string();
-  get_node_as<engine::Sprite>("BShield")->set_visible(!b_shield.empty());
-  CommonUtils::update_texture(*get_node_as<engine::Sprite>("BShield"),
-                              b_shield.empty() ? engine::String() : WeaponUtils::get_b_shield_texture_path(b_shield, values->arms_type));
+  for (const LookSlot& slot : kLookSlots) _update_layer_texture(slot.sprite, (*values).*slot.record);
   damage_effect_list_node->set_position({0.0, static_cast<double>(_handle_y(-38))});
   _init_animations();
 }

@@ -124,6 +124,7 @@ void BSTeamUnit::_apply_facing(engine::Vector2 vector) {
 }
 
 void BSTeamUnit::_walk_step(engine::Vector2 point) {
+  if (CommonUtils::counter_is_true(counter, UnitConfig::SEARCH_ENEMY_OPTIMIZE_COUNTER * 2)) _maybe_change_weapon();
   const engine::Vector2 origin = is_relative_position ? get_position() : get_global_position();
   const engine::Vector2 desired = (point - origin).normalized();
   const double angle = desired.angle();
@@ -143,10 +144,14 @@ void BSTeamUnit::_walk_step(engine::Vector2 point) {
       _remove_collision();
     }
   }
-  // The lance charge and moving shots come with the combat rules; everybody else walks.
+  // The lance charge comes with the lance rules; everybody else walks, or shoots from the saddle.
   if (!is_lance_sprint()) {
     speed = static_cast<double>(values->speed_real);
-    _handle_animation(UnitConstant::ANIMATION_RIGHT_WALK_NAME);
+    if (is_allow_mobile_shoot) {
+      _handle_mobile_shoot();
+    } else {
+      _handle_animation(UnitConstant::ANIMATION_RIGHT_WALK_NAME);
+    }
   }
 }
 

@@ -53,11 +53,15 @@ void BSTeamUnit::change_attack_target_bo_hate(engine::Node2D* shooter) {
 
 void BSTeamUnit::charge() {
   is_charge = true;
+  _update_want_attack_range_max();
+  hate_degree_system_node->start();
+}
+
+void BSTeamUnit::_update_want_attack_range_max() {
   const engine::Vector2 map_size = GlobalCommonData::instance().map_size;
   const auto range = static_cast<int64_t>(map_size.x + map_size.y);
   values->want_attack_range = static_cast<double>(range);
   values->want_attack_range_square = static_cast<double>(range * range);
-  hate_degree_system_node->start();
 }
 
 void BSTeamUnit::_hate_reset() {
@@ -78,11 +82,13 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
     case Status::IDLE:
       _handle_animation(UnitConstant::ANIMATION_RIGHT_IDLE_NAME, true);
       _walk_stop();
+      if (!_check_attack_target_is_alive()) _maybe_change_weapon();
       _hate_reset();
       return true;
     case Status::WALK:
       if (old_status == Status::PLACE_H_SHIELD) _place_h_shield_effect_animation_cancel();
       if (_maybe_take_back_h_shield()) return false;
+      _maybe_change_weapon();
       _hate_reset();
       return true;
     case Status::WALK_AND_SEARCH:
@@ -99,6 +105,7 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
       }
       if (old_status == Status::PLACE_H_SHIELD) _place_h_shield_effect_animation_cancel();
       if (_maybe_take_back_h_shield()) return false;
+      _maybe_change_weapon();
       prevent_walk_to_attack_and_search = false;
       if (is_charge) hate_degree_system_node->start();
       return true;
@@ -109,9 +116,8 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
       }
       _walk_stop();
       if (_maybe_place_h_shield()) return false;
-      if (engine::Node2D* target = attack_target.get()) {
-        _apply_facing({target->get_global_position().x > get_global_position().x ? 1.0 : -1.0, 0.0});
-      }
+      _handle_attack_direction();
+      _handle_attack_animation();
       _hate_reset();
       return true;
     case Status::UP_LANCH:

@@ -100,6 +100,8 @@ void register_battle_unit_scenes() {
     library.register_scene(BSTeamUnitEnemy::SCENE_PATH, [] { return std::make_unique<BSTeamUnitEnemy>(); });
     library.register_scene(BSTeamUnitTeammate::SCENE_PATH, [] { return std::make_unique<BSTeamUnitTeammate>(); });
     HurtBox::register_scene();
+    // Before any unit builds its animations, which call these by name.
+    BSTeamUnit::register_strike_methods();
     HurtEffect::register_scene();
     DamageNumShowEffect::register_scene();
     HeroTag::register_scene();
