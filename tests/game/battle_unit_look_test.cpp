@@ -4,8 +4,10 @@
 
 #include "battle_unit_fixture.h"
 #include "engine/animation/animation_player.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "game/state/sound_constants.h"
 
 namespace sandtable::test_support {
 namespace {
@@ -145,6 +147,32 @@ TEST_F(BattleUnitLookTest, CrewIconsFloatOverTheHead) {
   EXPECT_TRUE(was_requested(kIcon));
   EXPECT_EQ(unit->get_node_as<engine::AnimationPlayer>("ChangeWeaponEffect/AnimationPlayer")->get_current_animation(),
             "change_weapon");
+}
+
+TEST_F(BattleUnitLookTest, SoundByWeaponInHand) {
+  struct Case {
+    const char* main_weapon;
+    const char* sfx_type;
+    const char* pool;
+  };
+  const Case cases[] = {{"th_bow_0001", "ATTACK", "BOW_ATTACK"},
+                        {"th_crossbow_0001", "ATTACK", "CROSSBOW_ATTACK"},
+                        {"oh_sword_0001", "ATTACK", "DEFAULT_ATTACK"},
+                        {"th_bow_0001", "BOW_DRAW", "BOW_DRAW"},
+                        {"oh_axe_0001", "BODY_FALL", "BODY_FALL"}};
+  BSTeamUnit* unit = spawn(soldier(kFootSoldier));
+  engine::AudioStreamPlayer& player = *unit->get_attack_sfx();
+  for (const Case& c : cases) {
+    unit->values->main_weapon = engine::Dictionary{{"uid", c.main_weapon}};
+    const uint64_t plays = player.get_play_count();
+    unit->play_sfx(c.sfx_type);
+    EXPECT_EQ(player.get_play_count(), plays + 1) << c.pool;
+    ASSERT_TRUE(player.get_stream()) << c.pool;
+    const engine::Array pool = SoundConstants::SFX_STREAM_PATH_DIC().get(c.pool).as_array();
+    bool in_pool = false;
+    for (const engine::Variant& path : pool) in_pool = in_pool || path.as_string() == player.get_stream()->get_path();
+    EXPECT_TRUE(in_pool) << c.pool << " " << player.get_stream()->get_path();
+  }
 }
 
 }  // namespace
