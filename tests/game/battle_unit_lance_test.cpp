@@ -142,7 +142,7 @@ TEST_F(LanceTest, TheRiderRidesThroughSlowsAndTakesUpHisMeleeWeapon) {
   EXPECT_EQ(impact == "lance_sprint_break_move_horse", rider->is_lance_break);
   step(2);
   EXPECT_TRUE(rider->get_body_shape()->is_disabled());
-  EXPECT_LT(rider->walk_vector.x, 150.0);
+  EXPECT_NEAR(rider->walk_vector.x, 145.0, 1e-9);
   bool finished = false;
   rider->up_lance_finish.connect([&finished] { finished = true; });
   step(60);

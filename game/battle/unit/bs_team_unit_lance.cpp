@@ -48,10 +48,12 @@ void BSTeamUnit::_maybe_put_lance_away() {
 }
 
 bool BSTeamUnit::_is_lance_sprint_due() const {
+  // Every walking unit asks on every step: the cheap tests first.
+  const bool sprinting = is_lance_sprint();
+  if (!sprinting && (!is_mounted() || !_is_holding_lance())) return false;
   if (!_check_attack_target_is_alive()) return false;
   // A charge under way runs on at any distance until the impact.
-  if (is_lance_sprint()) return true;
-  if (!is_mounted() || !_is_holding_lance()) return false;
+  if (sprinting) return true;
   const double distance_square = _attack_target_distance_square();
   return distance_square > kSprintDistanceSquareMin && distance_square < kSprintDistanceSquareMax;
 }
