@@ -11,6 +11,7 @@ using engine::Vector2;
 namespace Status = UnitConstant::ACTION_STATUS_ENUM;
 
 constexpr const char* kShieldedCrossbowman = "soldier_000202";
+constexpr const char* kSwordsman = "soldier_000102";
 constexpr int kRingSteps = 60;
 
 class GreatShieldTest : public BattleUnitTest {
@@ -20,13 +21,13 @@ class GreatShieldTest : public BattleUnitTest {
     arm();
   }
 
-  // A crossbowman with his great shield on his back and an enemy 200 px to his right.
+  // A crossbowman with his great shield on his back and a swordsman held 200 px to his right.
   void arm() {
     if (shooter_) shooter_->queue_free();
     if (target_) target_->queue_free();
     shooter_ = spawn(soldier(kShieldedCrossbowman), {100, 300});
     ASSERT_EQ(shooter_->values->b_shield_json.get("uid").as_string(), "h_shield_0001");
-    target_ = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {300, 300});
+    target_ = spawn<BSTeamUnitEnemy>(soldier(kSwordsman), {300, 300});
     target_->set_allow_move(false);
     shooter_->set_attack_target(target_);
   }
@@ -112,6 +113,8 @@ TEST_F(GreatShieldTest, AMoveOrderTakesTheShieldBackAndStandsIdle) {
     HShieldPlace* shield = plant();
     ASSERT_NE(shield, nullptr) << c.name;
     shield->b_shield_json["e_hp"] = 50;
+    // Nobody left to plant against once the shield is back.
+    target_->_change_action_status(Status::DIE);
     const int64_t planted_speed = shooter_->values->speed_real;
     shooter_->set_walk_target({100, 900});
     EXPECT_EQ(shooter_->action_status, Status::TAKE_BACK_H_SHIELD) << c.name;

@@ -22,6 +22,13 @@ class BattleUnitLookTest : public BattleUnitTest {
     return spawn<T>(record, position);
   }
 
+  // A unit whose own steps stay out of the way: only its animation players run.
+  BSTeamUnit* still(const char* soldier_uid) {
+    BSTeamUnit* unit = spawn(soldier(soldier_uid));
+    unit->set_physics_process(false);
+    return unit;
+  }
+
   // The speed an animation plays at, read from one step of its playhead.
   double speed_of(engine::AnimationPlayer& player) {
     const double before = player.get_current_animation_position();
@@ -56,7 +63,7 @@ TEST_F(BattleUnitLookTest, RiderNamesSpeedsAndHorse) {
       {"attack_bow", false, "attack_bow_horse", 1.0, "horse_idle", 1.0},
   };
   for (const Case& c : cases) {
-    BSTeamUnit* rider = spawn(soldier(kRider));
+    BSTeamUnit* rider = still(kRider);
     rider->_handle_animation(c.request, false, 1.0, c.move_attack);
     EXPECT_EQ(rider->_get_current_animation_name(), c.played) << c.request;
     engine::AnimationPlayer& horse = *rider->get_horse_animation_player();
@@ -71,7 +78,7 @@ TEST_F(BattleUnitLookTest, RiderNamesSpeedsAndHorse) {
 }
 
 TEST_F(BattleUnitLookTest, FootNamesPassUnchangedAtTheRequestedSpeed) {
-  BSTeamUnit* unit = spawn(soldier(kFootSoldier));
+  BSTeamUnit* unit = still(kFootSoldier);
   unit->_handle_animation("attack_one_hand", false, 1.25);
   EXPECT_EQ(unit->_get_current_animation_name(), "attack_one_hand");
   EXPECT_NEAR(speed_of(*unit->get_body_animation_player()), 1.25, 1e-9);
@@ -89,7 +96,7 @@ TEST_F(BattleUnitLookTest, RestartOnlyWhenForcedOrTheMovingFlagChanges) {
                         {"forced", true, false, true},
                         {"moving shot of the same animation", false, true, true}};
   for (const Case& c : cases) {
-    BSTeamUnit* rider = spawn(soldier(kRider));
+    BSTeamUnit* rider = still(kRider);
     rider->_handle_animation("attack_bow");
     step(10);
     engine::AnimationPlayer& body = *rider->get_body_animation_player();
@@ -105,7 +112,7 @@ TEST_F(BattleUnitLookTest, RestartOnlyWhenForcedOrTheMovingFlagChanges) {
 }
 
 TEST_F(BattleUnitLookTest, BodyFacingLeavesTheHorse) {
-  BSTeamUnit* rider = spawn(soldier(kRider));
+  BSTeamUnit* rider = still(kRider);
   const auto flipped = [rider](const char* layer) { return rider->get_node_as<engine::Sprite>(layer)->is_flipped_h(); };
   rider->_change_node_direction(Facing::LEFT, Mode::BODY);
   EXPECT_TRUE(flipped("Body"));

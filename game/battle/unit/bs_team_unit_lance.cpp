@@ -28,10 +28,6 @@ bool BSTeamUnit::_is_hp_enough_for_lance_again() const {
   return static_cast<double>(hp) >= UnitConfig::LANCE_AGAIN_HP_MIN_RATIO * static_cast<double>(values->hp_max);
 }
 
-double BSTeamUnit::_attack_target_distance_square() const {
-  return get_global_position().distance_squared_to(attack_target.get()->get_global_position());
-}
-
 void BSTeamUnit::_maybe_change_to_lance(bool is_again) {
   if (lance_cooling_frame > 0) return;
   if (is_again && !_is_hp_enough_for_lance_again()) return;
@@ -42,7 +38,7 @@ void BSTeamUnit::_maybe_change_to_lance(bool is_again) {
 void BSTeamUnit::_maybe_put_lance_away() {
   // Too close for a run-up, unless the rider is riding off to make room.
   if (_is_holding_lance() && _check_attack_target_is_alive() && !is_lance_sprint() && !lance_again &&
-      _attack_target_distance_square() < kSprintDistanceSquareMin) {
+      _get_attack_target_distance_square() < kSprintDistanceSquareMin) {
     _change_weapon_by_assist_type(WeaponConstant::CHANGE_WEAPON_ASSIST_TYPE_ENUM::MELEE);
   }
 }
@@ -54,7 +50,7 @@ bool BSTeamUnit::_is_lance_sprint_due() const {
   if (!_check_attack_target_is_alive()) return false;
   // A charge under way runs on at any distance until the impact.
   if (sprinting) return true;
-  const double distance_square = _attack_target_distance_square();
+  const double distance_square = _get_attack_target_distance_square();
   return distance_square > kSprintDistanceSquareMin && distance_square < kSprintDistanceSquareMax;
 }
 
@@ -137,7 +133,7 @@ void BSTeamUnit::_maybe_lance_again() {
 
 void BSTeamUnit::_handle_lance_again() {
   if (!_is_hp_enough_for_lance_again() || !_check_attack_target_is_alive()) return;
-  if (_attack_target_distance_square() >= kSprintDistanceSquareMin) return;
+  if (_get_attack_target_distance_square() >= kSprintDistanceSquareMin) return;
   const engine::Vector2 target_position = attack_target.get()->get_global_position();
   const engine::Vector2 away = (get_global_position() - target_position).normalized();
   set_walk_target(target_position + away * static_cast<double>(UnitConfig::LANCE_AGAIN_DISTANCE), false);
