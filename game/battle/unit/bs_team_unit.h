@@ -35,6 +35,7 @@ class BattleSceneNode;
 class DebuffTag;
 class HurtBox;
 class NavigationAgentCustom;
+class ParabolaFlyer02;
 class RayDetect;
 
 // One soldier or hero on the battlefield: a kinematic body built from a unit record, driven
@@ -123,6 +124,10 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void _on_HurtBox_area_entered(engine::Area2D* area);
   // A projectile or stone hit: always lands; the attacker is the shooter while it lives.
   void hurt_by_flyer(const FlyerHit& hit);
+  // A spent projectile stays stuck in the body, mirrored on a unit facing left.
+  void _handle_flyer_adhere_soldier(ParabolaFlyer02& flyer);
+  // The unit's animations move the stuck projectiles with the body.
+  void _change_flyer_adhere_body_node_position(double x, double y, double degrees);
 
   // ---- Damage intake ----
   using AttackBigType = UnitConstant::ATTACK_BIG_TYPE_ENUM::Value;

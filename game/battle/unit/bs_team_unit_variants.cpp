@@ -1,6 +1,7 @@
 #include "game/battle/object/battle_object_scenes.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 
+#include "engine/core/class_db.h"
 #include "engine/scene/scene_library.h"
 #include "game/battle/unit/battle_scene_node.h"
 #include "game/battle/unit/damage_num_show_effect.h"
@@ -104,6 +105,8 @@ void register_battle_unit_scenes() {
     HurtEffect::register_scene();
     DamageNumShowEffect::register_scene();
     HeroTag::register_scene();
+    engine::ClassDB::instance().add_method("_change_flyer_adhere_body_node_position",
+                                           &BSTeamUnit::_change_flyer_adhere_body_node_position);
     // Units make flyers, stuck copies and shields by path.
     register_battle_object_scenes();
     return true;
