@@ -285,6 +285,28 @@ TEST_F(DamageIntakeTest, WhileChargingAShotFeedsTheHateAndABlowResetsIt) {
   EXPECT_FALSE(unit->get_hate_degree_system()->is_run());
 }
 
+TEST_F(DamageIntakeTest, ARangedUnitHitAtCloseQuartersTakesUpItsMeleeWeapon) {
+  struct Case {
+    const char* name;
+    double distance;
+    bool attacker_lives;
+    bool switches;
+  };
+  // The thrower's reach for the switch is 120 px.
+  const Case cases[] = {{"near", 100, true, true}, {"at the reach", 120, true, true},
+                        {"beyond", 130, true, false}, {"dead attacker", 100, false, false}};
+  for (const Case& c : cases) {
+    BSTeamUnit* thrower = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {500, 500});
+    ASSERT_EQ(thrower->values->attack_big_type, Attack::REMOTE) << c.name;
+    BSTeamUnit* attacker = bare();
+    attacker->set_global_position({500 - c.distance, 500});
+    if (!c.attacker_lives) attacker->living_status = UnitConstant::LIVING_STATUS_ENUM::DEATH;
+    thrower->hurt(1, Dir::RIGHT, Attack::MELEE, 0, 0, 1, 1, 0, 1, attacker);
+    EXPECT_EQ(thrower->values->attack_big_type == Attack::MELEE, c.switches) << c.name;
+    EXPECT_EQ(thrower->attack_target.get() == attacker, c.switches) << c.name;
+  }
+}
+
 TEST_F(DamageIntakeTest, BloodStainsFollowTheHpShare) {
   struct Case {
     double share;

@@ -18,7 +18,8 @@ constexpr engine::Vector2 kLabelSize{40.0, 14.0};
 // The label is centred on its holder's point.
 constexpr engine::Vector2 kLabelPosition{-kLabelSize.x / 2.0, -kLabelSize.y};
 
-std::shared_ptr<engine::Animation> show_animation() {
+// Built once: every number shares it.
+std::shared_ptr<engine::Animation> build_show_animation() {
   engine::AnimationBuilder show(kShowSeconds);
   show.property("DamageLabel", "rect_position",
                 {{0.0, kLabelPosition}, {kShowSeconds, kLabelPosition + engine::Vector2(0.0, -kRise)}});
@@ -27,6 +28,11 @@ std::shared_ptr<engine::Animation> show_animation() {
                 {{0.0, engine::Color(1.0f, 1.0f, 1.0f, 1.0f)}, {kShowSeconds * 0.6, engine::Color(1.0f, 1.0f, 1.0f, 1.0f)},
                  {kShowSeconds, engine::Color(1.0f, 1.0f, 1.0f, 0.0f)}});
   return show.build();
+}
+
+const std::shared_ptr<engine::Animation>& show_animation() {
+  static const std::shared_ptr<engine::Animation> animation = build_show_animation();
+  return animation;
 }
 
 }  // namespace
