@@ -10,6 +10,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/physics/physics_body_2d.h"
+#include "engine/physics/physics_space.h"
 #include "engine/scene/task.h"
 #include "game/battle/unit/flyer_hit.h"
 #include "game/battle/unit/hate_degree_system.h"
@@ -24,6 +25,7 @@ namespace engine {
 class AnimationPlayer;
 class Area2D;
 class AudioStreamPlayer;
+class CircleShape2D;
 class CollisionShape2D;
 class Label;
 class Sprite;
@@ -111,10 +113,37 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void update_collision_mask(int bit, bool flag);
   void _set_lance_again(bool flag);
 
-  // ---- Targets (the search rules come with the combat rules) ----
+  // ---- Enemy search and engagement ----
   void set_attack_target(engine::Node2D* target) { attack_target = target; }
   engine::Node2D* get_hate_attack_target() const override { return attack_target.get(); }
   void change_attack_target_bo_hate(engine::Node2D* shooter) override;
+  // Focus fire: shuffles the caller's list in place; the first unit within the want-attack
+  // radius becomes the target, the state unchanged.
+  void set_enemy_list(std::vector<engine::Ref<BSTeamUnit>>& attack_target_list);
+  void update_want_attack_range(int64_t range);
+  void update_want_attack_range_plus(int64_t range);
+  // The marker on an enemy picked for focus fire.
+  void attack_target_effect_show();
+  void allow_kite_ai();
+  void forbidden_kite_ai();
+  // One search and target choice: the nearest for melee reach or when asked, else a random
+  // candidate in clear sight.
+  void _search_enemy(bool choose_nearest = false);
+  // The living enemy units whose hurt areas the circle meets, in query order.
+  std::vector<BSTeamUnit*> _circle_search_enemy(double radius);
+  // The same list by the per-side fast path when the circle covers every hurt area of the
+  // other side; nullopt when it does not.
+  std::optional<std::vector<BSTeamUnit*>> _fast_search_enemy(double radius);
+  bool _check_block_view(engine::Vector2 target_point);
+  static bool _check_is_alive(const engine::Node2D* node);
+  double _get_distance_square(const engine::Node2D& node) const;
+  double _get_attack_target_distance_square() const;
+  bool _is_allow_intervalic_search_enemy() const;
+  void _handle_idle();
+  void _handle_walk_and_search();
+  void _handle_walk_to_attack();
+  void _handle_attack_target_miss();
+  void _update_want_attack_range_max();
 
   // ---- Projectiles ----
   // Where projectiles aim: the hurt area's global position.
@@ -198,8 +227,6 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void _change_weapon_handle_data(bool show_icon = true);
   void _update_weapon_texture();
   void _handle_change_weapon_effect(const engine::String& weapon_uid);
-  // The search reach of a charging unit, which every weapon change resets.
-  void _update_want_attack_range_max();
   // Every change of the group in hand, for tools that watch a battle.
   engine::Signal<BSTeamUnit*> weapon_changed;
 
@@ -223,11 +250,38 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
                                                     UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::ALL);
   // Floats a picture over the unit's head.
   void _head_icon_animation(const engine::String& path);
+  // A sound kind of SFX_TYPE_ENUM, refined by the weapon in hand.
+  void play_sfx(const engine::String& sfx_type);
   UnitSheetLayout::Sheet get_sheet() const {
     return is_mounted() ? UnitSheetLayout::Sheet::MOUNTED : UnitSheetLayout::Sheet::FOOT;
   }
   engine::AudioStreamPlayer* get_attack_sfx() const { return attack_sfx_node; }
   bool is_move_attack = false;
+
+  // ---- Lance charge ----
+  // The rider tells his target on every frame of a charge; a pole bearer turns on him.
+  void inform_be_lance_sprint(BSTeamUnit* rider);
+  // A pole bearer stops this rider's charge; nothing unless he is charging.
+  void stop_lance_sprint();
+  void _maybe_change_to_lance(bool is_again = false);
+  // The charge rule of the walk step: a living target between 120 and 250 px, or a charge under way.
+  bool _is_lance_sprint_due() const;
+  void _lance_sprint_action();
+  // Puts the lance away for a target too close to charge.
+  void _maybe_put_lance_away();
+  void _check_prevent_lance_sprint();
+  void _attack_lance();
+  void _lance_sprint_finish_horse();
+  void _maybe_lance_again();
+  bool is_lance_break = false;
+
+  // ---- Great shield placing ----
+  // The end of the ring: completes the planting or the take-back the state names.
+  void _place_or_take_back_h_shield();
+  engine::Dictionary _get_current_h_shield_equipment_json() const;
+
+  // The methods the unit's animations call, by name; before any unit is built.
+  static void register_lance_shield_and_sound_methods();
 
   void _enter_tree() override;
   void _physics_process(double delta) override;
@@ -296,6 +350,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   bool is_forbidden_remote = false;
   bool is_allow_mobile_shoot = false;
   bool prevent_walk_to_attack_and_search = false;
+  bool open_kite_ai = false;
   bool _has_place_h_shield = false;
   engine::Ref<engine::Node> place_h_shield_node;
 
@@ -321,10 +376,6 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   bool _run_entry(ActionStatus status, ActionStatus old_status, engine::Node2D* attacker);
   void _die(engine::Node2D* attacker);
   void _hate_reset();
-  bool _maybe_place_h_shield();
-  bool _maybe_take_back_h_shield();
-  void _place_h_shield_effect_animation_play();
-  void _place_h_shield_effect_animation_cancel();
   void _remove_collision();
   void _open_collision();
   void _handle_die();
@@ -335,13 +386,28 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void _walk_order(engine::Vector2 target, bool need_set_attack_target_null, bool is_relative);
   void _walk_and_search_order(engine::Vector2 target);
   void _walk_step(engine::Vector2 point);
-  // The chase toward the target; re-targeting comes with the search rules.
-  void _handle_walk_to_attack();
   void _walk_stop();
   void _apply_facing(engine::Vector2 vector);
   void _on_reached_stage();
   void _on_reached_final();
   engine::Vector2 _slide(engine::Vector2 velocity, double decay);
+  // Lance charge.
+  bool _is_holding_lance() const;
+  bool _is_hp_enough_for_lance_again() const;
+  void _action_status_change_to_up_lance();
+  void _action_status_change_to_lance_sprint_stop();
+  void _handle_up_lance();
+  void _handle_lance_break();
+  void _handle_lance_again();
+  // Great shield placing.
+  bool _maybe_place_h_shield();
+  bool _maybe_take_back_h_shield();
+  // The planted shield while it exists and holds.
+  class PlacedGreatShieldNode* _standing_h_shield() const;
+  void _place_h_shield();
+  void _take_back_h_shield();
+  void _place_h_shield_effect_animation_play();
+  void _place_h_shield_effect_animation_cancel();
   // Crew duty.
   class SiegeMachineNode* _machine() const;
   void _change_machine_worker_status(WorkerStatus status);
@@ -377,6 +443,14 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   engine::AnimationPlayer* horse_animation_player_node = nullptr;
   engine::AnimationPlayer* effect_animation_player_node = nullptr;
   engine::AudioStreamPlayer* attack_sfx_node = nullptr;
+
+  // Enemy search: the shape, the query and the space, made once at set-up.
+  void _init_search();
+  BSTeamUnit* _choose_nearest(const std::vector<BSTeamUnit*>& candidates) const;
+  BSTeamUnit* _choose_in_sight(std::vector<BSTeamUnit*>& candidates);
+  std::shared_ptr<engine::CircleShape2D> select_circle_shape;
+  engine::ShapeQueryParameters2D select_enemy_shape_query;
+  engine::PhysicsSpace* direct_space_state = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;
 
