@@ -20,6 +20,13 @@ class BattleUnitLookTest : public BattleUnitTest {
     return spawn<T>(record, position);
   }
 
+  // A unit whose own step plays no animation over the ones asked for here (idle replays "idle").
+  BSTeamUnit* puppet(const char* kind) {
+    BSTeamUnit* unit = spawn(soldier(kind));
+    unit->_stop_action();
+    return unit;
+  }
+
   // The speed an animation plays at, read from one step of its playhead.
   double speed_of(engine::AnimationPlayer& player) {
     const double before = player.get_current_animation_position();
@@ -54,7 +61,7 @@ TEST_F(BattleUnitLookTest, RiderNamesSpeedsAndHorse) {
       {"attack_bow", false, "attack_bow_horse", 1.0, "horse_idle", 1.0},
   };
   for (const Case& c : cases) {
-    BSTeamUnit* rider = spawn(soldier(kRider));
+    BSTeamUnit* rider = puppet(kRider);
     rider->_handle_animation(c.request, false, 1.0, c.move_attack);
     EXPECT_EQ(rider->_get_current_animation_name(), c.played) << c.request;
     engine::AnimationPlayer& horse = *rider->get_horse_animation_player();
@@ -69,7 +76,7 @@ TEST_F(BattleUnitLookTest, RiderNamesSpeedsAndHorse) {
 }
 
 TEST_F(BattleUnitLookTest, FootNamesPassUnchangedAtTheRequestedSpeed) {
-  BSTeamUnit* unit = spawn(soldier(kFootSoldier));
+  BSTeamUnit* unit = puppet(kFootSoldier);
   unit->_handle_animation("attack_one_hand", false, 1.25);
   EXPECT_EQ(unit->_get_current_animation_name(), "attack_one_hand");
   EXPECT_NEAR(speed_of(*unit->get_body_animation_player()), 1.25, 1e-9);
@@ -87,7 +94,7 @@ TEST_F(BattleUnitLookTest, RestartOnlyWhenForcedOrTheMovingFlagChanges) {
                         {"forced", true, false, true},
                         {"moving shot of the same animation", false, true, true}};
   for (const Case& c : cases) {
-    BSTeamUnit* rider = spawn(soldier(kRider));
+    BSTeamUnit* rider = puppet(kRider);
     rider->_handle_animation("attack_bow");
     step(10);
     engine::AnimationPlayer& body = *rider->get_body_animation_player();

@@ -17,6 +17,7 @@ namespace sandtable {
 namespace {
 
 namespace Living = UnitConstant::LIVING_STATUS_ENUM;
+namespace Status = UnitConstant::ACTION_STATUS_ENUM;
 namespace Attack = UnitConstant::ATTACK_BIG_TYPE_ENUM;
 namespace Assist = WeaponConstant::CHANGE_WEAPON_ASSIST_TYPE_ENUM;
 
@@ -38,6 +39,31 @@ void BSTeamUnit::register_strike_methods() {
   engine::ClassDB& db = engine::ClassDB::instance();
   db.add_method("_attack_melee", static_cast<void (BSTeamUnit::*)()>(&BSTeamUnit::_attack_melee));
   db.add_method("_attack_remote", static_cast<void (BSTeamUnit::*)()>(&BSTeamUnit::_attack_remote));
+  db.add_method("_check_attack_condition_and_adjust", &BSTeamUnit::_check_attack_condition_and_adjust);
+}
+
+void BSTeamUnit::_check_attack_condition_and_adjust() {
+  _may_be_remote_to_melee(attack_target.get());
+  if (_check_is_allow_attack()) {
+    if (is_move_attack) {
+      _change_body_direction_when_move_attack();
+    } else {
+      _handle_attack_direction();
+    }
+    if (action_status == Status::UP_LANCH || action_status == Status::LANCE_SPRINT_STOP) {
+      _change_action_status(Status::ATTACK);
+    }
+    return;
+  }
+  if (!_check_attack_target_is_alive()) {
+    _search_enemy();
+    _maybe_change_weapon();
+  }
+  if (!_check_attack_target_is_alive()) {
+    _handle_attack_target_miss();
+    return;
+  }
+  if (!lance_again) _change_action_status(Status::WALK_TO_ATTACK);
 }
 
 engine::Dictionary BSTeamUnit::copy_weapon_special_attr_dic() const {
@@ -132,6 +158,7 @@ void BSTeamUnit::_attack_direction_reset() {
 }
 
 void BSTeamUnit::_handle_mobile_shoot() {
+  if (!_check_attack_target_is_alive() && _is_allow_intervalic_search_enemy()) _search_enemy();
   if (!_check_attack_target_is_alive()) {
     _handle_animation(UnitConstant::ANIMATION_RIGHT_WALK_NAME);
     return;
