@@ -42,9 +42,11 @@ class StrikeTest : public BattleUnitTest {
     return record;
   }
 
+  // Also at the animations' own pace, whatever the load.
   static void sure_blows(BSTeamUnit& striker) {
     striker.values->hit_ratio_min = 1.0;
     striker.values->crit_prob = 0.0;
+    striker.values->attack_speed_multiple = 1.0;
   }
 
   BSTeamUnitEnemy* dummy(Vector2 position, int64_t hp = 1000) {
@@ -360,6 +362,35 @@ TEST_F(StrikeTest, AttackFacingTurnsTheWholeUnitAndStraightAboveMeansLeft) {
   unit->_handle_attack_direction();
   EXPECT_EQ(unit->direction, Direction::RIGHT);
   EXPECT_FALSE(unit->get_node_as<engine::Sprite>("Body")->is_flipped_h());
+}
+
+TEST_F(StrikeTest, TheCycleCheckSwitchesAnArcherPressedCloseAndSendsHimAfterTheTarget) {
+  BSTeamUnit* archer = spawn(armed(kFootSoldier, {"th_bow_0001", "oh_sword_0001"}));
+  BSTeamUnit* target = dummy({200, 100});
+  archer->attack_target = target;
+  sure_blows(*archer);
+  archer->_change_action_status(Status::ATTACK);
+  ASSERT_EQ(archer->action_status, Status::ATTACK);
+  // "attack_bow" checks at 1.15 s: 100 px is within the bow's change distance of 120 px.
+  step(70);
+  EXPECT_EQ(kind_in_hand(*archer), "oh_sword");
+  EXPECT_EQ(archer->attack_target.get(), target);
+  EXPECT_EQ(archer->action_status, Status::WALK_TO_ATTACK);
+}
+
+TEST_F(StrikeTest, TheCycleCheckAfterAKillFindsNoOneAndIdles) {
+  BSTeamUnit* swordsman = spawn(armed(kFootSoldier, {"oh_sword_0001"}));
+  BSTeamUnit* target = dummy({110, 100}, 1);
+  sure_blows(*swordsman);
+  swordsman->attack_target = target;
+  swordsman->_change_action_status(Status::ATTACK);
+  // The blow at 0.4 s kills; the check at 0.75 s finds nobody else.
+  step(30);
+  EXPECT_EQ(target->living_status, UnitConstant::LIVING_STATUS_ENUM::DEATH);
+  EXPECT_EQ(swordsman->attack_target.get(), nullptr);
+  EXPECT_EQ(swordsman->action_status, Status::ATTACK);
+  step(20);
+  EXPECT_EQ(swordsman->action_status, Status::IDLE);
 }
 
 }  // namespace
