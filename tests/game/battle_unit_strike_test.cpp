@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "game/battle/object/fire_lock_shoot_effect.h"
 #include "game/battle/object/parabola_flyer02.h"
+#include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/hurt_effect.h"
 #include "game/equipment/weapon_utils.h"
 
@@ -106,6 +107,18 @@ TEST_F(StrikeTest, ABowMakesItsShotsThenGoesAndTheNextWeaponShowsItsIcon) {
   EXPECT_EQ(flyers().size(), 3u);
 }
 
+TEST_F(StrikeTest, AGradedCounterWithAFractionShootsUntilItIsSpent) {
+  BSTeamUnit* archer = spawn(armed(kFootSoldier, {"th_bow_0001", "oh_sword_0001"}));
+  archer->attack_target = dummy({400, 100});
+  archer->values->main_weapon["shot_count"] = 2.5;
+  for (int shot = 0; shot < 3; ++shot) {
+    EXPECT_EQ(kind_in_hand(*archer), "th_bow") << shot;
+    archer->_attack_remote();
+  }
+  EXPECT_EQ(flyers().size(), 3u);
+  EXPECT_EQ(kind_in_hand(*archer), "oh_sword");
+}
+
 TEST_F(StrikeTest, ShotsCarryTheShootersValuesAndTheWeaponsFlight) {
   struct Case {
     const char* weapon;
@@ -158,6 +171,19 @@ TEST_F(StrikeTest, AMatchlockInRainHitsAtOnceWithNineTenthsAsAMeleeCut) {
   }
   ASSERT_NE(trace, nullptr);
   EXPECT_EQ(trace->get_flash()->get_global_position(), Vector2(118, 83));
+}
+
+TEST_F(StrikeTest, WithoutCosmeticsTheMatchlockDrawsNoTraceAndHitsTheSame) {
+  BattleCosmetics::set_enabled(false);
+  BSTeamUnit* musketeer = spawn(armed(kFootSoldier, {"oh_firelock_0001"}));
+  BSTeamUnit* target = dummy({300, 100});
+  sure_blows(*musketeer);
+  musketeer->values->atk = 50.0;
+  musketeer->attack_target = target;
+  musketeer->_attack_remote();
+  BattleCosmetics::set_enabled(true);
+  EXPECT_EQ(target->hp, 1000 - 50);
+  for (engine::Node* child : musketeer->get_children()) EXPECT_EQ(dynamic_cast<FireLockShootEffect*>(child), nullptr);
 }
 
 TEST_F(StrikeTest, TheFirearmRatioScalesOnlyShots) {

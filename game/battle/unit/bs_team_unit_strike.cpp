@@ -106,9 +106,12 @@ void BSTeamUnit::_attack_remote(double atk) {
     }
     _attack_melee(attack, true);
   }
-  const int64_t shots_left = slot.get("shot_count", 0).as_int() - 1;
+  // A graded weapon may count a fraction of a shot: the counter keeps its kind.
+  const engine::Variant shots = slot.get("shot_count");
+  const engine::Variant shots_left =
+      shots.is_float() ? engine::Variant(shots.as_float() - 1.0) : engine::Variant(shots.as_int() - 1);
   slot["shot_count"] = shots_left;
-  if (shots_left <= 0) _handle_remote_shot_count_not_enough();
+  if (shots_left.as_float() <= 0.0) _handle_remote_shot_count_not_enough();
 }
 
 void BSTeamUnit::_handle_remote_shot_count_not_enough() {
