@@ -4,8 +4,10 @@
 
 #include "battle_unit_fixture.h"
 #include "engine/animation/animation_player.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "game/state/sound_constants.h"
 
 namespace sandtable::test_support {
 namespace {
@@ -20,10 +22,10 @@ class BattleUnitLookTest : public BattleUnitTest {
     return spawn<T>(record, position);
   }
 
-  // A unit whose own step plays no animation over the ones asked for here (idle replays "idle").
-  BSTeamUnit* puppet(const char* kind) {
-    BSTeamUnit* unit = spawn(soldier(kind));
-    unit->_stop_action();
+  // A unit whose own steps stay out of the way: only its animation players run.
+  BSTeamUnit* still(const char* soldier_uid) {
+    BSTeamUnit* unit = spawn(soldier(soldier_uid));
+    unit->set_physics_process(false);
     return unit;
   }
 
@@ -61,7 +63,7 @@ TEST_F(BattleUnitLookTest, RiderNamesSpeedsAndHorse) {
       {"attack_bow", false, "attack_bow_horse", 1.0, "horse_idle", 1.0},
   };
   for (const Case& c : cases) {
-    BSTeamUnit* rider = puppet(kRider);
+    BSTeamUnit* rider = still(kRider);
     rider->_handle_animation(c.request, false, 1.0, c.move_attack);
     EXPECT_EQ(rider->_get_current_animation_name(), c.played) << c.request;
     engine::AnimationPlayer& horse = *rider->get_horse_animation_player();
@@ -76,7 +78,7 @@ TEST_F(BattleUnitLookTest, RiderNamesSpeedsAndHorse) {
 }
 
 TEST_F(BattleUnitLookTest, FootNamesPassUnchangedAtTheRequestedSpeed) {
-  BSTeamUnit* unit = puppet(kFootSoldier);
+  BSTeamUnit* unit = still(kFootSoldier);
   unit->_handle_animation("attack_one_hand", false, 1.25);
   EXPECT_EQ(unit->_get_current_animation_name(), "attack_one_hand");
   EXPECT_NEAR(speed_of(*unit->get_body_animation_player()), 1.25, 1e-9);
@@ -94,7 +96,7 @@ TEST_F(BattleUnitLookTest, RestartOnlyWhenForcedOrTheMovingFlagChanges) {
                         {"forced", true, false, true},
                         {"moving shot of the same animation", false, true, true}};
   for (const Case& c : cases) {
-    BSTeamUnit* rider = puppet(kRider);
+    BSTeamUnit* rider = still(kRider);
     rider->_handle_animation("attack_bow");
     step(10);
     engine::AnimationPlayer& body = *rider->get_body_animation_player();
@@ -110,7 +112,7 @@ TEST_F(BattleUnitLookTest, RestartOnlyWhenForcedOrTheMovingFlagChanges) {
 }
 
 TEST_F(BattleUnitLookTest, BodyFacingLeavesTheHorse) {
-  BSTeamUnit* rider = spawn(soldier(kRider));
+  BSTeamUnit* rider = still(kRider);
   const auto flipped = [rider](const char* layer) { return rider->get_node_as<engine::Sprite>(layer)->is_flipped_h(); };
   rider->_change_node_direction(Facing::LEFT, Mode::BODY);
   EXPECT_TRUE(flipped("Body"));
@@ -152,6 +154,32 @@ TEST_F(BattleUnitLookTest, CrewIconsFloatOverTheHead) {
   EXPECT_TRUE(was_requested(kIcon));
   EXPECT_EQ(unit->get_node_as<engine::AnimationPlayer>("ChangeWeaponEffect/AnimationPlayer")->get_current_animation(),
             "change_weapon");
+}
+
+TEST_F(BattleUnitLookTest, SoundByWeaponInHand) {
+  struct Case {
+    const char* main_weapon;
+    const char* sfx_type;
+    const char* pool;
+  };
+  const Case cases[] = {{"th_bow_0001", "ATTACK", "BOW_ATTACK"},
+                        {"th_crossbow_0001", "ATTACK", "CROSSBOW_ATTACK"},
+                        {"oh_sword_0001", "ATTACK", "DEFAULT_ATTACK"},
+                        {"th_bow_0001", "BOW_DRAW", "BOW_DRAW"},
+                        {"oh_axe_0001", "BODY_FALL", "BODY_FALL"}};
+  BSTeamUnit* unit = spawn(soldier(kFootSoldier));
+  engine::AudioStreamPlayer& player = *unit->get_attack_sfx();
+  for (const Case& c : cases) {
+    unit->values->main_weapon = engine::Dictionary{{"uid", c.main_weapon}};
+    const uint64_t plays = player.get_play_count();
+    unit->play_sfx(c.sfx_type);
+    EXPECT_EQ(player.get_play_count(), plays + 1) << c.pool;
+    ASSERT_TRUE(player.get_stream()) << c.pool;
+    const engine::Array pool = SoundConstants::SFX_STREAM_PATH_DIC().get(c.pool).as_array();
+    bool in_pool = false;
+    for (const engine::Variant& path : pool) in_pool = in_pool || path.as_string() == player.get_stream()->get_path();
+    EXPECT_TRUE(in_pool) << c.pool << " " << player.get_stream()->get_path();
+  }
 }
 
 }  // namespace

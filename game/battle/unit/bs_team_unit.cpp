@@ -235,6 +235,9 @@ void BSTeamUnit::_physics_process(double /*delta*/) {
     case Status::WALK_TO_ATTACK:
       _handle_walk_to_attack();
       break;
+    case Status::UP_LANCH:
+      _handle_up_lance();
+      break;
     case Status::DIE:
       _handle_die();
       break;

@@ -252,11 +252,38 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
                                                     UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::ALL);
   // Floats a picture over the unit's head.
   void _head_icon_animation(const engine::String& path);
+  // A sound kind of SFX_TYPE_ENUM, refined by the weapon in hand.
+  void play_sfx(const engine::String& sfx_type);
   UnitSheetLayout::Sheet get_sheet() const {
     return is_mounted() ? UnitSheetLayout::Sheet::MOUNTED : UnitSheetLayout::Sheet::FOOT;
   }
   engine::AudioStreamPlayer* get_attack_sfx() const { return attack_sfx_node; }
   bool is_move_attack = false;
+
+  // ---- Lance charge ----
+  // The rider tells his target on every frame of a charge; a pole bearer turns on him.
+  void inform_be_lance_sprint(BSTeamUnit* rider);
+  // A pole bearer stops this rider's charge; nothing unless he is charging.
+  void stop_lance_sprint();
+  void _maybe_change_to_lance(bool is_again = false);
+  // The charge rule of the walk step: a living target between 120 and 250 px, or a charge under way.
+  bool _is_lance_sprint_due() const;
+  void _lance_sprint_action();
+  // Puts the lance away for a target too close to charge.
+  void _maybe_put_lance_away();
+  void _check_prevent_lance_sprint();
+  void _attack_lance();
+  void _lance_sprint_finish_horse();
+  void _maybe_lance_again();
+  bool is_lance_break = false;
+
+  // ---- Great shield placing ----
+  // The end of the ring: completes the planting or the take-back the state names.
+  void _place_or_take_back_h_shield();
+  engine::Dictionary _get_current_h_shield_equipment_json() const;
+
+  // The methods the unit's animations call, by name; before any unit is built.
+  static void register_lance_shield_and_sound_methods();
 
   void _enter_tree() override;
   void _physics_process(double delta) override;
@@ -351,10 +378,6 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   bool _run_entry(ActionStatus status, ActionStatus old_status, engine::Node2D* attacker);
   void _die(engine::Node2D* attacker);
   void _hate_reset();
-  bool _maybe_place_h_shield();
-  bool _maybe_take_back_h_shield();
-  void _place_h_shield_effect_animation_play();
-  void _place_h_shield_effect_animation_cancel();
   void _remove_collision();
   void _open_collision();
   void _handle_die();
@@ -370,6 +393,23 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void _on_reached_stage();
   void _on_reached_final();
   engine::Vector2 _slide(engine::Vector2 velocity, double decay);
+  // Lance charge.
+  bool _is_holding_lance() const;
+  bool _is_hp_enough_for_lance_again() const;
+  void _action_status_change_to_up_lance();
+  void _action_status_change_to_lance_sprint_stop();
+  void _handle_up_lance();
+  void _handle_lance_break();
+  void _handle_lance_again();
+  // Great shield placing.
+  bool _maybe_place_h_shield();
+  bool _maybe_take_back_h_shield();
+  // The planted shield while it exists and holds.
+  class PlacedGreatShieldNode* _standing_h_shield() const;
+  void _place_h_shield();
+  void _take_back_h_shield();
+  void _place_h_shield_effect_animation_play();
+  void _place_h_shield_effect_animation_cancel();
   // Crew duty.
   class SiegeMachineNode* _machine() const;
   void _change_machine_worker_status(WorkerStatus status);

@@ -3,14 +3,17 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/core/class_db.h"
 #include "engine/render/sprite.h"
 #include "engine/core/log.h"
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/hurt_box.h"
+#include "game/battle/unit/sound_utils.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/common_utils.h"
+#include "game/state/global_sound.h"
 #include "game/unit/unit_config.h"
 #include "game/unit/unit_utils.h"
 
@@ -80,6 +83,15 @@ std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const L
 }
 
 }  // namespace
+
+void BSTeamUnit::register_lance_shield_and_sound_methods() {
+  engine::ClassDB& db = engine::ClassDB::instance();
+  db.add_method("_check_prevent_lance_sprint", &BSTeamUnit::_check_prevent_lance_sprint);
+  db.add_method("_attack_lance", &BSTeamUnit::_attack_lance);
+  db.add_method("_lance_sprint_finish_horse", &BSTeamUnit::_lance_sprint_finish_horse);
+  db.add_method("_place_or_take_back_h_shield", &BSTeamUnit::_place_or_take_back_h_shield);
+  db.add_method("play_sfx", &BSTeamUnit::play_sfx);
+}
 
 std::string BSTeamUnit::selected_effect_path() const {
   const bool hero = values->unit_type == UnitConstant::UNIT_TYPE_ENUM::HERO;
@@ -231,6 +243,15 @@ void BSTeamUnit::_head_icon_animation(const engine::String& path) {
   if (!BattleCosmetics::enabled()) return;
   CommonUtils::update_texture(*weapon_icon_node, path);
   change_weapon_animation_node->play("change_weapon");
+}
+
+void BSTeamUnit::play_sfx(const engine::String& sfx_type) {
+  if (!BattleCosmetics::enabled()) return;
+  const engine::String weapon_uid = values->main_weapon.get("uid", "").as_string();
+  // A new sound cuts off the one still playing.
+  attack_sfx_node->set_stream(
+      GlobalSound::instance().get_sfx_stream(SoundUtils::get_sfx_detail_type_enum(sfx_type, weapon_uid)));
+  attack_sfx_node->play();
 }
 
 void BSTeamUnit::_change_node_direction(Direction facing, UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::Value mode) {

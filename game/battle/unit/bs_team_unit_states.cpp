@@ -112,7 +112,11 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
       _hate_reset();
       return true;
     case Status::UP_LANCH:
+      _action_status_change_to_up_lance();
+      _hate_reset();
+      return true;
     case Status::LANCE_SPRINT_STOP:
+      _action_status_change_to_lance_sprint_stop();
       _hate_reset();
       return true;
     case Status::PLACE_H_SHIELD:
@@ -128,37 +132,6 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
     default:
       return true;
   }
-}
-
-bool BSTeamUnit::_maybe_place_h_shield() {
-  const engine::Dictionary b_shield = values->b_shield_json;
-  const engine::String uid = b_shield.get("uid", "").as_string();
-  if (uid.empty() || WeaponUtils::get_name_prefix(uid) != "h_shield") return false;
-  const engine::String main_kind = WeaponUtils::get_name_prefix(values->main_weapon.get("uid", "").as_string());
-  const auto& planting = WeaponConstant::PLACE_H_SHIELD_MAIN_WEAPON_PREFIX_LIST;
-  if (std::find(planting.begin(), planting.end(), main_kind) == planting.end()) return false;
-  _change_action_status(Status::PLACE_H_SHIELD);
-  return true;
-}
-
-bool BSTeamUnit::_maybe_take_back_h_shield() {
-  const auto* shield = dynamic_cast<const PlacedGreatShieldNode*>(place_h_shield_node.get());
-  if (!_has_place_h_shield || !shield || shield->get_e_hp() <= 0.0) return false;
-  _change_action_status(Status::TAKE_BACK_H_SHIELD);
-  return true;
-}
-
-void BSTeamUnit::_place_h_shield_effect_animation_play() {
-  // Planting times the shield on the back, a take-back the planted one.
-  const auto* planted = dynamic_cast<const PlacedGreatShieldNode*>(place_h_shield_node.get());
-  const engine::Dictionary record = _has_place_h_shield && planted ? planted->get_b_shield_json() : values->b_shield_json;
-  const double placement_time = WeaponUtils::get_weapon_json(record).get("placement_time", 1.0).as_float();
-  place_h_shield_effect_node->set_visible(true);
-  place_h_shield_animation_node->play("place", placement_time > 0.0 ? 1.0 / placement_time : 1.0);
-}
-
-void BSTeamUnit::_place_h_shield_effect_animation_cancel() {
-  place_h_shield_animation_node->play("cancel", 1.0);
 }
 
 void BSTeamUnit::_remove_collision() {

@@ -63,6 +63,7 @@ void BSTeamUnit::_check_attack_condition_and_adjust() {
     _handle_attack_target_miss();
     return;
   }
+  _maybe_lance_again();
   if (!lance_again) _change_action_status(Status::WALK_TO_ATTACK);
 }
 

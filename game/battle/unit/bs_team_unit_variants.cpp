@@ -99,6 +99,7 @@ void register_battle_unit_scenes() {
     library.register_scene(BSTeamUnitPlayer::SCENE_PATH, [] { return std::make_unique<BSTeamUnitPlayer>(); });
     library.register_scene(BSTeamUnitEnemy::SCENE_PATH, [] { return std::make_unique<BSTeamUnitEnemy>(); });
     library.register_scene(BSTeamUnitTeammate::SCENE_PATH, [] { return std::make_unique<BSTeamUnitTeammate>(); });
+    BSTeamUnit::register_lance_shield_and_sound_methods();
     HurtBox::register_scene();
     // Before any unit builds its animations, which call these by name.
     BSTeamUnit::register_strike_methods();
