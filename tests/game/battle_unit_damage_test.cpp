@@ -51,16 +51,6 @@ const std::array<uint64_t, 1000>& seeds_by_first_roll() {
 // Units facing right, the attacks on them from the front facing left.
 class DamageIntakeTest : public BattleUnitTest {
  protected:
-  void SetUp() override {
-    BattleUnitTest::SetUp();
-    GlobalUserSetting::instance().bs_damage_font_hide = false;
-  }
-  void TearDown() override {
-    GlobalUserSetting::instance().bs_damage_font_hide = false;
-    BattleCosmetics::set_enabled(true);
-    BattleUnitTest::TearDown();
-  }
-
   // No defence, no shield: the damage is the attack as it arrives.
   BSTeamUnit* bare(const char* soldier_uid = kFootSoldier) {
     BSTeamUnit* unit = spawn(soldier(soldier_uid));
@@ -304,6 +294,26 @@ TEST_F(DamageIntakeTest, ARangedUnitHitAtCloseQuartersTakesUpItsMeleeWeapon) {
     thrower->hurt(1, Dir::RIGHT, Attack::MELEE, 0, 0, 1, 1, 0, 1, attacker);
     EXPECT_EQ(thrower->values->attack_big_type == Attack::MELEE, c.switches) << c.name;
     EXPECT_EQ(thrower->attack_target.get() == attacker, c.switches) << c.name;
+  }
+}
+
+TEST_F(DamageIntakeTest, StuckMissilesFallWithTheBodyOnEitherFacing) {
+  struct Case {
+    const char* name;
+    bool enemy;
+    double x;
+    double degrees;
+  };
+  for (const Case& c : {Case{"facing right", false, 12, -90}, Case{"facing left", true, -12, 90}}) {
+    BSTeamUnit* unit = c.enemy ? static_cast<BSTeamUnit*>(spawn<BSTeamUnitEnemy>(soldier(kFootSoldier)))
+                               : spawn(soldier(kFootSoldier));
+    auto* holder = unit->get_node_as<engine::Node2D>("FlyerAdhereList/Body");
+    EXPECT_EQ(holder->get_position(), engine::Vector2()) << c.name;
+    unit->hurt(unit->hp * 10, c.enemy ? Dir::LEFT : Dir::RIGHT);
+    step(60);
+    EXPECT_NEAR(holder->get_position().x, c.x, 1e-9) << c.name;
+    EXPECT_NEAR(holder->get_position().y, -9, 1e-9) << c.name;
+    EXPECT_NEAR(holder->get_rotation_degrees(), c.degrees, 1e-9) << c.name;
   }
 }
 

@@ -26,16 +26,6 @@ namespace Group = UnitConstant::GROUP_TYPE_ENUM;
 
 class HitFeedbackTest : public BattleUnitTest {
  protected:
-  void SetUp() override {
-    BattleUnitTest::SetUp();
-    GlobalUserSetting::instance().bs_damage_font_hide = false;
-  }
-  void TearDown() override {
-    GlobalUserSetting::instance().bs_damage_font_hide = false;
-    BattleCosmetics::set_enabled(true);
-    BattleUnitTest::TearDown();
-  }
-
   static std::vector<std::string> hurt_animations(BSTeamUnit& unit) {
     std::vector<std::string> names;
     for (engine::Node* child : unit.get_node("HurtEffectList")->get_children()) {

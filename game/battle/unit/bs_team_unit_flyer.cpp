@@ -57,8 +57,10 @@ void BSTeamUnit::_handle_flyer_adhere_soldier(ParabolaFlyer02& flyer) {
 }
 
 void BSTeamUnit::_change_flyer_adhere_body_node_position(double x, double y, double degrees) {
-  flyer_adhere_body_node->set_position({x, y});
-  flyer_adhere_body_node->set_rotation_degrees(direction == UnitConstant::DIRECTION_ENUM::LEFT ? -degrees : degrees);
+  // The poses face right; a left-facing body is drawn mirrored, and so is the way it moves.
+  const double side = direction == UnitConstant::DIRECTION_ENUM::LEFT ? -1.0 : 1.0;
+  flyer_adhere_body_node->set_position({side * x, y});
+  flyer_adhere_body_node->set_rotation_degrees(side * degrees);
 }
 
 }  // namespace sandtable

@@ -79,6 +79,13 @@ std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const L
     if (!call.argument.empty()) arguments.append(engine::String(call.argument));
     builder.call(".", call.time, std::string(call.method), arguments);
   }
+  if (BattleCosmetics::enabled()) {
+    for (const Layout::AdherePose& pose : Layout::ADHERE_POSES) {
+      if (pose.animation != entry.name) continue;
+      builder.call(".", pose.time, "_change_flyer_adhere_body_node_position",
+                   engine::Array{pose.x, pose.y, pose.degrees});
+    }
+  }
   return builder.build();
 }
 

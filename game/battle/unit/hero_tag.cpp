@@ -1,6 +1,5 @@
 #include "game/battle/unit/hero_tag.h"
 
-#include "engine/render/texture.h"
 #include "engine/scene/scene_library.h"
 #include "game/battle/unit/hit_feedback_art.h"
 #include "game/state/common_constants.h"
@@ -10,6 +9,8 @@ namespace sandtable {
 namespace {
 
 constexpr double kFramesPerSecond = 8.0;
+// Clear of the top of the head.
+constexpr engine::Vector2 kOffset{0.0, -6.0};
 
 }  // namespace
 
@@ -19,14 +20,10 @@ void HeroTag::register_scene() {
 
 HeroTag::HeroTag() {
   set_name("HeroTag");
-  const HitFeedbackArt::Strip& strip = HitFeedbackArt::HERO_TAG_STRIP;
   auto frames = std::make_shared<engine::SpriteFrames>();
-  frames->add_animation(strip.animation);
-  frames->set_animation_speed(strip.animation, kFramesPerSecond);
-  frames->set_animation_loop(strip.animation, true);
-  frames->add_sheet_frames(strip.animation, engine::TextureCache::instance().load(strip.path), strip.frames, 1, 0,
-                           strip.frames);
+  HitFeedbackArt::add_animation(*frames, HitFeedbackArt::HERO_TAG_STRIP, kFramesPerSecond, true);
   set_sprite_frames(std::move(frames));
+  set_offset(kOffset);
 }
 
 void HeroTag::_enter_tree() { play(HitFeedbackArt::HERO_TAG_STRIP.animation); }

@@ -2,6 +2,10 @@
 
 #include <array>
 
+namespace engine {
+class SpriteFrames;
+}
+
 namespace sandtable::HitFeedbackArt {
 
 // A one-row strip of square frames: the frame count is its width over its height.
@@ -23,5 +27,8 @@ inline constexpr std::array<Strip, 7> HURT_EFFECT_STRIPS{{
 }};
 
 inline constexpr Strip HERO_TAG_STRIP{"run", "resource/bs/unit/hero_tag.png", 16, 6};
+
+// The strip as an animation of that name.
+void add_animation(engine::SpriteFrames& frames, const Strip& strip, double fps, bool loop);
 
 }  // namespace sandtable::HitFeedbackArt

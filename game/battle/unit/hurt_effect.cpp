@@ -2,7 +2,6 @@
 
 #include "engine/core/class_db.h"
 #include "engine/render/animated_sprite.h"
-#include "engine/render/texture.h"
 #include "engine/scene/scene_library.h"
 #include "game/battle/unit/hit_feedback_art.h"
 #include "game/state/common_utils.h"
@@ -18,11 +17,7 @@ std::shared_ptr<engine::SpriteFrames> hurt_frames() {
   static const std::shared_ptr<engine::SpriteFrames> frames = [] {
     auto built = std::make_shared<engine::SpriteFrames>();
     for (const HitFeedbackArt::Strip& strip : HitFeedbackArt::HURT_EFFECT_STRIPS) {
-      built->add_animation(strip.animation);
-      built->set_animation_speed(strip.animation, kFramesPerSecond);
-      built->set_animation_loop(strip.animation, false);
-      built->add_sheet_frames(strip.animation, engine::TextureCache::instance().load(strip.path), strip.frames, 1, 0,
-                              strip.frames);
+      HitFeedbackArt::add_animation(*built, strip, kFramesPerSecond, false);
     }
     return built;
   }();
@@ -42,6 +37,8 @@ void HurtEffect::register_scene() {
 }
 
 HurtEffect::HurtEffect() : Node2D("HurtEffect") {
+  // Over the unit's own layers and the units around it.
+  set_z_index(1);
   sprite_node = create_child<engine::AnimatedSprite>();
   sprite_node->set_sprite_frames(hurt_frames());
   sprite_node->animation_finished.connect(*this, [this] { queue_free(); });
