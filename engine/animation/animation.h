@@ -53,6 +53,8 @@ class Animation {
 
   // The value of a property track at a time: linear between keys where the values allow it.
   static Variant sample(const PropertyTrack& track, double time);
+  // The last key at or before the time (the first before it); -1 without keys.
+  static int key_index(const PropertyTrack& track, double time);
 
  private:
   double length_;
