@@ -8,7 +8,17 @@
 
 namespace engine {
 
-AnimationPlayer::AnimationPlayer() : Node("AnimationPlayer") { register_builtin_properties(); }
+AnimationPlayer::AnimationPlayer() : Node("AnimationPlayer") {
+  register_builtin_properties();
+  set_process_mode(ProcessMode::IDLE);
+}
+
+// A player is called by the one pass that advances it, or by none when advanced by hand.
+void AnimationPlayer::set_process_mode(ProcessMode mode) {
+  process_mode_ = mode;
+  set_process(mode == ProcessMode::IDLE);
+  set_physics_process(mode == ProcessMode::PHYSICS);
+}
 
 void AnimationPlayer::add_animation(const std::string& name, std::shared_ptr<Animation> animation) {
   if (!animations_.count(name)) order_.push_back(name);
@@ -165,8 +175,8 @@ void AnimationPlayer::apply_properties(const Animation& animation, double time) 
     }
     Node& target = *binding.target.get();
     if (track.interpolation == Animation::Interpolation::STEP && !track.keys.empty()) {
+      if (Animation::key_holds(track, binding.applied_key, time)) continue;
       const int key = Animation::key_index(track, time);
-      if (key == binding.applied_key) continue;
       binding.applied_key = key;
       binding.property->set(target, track.keys[static_cast<size_t>(key)].value);
     } else {

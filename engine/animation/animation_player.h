@@ -30,7 +30,7 @@ class AnimationPlayer : public Node {
   // Path from this player to the node that track paths start from.
   void set_root_path(std::string path) { root_path_ = std::move(path); }
   void set_autoplay(std::string name) { autoplay_ = std::move(name); }
-  void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+  void set_process_mode(ProcessMode mode);
 
   // An empty name resumes the assigned animation where it stopped; the animation that is
   // already playing goes on; any other restarts from its start (or its end when backwards).
