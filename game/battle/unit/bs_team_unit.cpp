@@ -146,18 +146,19 @@ bool BSTeamUnit::init_data(engine::Dictionary data_json, bool is_horse_down) {
   hp = static_cast<int64_t>(values->hp);
   _init_weather();
   _init_look();
+  _change_weapon_handle_data();
+  // A unit may enter battle wounded.
+  _handle_body_blood_effect();
+  _add_hero_tag();
   _change_action_status(Status::IDLE);
   if (values->group_type == UnitConstant::GROUP_TYPE_ENUM::ENEMY) {
     direction = attack_direction = UnitConstant::DIRECTION_ENUM::LEFT;
   }
   _change_node_direction(direction);
-  die_blood_index_ = CommonUtils::random_num(0, UnitConstant::DIE_BLOOD_ANIMATION_COUNT - 1,
-                                             CommonUtils::cosmetic_random());
-  CommonUtils::update_texture(*die_blood_node,
-                              "resource/bs/unit/die_blood_animation_" + std::to_string(die_blood_index_) + ".png");
+  _random_die_blood();
   counter = engine::global_random().randi() % 1000;
   is_has_remote_weapon = values->attack_big_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE;
-  is_allow_mobile_shoot = is_mounted() && is_has_remote_weapon && !is_forbidden_remote;
+  is_allow_mobile_shoot = _judge_is_allow_mobile_shoot();
   ray_detect_node->update_collision_mask_bit(get_collision_mask());
   navigation_agent_custom_node->init_data(dynamic_cast<engine::Navigation2D*>(GlobalCommonData::instance().get_nav_node()),
                                           prevent_shaking_square);
@@ -166,6 +167,7 @@ bool BSTeamUnit::init_data(engine::Dictionary data_json, bool is_horse_down) {
     debug_id_node->set_visible(true);
   }
   hate_degree_system_node->init_data(this);
+  _init_search();
   init_finish_ = true;
   set_physics_process(true);
   return true;
@@ -215,30 +217,26 @@ engine::Vector2 BSTeamUnit::_slide(engine::Vector2 velocity, double decay) {
   return move_and_slide(velocity.move_toward({}, decay));
 }
 
-void BSTeamUnit::_handle_walk_to_attack() {
-  engine::Node2D* target = attack_target.get();
-  if (!target) return;
-  // A hate pursuit ends once the shooter is near; re-aiming then resumes.
-  if (hate_degree_system_node->is_hate_attack &&
-      CommonUtils::counter_is_true(counter, UnitConfig::SEARCH_ENEMY_OPTIMIZE_COUNTER) &&
-      get_global_position().distance_squared_to(target->get_global_position()) < HATE_ATTACK_END_DISTANCE_SQUARE) {
-    hate_degree_system_node->reset_and_stop();
-  }
-  _walk_step(target->get_global_position());
-}
-
 void BSTeamUnit::_physics_process(double /*delta*/) {
   if (!init_finish_) return;
   if (knock_back_vector != engine::Vector2()) knock_back_vector = _slide(knock_back_vector, KNOCK_BACK_DECAY);
   ++counter;
   if (lance_cooling_frame > 0 && ++lance_cooling_frame > UnitConfig::LANCE_COOLING_FRAME_TOTAL) lance_cooling_frame = 0;
   switch (action_status) {
+    case Status::IDLE:
+      _handle_idle();
+      break;
     case Status::WALK:
-    case Status::WALK_AND_SEARCH:
       _walk_step(walk_target);
+      break;
+    case Status::WALK_AND_SEARCH:
+      _handle_walk_and_search();
       break;
     case Status::WALK_TO_ATTACK:
       _handle_walk_to_attack();
+      break;
+    case Status::UP_LANCH:
+      _handle_up_lance();
       break;
     case Status::DIE:
       _handle_die();

@@ -23,25 +23,23 @@ namespace {
 namespace Status = UnitConstant::ACTION_STATUS_ENUM;
 namespace Living = UnitConstant::LIVING_STATUS_ENUM;
 
-bool is_living(const engine::Node2D* node) {
+}  // namespace
+
+bool BSTeamUnit::_check_is_alive(const engine::Node2D* node) {
   const auto* unit = dynamic_cast<const BiologyNode*>(node);
   return unit && !node->is_queued_for_deletion() && unit->get_living_status() == Living::LIVING;
 }
 
-constexpr double kMeleeDistanceYMax = 20.0;
-
-}  // namespace
-
-bool BSTeamUnit::_check_attack_target_is_alive() const { return is_living(attack_target.get()); }
+bool BSTeamUnit::_check_attack_target_is_alive() const { return _check_is_alive(attack_target.get()); }
 
 bool BSTeamUnit::_check_is_allow_attack() const {
   const engine::Node2D* target = attack_target.get();
-  if (!is_living(target)) return false;
+  if (!_check_is_alive(target)) return false;
   const engine::Vector2 from = get_global_position();
   const engine::Vector2 to = target->get_global_position();
   const double distance_square = from.distance_squared_to(to);
   if (values->attack_big_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE) {
-    return distance_square <= values->attack_range_square && std::abs(from.y - to.y) < kMeleeDistanceYMax;
+    return distance_square <= values->attack_range_square && std::abs(from.y - to.y) < static_cast<double>(UnitConfig::MELEE_DISTANCE_Y_MAX);
   }
   return distance_square < values->attack_range_square * remote_attack_range_ratio;
 }
@@ -53,10 +51,7 @@ void BSTeamUnit::change_attack_target_bo_hate(engine::Node2D* shooter) {
 
 void BSTeamUnit::charge() {
   is_charge = true;
-  const engine::Vector2 map_size = GlobalCommonData::instance().map_size;
-  const auto range = static_cast<int64_t>(map_size.x + map_size.y);
-  values->want_attack_range = static_cast<double>(range);
-  values->want_attack_range_square = static_cast<double>(range * range);
+  _update_want_attack_range_max();
   hate_degree_system_node->start();
 }
 
@@ -78,11 +73,13 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
     case Status::IDLE:
       _handle_animation(UnitConstant::ANIMATION_RIGHT_IDLE_NAME, true);
       _walk_stop();
+      if (!_check_attack_target_is_alive()) _maybe_change_weapon();
       _hate_reset();
       return true;
     case Status::WALK:
       if (old_status == Status::PLACE_H_SHIELD) _place_h_shield_effect_animation_cancel();
       if (_maybe_take_back_h_shield()) return false;
+      _maybe_change_weapon();
       _hate_reset();
       return true;
     case Status::WALK_AND_SEARCH:
@@ -99,6 +96,7 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
       }
       if (old_status == Status::PLACE_H_SHIELD) _place_h_shield_effect_animation_cancel();
       if (_maybe_take_back_h_shield()) return false;
+      _maybe_change_weapon();
       prevent_walk_to_attack_and_search = false;
       if (is_charge) hate_degree_system_node->start();
       return true;
@@ -109,13 +107,16 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
       }
       _walk_stop();
       if (_maybe_place_h_shield()) return false;
-      if (engine::Node2D* target = attack_target.get()) {
-        _apply_facing({target->get_global_position().x > get_global_position().x ? 1.0 : -1.0, 0.0});
-      }
+      _handle_attack_direction();
+      _handle_attack_animation();
       _hate_reset();
       return true;
     case Status::UP_LANCH:
+      _action_status_change_to_up_lance();
+      _hate_reset();
+      return true;
     case Status::LANCE_SPRINT_STOP:
+      _action_status_change_to_lance_sprint_stop();
       _hate_reset();
       return true;
     case Status::PLACE_H_SHIELD:
@@ -131,37 +132,6 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
     default:
       return true;
   }
-}
-
-bool BSTeamUnit::_maybe_place_h_shield() {
-  const engine::Dictionary b_shield = values->b_shield_json;
-  const engine::String uid = b_shield.get("uid", "").as_string();
-  if (uid.empty() || WeaponUtils::get_name_prefix(uid) != "h_shield") return false;
-  const engine::String main_kind = WeaponUtils::get_name_prefix(values->main_weapon.get("uid", "").as_string());
-  const auto& planting = WeaponConstant::PLACE_H_SHIELD_MAIN_WEAPON_PREFIX_LIST;
-  if (std::find(planting.begin(), planting.end(), main_kind) == planting.end()) return false;
-  _change_action_status(Status::PLACE_H_SHIELD);
-  return true;
-}
-
-bool BSTeamUnit::_maybe_take_back_h_shield() {
-  const auto* shield = dynamic_cast<const PlacedGreatShieldNode*>(place_h_shield_node.get());
-  if (!_has_place_h_shield || !shield || shield->get_e_hp() <= 0.0) return false;
-  _change_action_status(Status::TAKE_BACK_H_SHIELD);
-  return true;
-}
-
-void BSTeamUnit::_place_h_shield_effect_animation_play() {
-  // Planting times the shield on the back, a take-back the planted one.
-  const auto* planted = dynamic_cast<const PlacedGreatShieldNode*>(place_h_shield_node.get());
-  const engine::Dictionary record = _has_place_h_shield && planted ? planted->get_b_shield_json() : values->b_shield_json;
-  const double placement_time = WeaponUtils::get_weapon_json(record).get("placement_time", 1.0).as_float();
-  place_h_shield_effect_node->set_visible(true);
-  place_h_shield_animation_node->play("place", placement_time > 0.0 ? 1.0 / placement_time : 1.0);
-}
-
-void BSTeamUnit::_place_h_shield_effect_animation_cancel() {
-  place_h_shield_animation_node->play("cancel", 1.0);
 }
 
 void BSTeamUnit::_remove_collision() {
@@ -190,11 +160,8 @@ void BSTeamUnit::_die(engine::Node2D* attacker) {
                                                   CommonUtils::cosmetic_random());
   const std::string die_name = std::string(UnitConstant::ANIMATION_RIGHT_DIE) + "_" + std::to_string(variant);
   const engine::Variant blood = UnitConstant::DIE_BLOOD_POSITION_DIC().get(die_name);
-  engine::Vector2 blood_position = blood.is_nil() ? engine::Vector2(0.0, -12.0) : blood.as_vector2();
-  const bool left = direction == UnitConstant::DIRECTION_ENUM::LEFT;
-  if (left) blood_position.x = -blood_position.x;
-  die_blood_node->set_position(blood_position);
-  die_blood_node->set_flip_h(left);
+  die_blood_node->set_position(blood.is_nil() ? engine::Vector2(0.0, -12.0) : blood.as_vector2());
+  _set_blood_direction();
   die_blood_node->set_visible(true);
   const bool moving = is_mounted() && walk_vector.length() > DIE_MOVE_SPEED_MIN;
   _handle_animation(moving ? die_name + "_move" : die_name, true);
