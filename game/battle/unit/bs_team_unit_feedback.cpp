@@ -5,6 +5,7 @@
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/damage_num_show_effect.h"
 #include "game/battle/unit/hero_tag.h"
+#include "game/battle/unit/hurt_box.h"
 #include "game/battle/unit/hurt_effect.h"
 #include "game/state/common_utils.h"
 #include "game/unit/unit_utils.h"
@@ -20,6 +21,8 @@ namespace Damage = UnitConstant::DAMAGE_TYPE_ENUM;
 void BSTeamUnit::_add_hurt_effect(AttackBigType attack_type, DamageType damage_type) {
   if (!BattleCosmetics::enabled()) return;
   auto* effect = hurt_effect_list_node->add_child(engine::instance_scene_as<HurtEffect>(HurtEffect::SCENE_PATH));
+  // The unit stands on its origin: the wound shows on the hurt area's middle.
+  effect->set_position({0.0, -HurtBox::HALF_HEIGHT});
   switch (damage_type) {
     case Damage::SHIELD_BREAK:
       effect->play_shield_break();

@@ -15,8 +15,9 @@ constexpr double kShowSeconds = 0.8;
 constexpr double kRise = 18.0;
 constexpr int kFontSize = 11;
 constexpr engine::Vector2 kLabelSize{40.0, 14.0};
-// The label is centred on its holder's point.
-constexpr engine::Vector2 kLabelPosition{-kLabelSize.x / 2.0, -kLabelSize.y};
+// Centred on the holder's point, its foot a little above it, so that it clears the head.
+constexpr double kLabelLift = 8.0;
+constexpr engine::Vector2 kLabelPosition{-kLabelSize.x / 2.0, -kLabelSize.y - kLabelLift};
 
 // Built once: every number shares it.
 std::shared_ptr<engine::Animation> build_show_animation() {
@@ -42,6 +43,8 @@ void DamageNumShowEffect::register_scene() {
 }
 
 DamageNumShowEffect::DamageNumShowEffect() : Node2D("DamageNumShowEffect") {
+  // Over the unit's own layers and the units around it.
+  set_z_index(1);
   damage_label_node = create_child<engine::Label>();
   damage_label_node->set_name("DamageLabel");
   damage_label_node->set_font_size(kFontSize);

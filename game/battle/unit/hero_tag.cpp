@@ -10,6 +10,8 @@ namespace sandtable {
 namespace {
 
 constexpr double kFramesPerSecond = 8.0;
+// Clear of the top of the head.
+constexpr engine::Vector2 kOffset{0.0, -6.0};
 
 }  // namespace
 
@@ -27,6 +29,7 @@ HeroTag::HeroTag() {
   frames->add_sheet_frames(strip.animation, engine::TextureCache::instance().load(strip.path), strip.frames, 1, 0,
                            strip.frames);
   set_sprite_frames(std::move(frames));
+  set_offset(kOffset);
 }
 
 void HeroTag::_enter_tree() { play(HitFeedbackArt::HERO_TAG_STRIP.animation); }

@@ -42,6 +42,8 @@ void HurtEffect::register_scene() {
 }
 
 HurtEffect::HurtEffect() : Node2D("HurtEffect") {
+  // Over the unit's own layers and the units around it.
+  set_z_index(1);
   sprite_node = create_child<engine::AnimatedSprite>();
   sprite_node->set_sprite_frames(hurt_frames());
   sprite_node->animation_finished.connect(*this, [this] { queue_free(); });
