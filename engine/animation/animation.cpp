@@ -38,6 +38,13 @@ Variant interpolate_variant(const Variant& from, const Variant& to, double t) {
   return t < 1.0 ? from : to;
 }
 
+int Animation::key_index(const PropertyTrack& track, double time) {
+  const auto& keys = track.keys;
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](double t, const PropertyKey& k) { return t < k.time; });
+  if (next == keys.begin()) return keys.empty() ? -1 : 0;
+  return static_cast<int>(next - keys.begin()) - 1;
+}
+
 Variant Animation::sample(const PropertyTrack& track, double time) {
   const auto& keys = track.keys;
   if (keys.empty()) return Variant();

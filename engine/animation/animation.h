@@ -53,6 +53,15 @@ class Animation {
 
   // The value of a property track at a time: linear between keys where the values allow it.
   static Variant sample(const PropertyTrack& track, double time);
+  // The last key at or before the time (the first before it); -1 without keys.
+  static int key_index(const PropertyTrack& track, double time);
+  // Whether key_index(track, time) is `key`, looking at that key and the next only.
+  static bool key_holds(const PropertyTrack& track, int key, double time) {
+    const auto& keys = track.keys;
+    const auto k = static_cast<size_t>(key);
+    if (key < 0 || k >= keys.size()) return false;
+    return (key == 0 || keys[k].time <= time) && (k + 1 == keys.size() || time < keys[k + 1].time);
+  }
 
  private:
   double length_;

@@ -8,7 +8,17 @@
 
 namespace engine {
 
-AnimationPlayer::AnimationPlayer() : Node("AnimationPlayer") { register_builtin_properties(); }
+AnimationPlayer::AnimationPlayer() : Node("AnimationPlayer") {
+  register_builtin_properties();
+  set_process_mode(ProcessMode::IDLE);
+}
+
+// A player is called by the one pass that advances it, or by none when advanced by hand.
+void AnimationPlayer::set_process_mode(ProcessMode mode) {
+  process_mode_ = mode;
+  set_process(mode == ProcessMode::IDLE);
+  set_physics_process(mode == ProcessMode::PHYSICS);
+}
 
 void AnimationPlayer::add_animation(const std::string& name, std::shared_ptr<Animation> animation) {
   if (!animations_.count(name)) order_.push_back(name);
@@ -135,12 +145,45 @@ Node* AnimationPlayer::track_target(const std::string& node_path) const {
   return root ? root->get_node(node_path) : nullptr;
 }
 
+void AnimationPlayer::bind_tracks(const Animation& animation) {
+  bindings_.assign(animation.property_tracks().size(), TrackBinding{});
+  bound_animation_ = &animation;
+  bound_generation_ = playback_generation_;
+}
+
+bool AnimationPlayer::resolve(TrackBinding& binding, const Animation::PropertyTrack& track) const {
+  if (binding.target && binding.property) return true;
+  Node* target = track_target(track.node_path);
+  binding.target = Ref<Node>(target);
+  binding.property = target ? ClassDB::instance().find_property(*target, track.property) : nullptr;
+  binding.applied_key = -1;
+  return binding.property != nullptr;
+}
+
 void AnimationPlayer::apply_properties(const Animation& animation, double time) {
-  for (const auto& track : animation.property_tracks()) {
-    Node* target = track_target(track.node_path);
-    if (!target || !ClassDB::instance().set_property(*target, track.property, Animation::sample(track, time))) {
+  const auto& tracks = animation.property_tracks();
+  if (&animation != bound_animation_ || bound_generation_ != playback_generation_ || bindings_.size() != tracks.size()) {
+    bind_tracks(animation);
+  }
+  const uint64_t generation = playback_generation_;
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const Animation::PropertyTrack& track = tracks[i];
+    TrackBinding& binding = bindings_[i];
+    if (!resolve(binding, track)) {
       print_error("AnimationPlayer ", get_name(), ": cannot set ", track.node_path, ":", track.property);
+      continue;
     }
+    Node& target = *binding.target.get();
+    if (track.interpolation == Animation::Interpolation::STEP && !track.keys.empty()) {
+      if (Animation::key_holds(track, binding.applied_key, time)) continue;
+      const int key = Animation::key_index(track, time);
+      binding.applied_key = key;
+      binding.property->set(target, track.keys[static_cast<size_t>(key)].value);
+    } else {
+      binding.property->set(target, Animation::sample(track, time));
+    }
+    // A setter's signal started another playback: that one sets its own values.
+    if (generation != playback_generation_) return;
   }
 }
 

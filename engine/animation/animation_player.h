@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animation.h"
+#include "engine/core/class_db.h"
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
 
@@ -29,7 +30,7 @@ class AnimationPlayer : public Node {
   // Path from this player to the node that track paths start from.
   void set_root_path(std::string path) { root_path_ = std::move(path); }
   void set_autoplay(std::string name) { autoplay_ = std::move(name); }
-  void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+  void set_process_mode(ProcessMode mode);
 
   // An empty name resumes the assigned animation where it stopped; the animation that is
   // already playing goes on; any other restarts from its start (or its end when backwards).
@@ -57,7 +58,19 @@ class AnimationPlayer : public Node {
   Signal<std::string> animation_finished;
 
  private:
+  // A property track of the playing animation with its node and setter found, and the key a
+  // step track last set: a step value is set when playback reaches another key, not each frame.
+  struct TrackBinding {
+    Ref<Node> target;
+    const ClassDB::Property* property = nullptr;
+    int applied_key = -1;
+  };
+
   Node* track_target(const std::string& node_path) const;
+  // Binds the tracks anew for each playback (play, stop, seek), so that each starts by setting
+  // every value and finds nodes renamed or replaced since.
+  void bind_tracks(const Animation& animation);
+  bool resolve(TrackBinding& binding, const Animation::PropertyTrack& track) const;
   void apply_properties(const Animation& animation, double time);
   // Calls the method keys passed between from and to; false when a call changed the playback.
   bool fire_methods(const Animation& animation, double from, double to, bool include_from);
@@ -80,6 +93,9 @@ class AnimationPlayer : public Node {
   bool fire_at_start_ = false;
   uint64_t playback_generation_ = 0;
   ProcessMode process_mode_ = ProcessMode::IDLE;
+  std::vector<TrackBinding> bindings_;
+  const Animation* bound_animation_ = nullptr;
+  uint64_t bound_generation_ = 0;
 };
 
 }  // namespace engine

@@ -9,22 +9,23 @@ ClassDB& ClassDB::instance() {
   return db;
 }
 
-std::optional<Variant> ClassDB::get_property(Object& object, std::string_view name) const {
+const ClassDB::Property* ClassDB::find_property(Object& object, std::string_view name) const {
   auto it = properties_.find(std::string(name));
-  if (it == properties_.end()) return std::nullopt;
+  if (it == properties_.end()) return nullptr;
   for (const Property& p : it->second) {
-    if (auto v = p.get(object)) return v;
+    if (p.accepts(object)) return &p;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<Variant> ClassDB::get_property(Object& object, std::string_view name) const {
+  const Property* property = find_property(object, name);
+  return property ? property->get(object) : std::nullopt;
 }
 
 bool ClassDB::set_property(Object& object, std::string_view name, const Variant& value) const {
-  auto it = properties_.find(std::string(name));
-  if (it == properties_.end()) return false;
-  for (const Property& p : it->second) {
-    if (p.set(object, value)) return true;
-  }
-  return false;
+  const Property* property = find_property(object, name);
+  return property && property->set(object, value);
 }
 
 bool ClassDB::has_property(Object& object, std::string_view name) const {

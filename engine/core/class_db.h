@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ class ClassDB {
   template <typename T, typename V, typename S>
   void add_property(const std::string& name, V (T::*getter)() const, void (T::*setter)(S)) {
     properties_[name].push_back(Property{
+        [](Object& o) { return dynamic_cast<T*>(&o) != nullptr; },
         [getter](Object& o) -> std::optional<Variant> {
           if (T* t = dynamic_cast<T*>(&o)) return Variant((t->*getter)());
           return std::nullopt;
@@ -44,6 +46,15 @@ class ClassDB {
         }});
   }
 
+  // A property entry as registered: callers that set one member often find it once.
+  struct Property {
+    std::function<bool(Object&)> accepts;
+    std::function<std::optional<Variant>(Object&)> get;
+    std::function<bool(Object&, const Variant&)> set;
+  };
+  // The entry of `name` that applies to the object's class; null when there is none.
+  const Property* find_property(Object& object, std::string_view name) const;
+
   std::optional<Variant> get_property(Object& object, std::string_view name) const;
   bool set_property(Object& object, std::string_view name, const Variant& value) const;
   bool has_property(Object& object, std::string_view name) const;
@@ -52,10 +63,6 @@ class ClassDB {
   bool has_method(Object& object, std::string_view name) const;
 
  private:
-  struct Property {
-    std::function<std::optional<Variant>(Object&)> get;
-    std::function<bool(Object&, const Variant&)> set;
-  };
   struct Method {
     std::function<bool(Object&)> accepts;
     std::function<void(Object&, const Array&)> call;
@@ -67,7 +74,8 @@ class ClassDB {
     (t->*method)(variant_cast<std::remove_cvref_t<A>>(args.get(static_cast<int64_t>(I), Variant()))...);
   }
 
-  std::unordered_map<std::string, std::vector<Property>> properties_;
+  // A deque, so that found entries stay put while classes register more.
+  std::unordered_map<std::string, std::deque<Property>> properties_;
   std::unordered_map<std::string, std::vector<Method>> methods_;
 };
 

@@ -221,6 +221,7 @@ void Node::_unhandled_input(const InputEvent&) { found_empty(NodeCallback::UNHAN
 void Node::found_empty(NodeCallback callback) {
   empty_callbacks_ |= bit(callback);
   empty_callbacks_by_class()[std::type_index(typeid(*this))] |= bit(callback);
+  if (tree_) tree_->note_empty_callback(callback);
 }
 
 void Node::set_callback(NodeCallback callback, bool enabled) {

@@ -51,27 +51,14 @@ void SceneTree::unlist(Node& node) {
 
 template <typename Call>
 void SceneTree::call_pass(NodeCallback callback, bool last_first, Call&& call) {
-  const TreeOrderList::Snapshot members = pass_list(callback).snapshot();
-  bool found_empty = false;
-  auto visit = [&](const Ref<Node>& ref) {
-    Node* n = ref.get();
-    if (!n || n->tree_ != this || !n->is_callback_enabled(callback) || !n->can_process()) return true;
-    const bool go_on = call(*n);
-    if (Node* still = ref.get(); still && !still->takes_part_in(callback)) found_empty = true;
-    return go_on;
-  };
-  if (last_first) {
-    for (auto it = members->rbegin(); it != members->rend(); ++it) {
-      if (!visit(*it)) break;
-    }
-  } else {
-    for (const Ref<Node>& ref : *members) {
-      if (!visit(ref)) break;
-    }
-  }
+  pass_list(callback).walk(last_first, [&](Node& n) {
+    if (n.tree_ != this || !n.is_callback_enabled(callback) || !n.can_process()) return true;
+    return call(n);
+  });
   // Nodes whose class turned out to leave the callback empty leave the list in one sweep.
-  if (!found_empty) return;
   const uint8_t bit = Node::bit(callback);
+  if (!(empty_found_ & bit)) return;
+  empty_found_ &= static_cast<uint8_t>(~bit);
   pass_list(callback).erase_if([bit, callback](Node& n) {
     if (n.takes_part_in(callback)) return false;
     n.listed_callbacks_ &= static_cast<uint8_t>(~bit);

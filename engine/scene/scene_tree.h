@@ -121,6 +121,8 @@ class SceneTree {
   // Puts the node on the pass's list or takes it off, as it now takes part or not.
   void update_listing(Node& node, NodeCallback callback);
   void unlist(Node& node);
+  // A node found its class's callback empty: the pass drops such nodes when it ends.
+  void note_empty_callback(NodeCallback callback) { empty_found_ |= Node::bit(callback); }
   TreeOrderList& pass_list(NodeCallback callback) { return passes_[static_cast<size_t>(callback)]; }
   // Calls `call` for each node of the pass that can process now, until it returns false.
   template <typename Call>
@@ -141,6 +143,7 @@ class SceneTree {
   uint64_t process_frames_ = 0;
   uint64_t physics_frames_ = 0;
   std::array<TreeOrderList, kNodeCallbackCount> passes_;
+  uint8_t empty_found_ = 0;  // callbacks for which some node has noted an empty one
   std::unordered_map<std::string, std::vector<Node*>> groups_;
   std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
   std::vector<Deferred> deferred_;

@@ -2,6 +2,15 @@
 
 namespace engine {
 
+// A timer is called by the one pass that ticks it.
+Timer::Timer() : Node("Timer") { set_timer_process_mode(ProcessMode::IDLE); }
+
+void Timer::set_timer_process_mode(ProcessMode mode) {
+  mode_ = mode;
+  set_process(mode == ProcessMode::IDLE);
+  set_physics_process(mode == ProcessMode::PHYSICS);
+}
+
 void Timer::start(double seconds) {
   if (seconds > 0.0) wait_time_ = seconds;
   time_left_ = wait_time_;

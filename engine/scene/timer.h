@@ -10,7 +10,7 @@ class Timer : public Node {
  public:
   enum class ProcessMode : uint8_t { IDLE, PHYSICS };
 
-  Timer() : Node("Timer") {}
+  Timer();
   std::string get_class() const override { return "Timer"; }
 
   void set_wait_time(double seconds) { wait_time_ = seconds; }
@@ -18,7 +18,7 @@ class Timer : public Node {
   void set_one_shot(bool one_shot) { one_shot_ = one_shot; }
   bool is_one_shot() const { return one_shot_; }
   void set_autostart(bool autostart) { autostart_ = autostart; }
-  void set_timer_process_mode(ProcessMode mode) { mode_ = mode; }
+  void set_timer_process_mode(ProcessMode mode);
   void set_paused(bool paused) { paused_ = paused; }
   bool is_paused() const { return paused_; }
 

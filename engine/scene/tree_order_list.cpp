@@ -1,6 +1,7 @@
 #include "engine/scene/tree_order_list.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/scene/node.h"
 
@@ -15,13 +16,15 @@ std::vector<Node*>::iterator TreeOrderList::position_of(const Node* node) {
 }
 
 void TreeOrderList::insert(Node* node) {
+  if (pending_.contains(node)) return;
   const auto at = position_of(node);
   if (at != members_.end() && *at == node) return;
-  members_.insert(at, node);
-  snapshot_.reset();
+  pending_.insert(node);
 }
 
 void TreeOrderList::erase(Node* node) {
+  if (walks_ > 0) left_during_walk_.insert(node);
+  if (pending_.erase(node) > 0) return;
   const auto at = position_of(node);
   if (at == members_.end() || *at != node) return;
   members_.erase(at);
@@ -29,11 +32,30 @@ void TreeOrderList::erase(Node* node) {
 }
 
 void TreeOrderList::erase_if(const std::function<bool(Node&)>& drop) {
-  if (std::erase_if(members_, [&drop](Node* n) { return drop(*n); }) > 0) snapshot_.reset();
+  auto leaves = [this, &drop](Node* n) {
+    if (!drop(*n)) return false;
+    if (walks_ > 0) left_during_walk_.insert(n);
+    return true;
+  };
+  std::erase_if(pending_, leaves);
+  if (std::erase_if(members_, leaves) > 0) snapshot_.reset();
+}
+
+void TreeOrderList::merge_pending() {
+  if (pending_.empty()) return;
+  std::vector<Node*> joining(pending_.begin(), pending_.end());
+  std::sort(joining.begin(), joining.end(), before);
+  std::vector<Node*> merged;
+  merged.reserve(members_.size() + joining.size());
+  std::merge(members_.begin(), members_.end(), joining.begin(), joining.end(), std::back_inserter(merged), before);
+  members_ = std::move(merged);
+  pending_.clear();
+  snapshot_.reset();
 }
 
 TreeOrderList::Snapshot TreeOrderList::snapshot() {
-  if (!snapshot_) snapshot_ = std::make_shared<const std::vector<Ref<Node>>>(members_.begin(), members_.end());
+  merge_pending();
+  if (!snapshot_) snapshot_ = std::make_shared<const std::vector<Node*>>(members_);
   return snapshot_;
 }
 

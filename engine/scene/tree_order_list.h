@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
-
-#include "engine/core/object.h"
 
 namespace engine {
 
@@ -13,24 +12,66 @@ class Node;
 
 // Some of a tree's nodes, kept in tree order (parents before children, siblings by index):
 // the nodes one of the tree's passes calls, so that a pass costs what it calls.
+//
+// Nodes join in batches: an insert waits until the list is next walked, so that a frame that
+// adds a thousand nodes sorts them once instead of shifting the list a thousand times.
 class TreeOrderList {
  public:
   // Inserting a member or erasing a stranger does nothing.
   void insert(Node* node);
   void erase(Node* node);
   void erase_if(const std::function<bool(Node&)>& drop);
-  size_t size() const { return members_.size(); }
+  size_t size() const { return members_.size() + pending_.size(); }
 
-  // The members as they stand, kept apart from later changes, so that a pass goes on with
-  // the list it started with while callbacks change the tree. Rebuilt only after a change.
-  using Snapshot = std::shared_ptr<const std::vector<Ref<Node>>>;
-  Snapshot snapshot();
+  // Calls `visit` on the members as they stood when the walk began, in tree order or reversed,
+  // until it returns false. Callbacks may change the tree meanwhile: nodes that join are left
+  // for the next walk, and nodes that leave (and so every node freed) are skipped, even if they
+  // join again before the walk ends.
+  template <typename Visit>
+  void walk(bool reversed, Visit&& visit) {
+    const Snapshot members = snapshot();
+    Walking walking(*this);
+    auto call = [this, &visit](Node* node) {
+      return left_during_walk_.empty() || !left_during_walk_.contains(node) ? visit(*node) : true;
+    };
+    if (reversed) {
+      for (auto it = members->rbegin(); it != members->rend(); ++it) {
+        if (!call(*it)) return;
+      }
+    } else {
+      for (Node* node : *members) {
+        if (!call(node)) return;
+      }
+    }
+  }
 
  private:
+  using Snapshot = std::shared_ptr<const std::vector<Node*>>;
+
+  // Counts the walks under way; the last to end forgets who left.
+  class Walking {
+   public:
+    explicit Walking(TreeOrderList& list) : list_(list) { ++list_.walks_; }
+    ~Walking() {
+      if (--list_.walks_ == 0) list_.left_during_walk_.clear();
+    }
+    Walking(const Walking&) = delete;
+    Walking& operator=(const Walking&) = delete;
+
+   private:
+    TreeOrderList& list_;
+  };
+
   std::vector<Node*>::iterator position_of(const Node* node);
+  void merge_pending();
+  // The members as they stand, rebuilt only after a change; a walk keeps the one it began with.
+  Snapshot snapshot();
 
   std::vector<Node*> members_;
+  std::unordered_set<Node*> pending_;  // joined since the last walk
   Snapshot snapshot_;
+  int walks_ = 0;
+  std::unordered_set<const Node*> left_during_walk_;
 };
 
 }  // namespace engine

@@ -140,6 +140,41 @@ TEST_F(AnimationTest, AMethodKeyMayFreeTheNodeOrChangeTheAnimation) {
   EXPECT_FALSE(ref);
 }
 
+// A step value is set when playback reaches its key, so code may change it in between; each
+// new playback sets every value again, on the node that then stands at the track's path.
+TEST_F(AnimationTest, StepValuesAreSetAtTheirKeysAndAgainOnEachPlayback) {
+  player->play("attack");
+  player->advance(0.1);
+  striker->set_visible(false);
+  player->advance(0.1);
+  EXPECT_FALSE(striker->is_visible());
+  player->stop();
+  player->play("attack");
+  player->advance(0.1);
+  EXPECT_TRUE(striker->is_visible());
+
+  player->add_animation("blink", AnimationBuilder(1.0)
+                                     .property("Flag", "visible", {{0.0, false}, {0.5, true}},
+                                               Animation::Interpolation::STEP)
+                                     .build());
+  Node2D* first = striker->create_child<Node2D>("Flag");
+  player->play("blink");
+  player->advance(0.1);
+  EXPECT_FALSE(first->is_visible());
+  striker->remove_child(first);
+  Node2D* second = striker->create_child<Node2D>("Flag");
+  player->advance(0.5);
+  EXPECT_TRUE(second->is_visible());
+  player->play("attack");
+  player->advance(0.1);
+  striker->remove_child(second);
+  Node2D* third = striker->create_child<Node2D>("Flag");
+  third->set_visible(false);
+  player->play("blink");
+  player->advance(0.6);
+  EXPECT_TRUE(third->is_visible());
+}
+
 // A unit-like figure: a sheet layer, an animated layer, the scene's tint and a light, all
 // driven by one animation's property tracks.
 TEST(AnimationPropertyTest, SheetFramesFlipsTintsAndLightsAnimate) {

@@ -109,14 +109,18 @@ TEST_F(PassTest, NodesAddedOrFreedDuringAPassAndTheOtherPasses) {
       get_parent()->remove_child(victim).reset();
       victim = nullptr;
       get_parent()->create_child<Worker>("late");
+      // Leaving and coming back at once: called from the next pass on.
+      get_parent()->add_child(get_parent()->remove_child(mover));
     }
     Node* victim = nullptr;
+    Node* mover = nullptr;
   };
   Spawner* spawner = root->create_child<Spawner>("spawner");
   root->move_child(spawner, 1);
   spawner->victim = doomed;
+  spawner->mover = root->create_child<Worker>("mover");
   EXPECT_EQ(one_frame(), (Names{"spawner", "first"}));
-  EXPECT_EQ(one_frame(), (Names{"spawner", "first", "late"}));
+  EXPECT_EQ(one_frame(), (Names{"spawner", "first", "late", "mover"}));
   EXPECT_EQ(calls.front(), "step S");
   stepper->set_physics_process(false);
   calls.clear();

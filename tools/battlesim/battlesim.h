@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/scene_tree.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
+#include "tools/battlesim/skirmish_field.h"
 
 namespace battlesim {
 
@@ -22,17 +24,39 @@ struct WalkOptions {
   std::string screenshot;
 };
 
+
+struct DuelOptions {
+  uint64_t seed = 1;
+  std::string first;
+  std::string second;
+  double distance = 300;
+  bool rain = false;
+  bool night = false;
+  bool cosmetic = true;
+};
+
+struct SkirmishOptions {
+  uint64_t seed = 1;
+  int per_side = 50;
+  std::vector<std::string> mix;  // empty: the standard mix
+  bool quiet = false;
+  bool cosmetic = true;
+  int max_steps = 7200;
+};
+
 // A headless battlefield: the registries, the unit scenes and a tree stepped at 60 Hz.
 class Session {
  public:
   explicit Session(uint64_t seed);
 
   engine::SceneTree& tree() { return tree_; }
+  // The battle's map size and weather, as a battle scene sets them up.
+  void set_field(engine::Vector2 size, bool rain, bool night);
   int64_t step_count() const { return steps_; }
   void step();
-  // A player unit from a soldier kind or a hero uid, placed at the position; null with an
+  // A unit of that side from a soldier kind or a hero uid, placed at the position; null with an
   // error print when the uid names neither.
-  sandtable::BSTeamUnit* add_unit(const std::string& uid, engine::Vector2 position);
+  sandtable::BSTeamUnit* add_unit(const std::string& uid, engine::Vector2 position, Side side = Side::PLAYER);
   // "#3 wild_soldier_0001" for the third unit added.
   std::string label_of(const sandtable::BSTeamUnit& unit) const;
   // Prints every state change of the unit from now on.
@@ -41,11 +65,14 @@ class Session {
  private:
   engine::SceneTree tree_;
   int64_t steps_ = 0;
-  std::vector<const sandtable::BSTeamUnit*> units_;
+  std::unordered_map<const sandtable::BSTeamUnit*, size_t> units_;
 };
 
 const char* status_name(int64_t status);
 int run_walk(const WalkOptions& options);
 int run_crew(uint64_t seed);
+int run_duel(const DuelOptions& options);
+
+int run_skirmish(const SkirmishOptions& options);
 
 }  // namespace battlesim

@@ -13,7 +13,9 @@ int usage() {
   std::fprintf(stderr,
                "usage: battlesim walk [--seed S] [--units UID,...] [--to X,Y] [--rain] [--night] [--no-nav] "
                "[--screenshot FILE]\n"
-               "       battlesim crew [--seed S]\n");
+               "       battlesim crew [--seed S]\n"
+               "       battlesim duel UID UID [--seed S] [--distance D] [--rain] [--night] [--no-cosmetic]\n"
+               "       battlesim skirmish --per-side N [--mix UID,...] [--seed S] [--quiet] [--no-cosmetic]\n");
   return 2;
 }
 
@@ -34,34 +36,75 @@ std::vector<std::string> split(const std::string& text) {
   return parts;
 }
 
+// Flags and values of every mode; each mode takes its own.
+struct Arguments {
+  battlesim::WalkOptions walk;
+  battlesim::DuelOptions duel;
+  battlesim::SkirmishOptions skirmish;
+};
+
+bool takes(const std::string& mode, std::initializer_list<const char*> modes) {
+  for (const char* m : modes) {
+    if (mode == m) return true;
+  }
+  return false;
+}
+
+// Reads one flag at argv[i] (and its value); false for a flag the mode does not take.
+bool read_flag(const std::string& mode, int argc, char** argv, int& i, Arguments& a) {
+  const std::string arg = argv[i];
+  const bool has_value = i + 1 < argc;
+  if (arg == "--seed" && has_value) {
+    a.walk.seed = a.duel.seed = a.skirmish.seed = std::strtoull(argv[++i], nullptr, 10);
+  } else if (arg == "--units" && has_value && mode == "walk") {
+    a.walk.units = split(argv[++i]);
+  } else if (arg == "--to" && has_value && mode == "walk") {
+    return parse_point(argv[++i], a.walk.to);
+  } else if (arg == "--rain" && takes(mode, {"walk", "duel"})) {
+    a.walk.rain = a.duel.rain = true;
+  } else if (arg == "--night" && takes(mode, {"walk", "duel"})) {
+    a.walk.night = a.duel.night = true;
+  } else if (arg == "--no-nav" && mode == "walk") {
+    a.walk.nav = false;
+  } else if (arg == "--screenshot" && has_value && mode == "walk") {
+    a.walk.screenshot = argv[++i];
+  } else if (arg == "--distance" && has_value && mode == "duel") {
+    a.duel.distance = std::strtod(argv[++i], nullptr);
+  } else if (arg == "--no-cosmetic" && takes(mode, {"duel", "skirmish"})) {
+    a.duel.cosmetic = a.skirmish.cosmetic = false;
+  } else if (arg == "--per-side" && has_value && mode == "skirmish") {
+    a.skirmish.per_side = std::atoi(argv[++i]);
+  } else if (arg == "--mix" && has_value && mode == "skirmish") {
+    a.skirmish.mix = split(argv[++i]);
+  } else if (arg == "--quiet" && mode == "skirmish") {
+    a.skirmish.quiet = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string mode = argv[1];
-  battlesim::WalkOptions options;
+  Arguments a;
+  std::vector<std::string> uids;
   for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool has_value = i + 1 < argc;
-    if (arg == "--seed" && has_value) {
-      options.seed = std::strtoull(argv[++i], nullptr, 10);
-    } else if (arg == "--units" && has_value && mode == "walk") {
-      options.units = split(argv[++i]);
-    } else if (arg == "--to" && has_value && mode == "walk") {
-      if (!parse_point(argv[++i], options.to)) return usage();
-    } else if (arg == "--rain" && mode == "walk") {
-      options.rain = true;
-    } else if (arg == "--night" && mode == "walk") {
-      options.night = true;
-    } else if (arg == "--no-nav" && mode == "walk") {
-      options.nav = false;
-    } else if (arg == "--screenshot" && has_value && mode == "walk") {
-      options.screenshot = argv[++i];
-    } else {
+    if (mode == "duel" && argv[i][0] != '-') {
+      uids.emplace_back(argv[i]);
+    } else if (!read_flag(mode, argc, argv, i, a)) {
       return usage();
     }
   }
-  if (mode == "walk") return battlesim::run_walk(options);
-  if (mode == "crew") return battlesim::run_crew(options.seed);
+  if (mode == "walk") return battlesim::run_walk(a.walk);
+  if (mode == "crew") return battlesim::run_crew(a.walk.seed);
+  if (mode == "duel" && uids.size() == 2) {
+    a.duel.first = uids[0];
+    a.duel.second = uids[1];
+    return battlesim::run_duel(a.duel);
+  }
+  if (mode == "skirmish" && a.skirmish.per_side > 0) return battlesim::run_skirmish(a.skirmish);
   return usage();
 }

@@ -1,0 +1,16 @@
+# Runs one seeded battlesim command twice, the second time with --no-cosmetic, and fails unless
+# both print the same lines and the fight had hits to print.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${BATTLESIM} ${args} OUTPUT_VARIABLE first RESULT_VARIABLE first_rc ERROR_QUIET)
+execute_process(COMMAND ${BATTLESIM} ${args} --no-cosmetic OUTPUT_VARIABLE second RESULT_VARIABLE second_rc ERROR_QUIET)
+if(NOT first_rc EQUAL 0 OR NOT second_rc EQUAL 0)
+  message(FATAL_ERROR "battlesim ${ARGS} exited with ${first_rc} and ${second_rc}")
+endif()
+if(NOT first MATCHES "hits melee [a-z]+ [1-9]" OR NOT first MATCHES "end-state hash [0-9a-f]+")
+  message(FATAL_ERROR "battlesim ${ARGS} printed no fight:\n${first}")
+endif()
+if(NOT first STREQUAL second)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/battlesim_with_cosmetics.txt "${first}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/battlesim_without_cosmetics.txt "${second}")
+  message(FATAL_ERROR "battlesim ${ARGS} printed differently without cosmetic nodes; both outputs are in ${CMAKE_CURRENT_BINARY_DIR}")
+endif()
