@@ -188,6 +188,7 @@ GoodsExchangeInterface::GoodsExchangeInterface() : Control("GoodsExchangeInterfa
   dialogue_node->set_position((engine::Display::get_design_size() - dialogue_node->get_size()) / 2.0);
   dialogue_node->submit_sign.connect(this, &GoodsExchangeInterface::_on_Dialogue_submit_sign);
   dialogue_node->cancel_sign.connect(this, &GoodsExchangeInterface::_on_Dialogue_cancel_sign);
+  dialogue_node->set_visible(false);
 
   flow_ = GoodsExchangeFlow::for_platform(*this);
   set_visible(false);

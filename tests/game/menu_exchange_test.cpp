@@ -4,6 +4,7 @@
 #include "game/equipment/good_constant.h"
 #include "game/equipment/weapon_constant.h"
 #include "game/equipment/weapon_utils.h"
+#include "game/menu/character_menu.h"
 #include "game/menu/equipment_detail_interface.h"
 #include "game/menu/equipment_item_module.h"
 #include "game/menu/good_interface.h"
@@ -16,6 +17,7 @@
 #include "game/ui/menu_widgets.h"
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
+#include "game/unit/init_hero_constants.h"
 #include "menu_fixture.h"
 
 namespace sandtable {
@@ -55,6 +57,7 @@ class ExchangeTest : public MenuTest {
   // Taps a node under the screen layer, by its path.
   void tap_node(const engine::Node& node) { tap(node.get_path().substr(layer_->get_path().size() + 1)); }
 
+  size_t my_goods_count() const { return screen_->get_my_goods()->get_rows().size(); }
   GoodRowBase& my_row(size_t index) const { return *screen_->get_my_goods()->get_rows().at(index); }
   GoodRowBase& other_row(size_t index) const { return *screen_->get_other_goods()->get_rows().at(index); }
   void tap_transfer(GoodRowBase& row) { tap_node(*row.get_node("TransferButton")); }
@@ -167,6 +170,120 @@ TEST_F(ExchangeTest, APurchaseTheMoneyCannotPayIsRefused) {
     EXPECT_TRUE(player().my_goods_list.same_as(goods_before)) << how;
     EXPECT_TRUE(shop.is_visible()) << how;
   }
+}
+
+class TapEquipTest : public ExchangeTest {
+ protected:
+  void press_row(GoodRowBase& row) { tap_node(*row.get_node("ButtonSelect")); }
+  void press_option(const char* name) { tap_node(*screen_->get_detail()->get_options()->get_node(name)); }
+  EquipmentItemModule& slot(const char* field) const {
+    return *screen_->get_hero_panel()->get_character_menu()->get_slot(field);
+  }
+  void press_slot(const char* field) { tap_node(*slot(field).get_node("FrameBox")); }
+  engine::Dictionary hero_field(const char* field) const {
+    return screen_->save_hero_list[0].as_dictionary().get(field).as_dictionary();
+  }
+};
+
+TEST_F(TapEquipTest, AShopHelmetGoesOnTheHeroAndTheOwnOneJoinsTheGoods) {
+  army().hero_data_dic.get(InitHeroConstants::PLAYER_HERO_ID).as_dictionary()["helmet"] = item("helmet_0002");
+  const engine::Dictionary helmet = item("helmet_0001");
+  auto& shop = open(engine::Array(), engine::Array{stack(helmet, 2)}, MenuType::EXCHANGE_GOODS);
+  press_row(other_row(0));
+  ASSERT_TRUE(shop.get_detail()->is_visible());
+  press_option("EquipButton");
+  frame();
+  EXPECT_EQ(slot("helmet").get_equipment_json().get("uid").as_string(), "helmet_0001");
+  EXPECT_EQ(hero_field("helmet").get("uid").as_string(), "helmet_0001");
+  EXPECT_EQ(hero_field("helmet").get("good_origin").as_int(), Origin::OTHER);
+  ASSERT_EQ(shop.save_my_goods_json_list.size(), 1);
+  EXPECT_EQ(shop.save_my_goods_json_list[0].as_dictionary().get("weapon_dic").as_dictionary().get("uid").as_string(),
+            "helmet_0002");
+  EXPECT_EQ(shop.save_other_goods_json_list[0].as_dictionary().get("count").as_int(), 1);
+  EXPECT_EQ(shop.price_dif, -WeaponUtils::get_price(helmet)) << "counted as bought while worn";
+
+  // Taken off into the player's goods it stays bought.
+  press_slot("helmet");
+  press_option("TakeDownButtonFE");
+  EXPECT_EQ(shop.price_dif, -WeaponUtils::get_price(helmet));
+  EXPECT_TRUE(hero_field("helmet").get("uid").as_string().empty());
+}
+
+TEST_F(TapEquipTest, ASwordWaitsForItsSlotAndCanBeCancelled) {
+  auto& shop = open(engine::Array{stack(item(kSword), 1)}, engine::Array(), MenuType::EXCHANGE_GOODS);
+  press_row(my_row(0));
+  press_option("EquipButton");
+  ASSERT_TRUE(shop.is_ready_change_equipment);
+  int highlighted = 0;
+  int forbidden = 0;
+  for (EquipmentItemModule* each : shop.get_hero_panel()->get_slots()) {
+    highlighted += each->is_maybe_choose;
+    forbidden += each->get_node_as<engine::CanvasItem>("ForbidEffect")->is_visible();
+  }
+  EXPECT_EQ(highlighted, 3);
+  EXPECT_EQ(forbidden, 6);
+  EXPECT_FALSE(try_tap(screen_->get_node("ConfirmButton")->get_path().substr(layer_->get_path().size() + 1)));
+  EXPECT_FALSE(try_tap(my_row(0).get_node("TransferButton")->get_path().substr(layer_->get_path().size() + 1)))
+      << "the panel's overlay takes the press";
+
+  tap_screen("CancelEquipButton");
+  EXPECT_FALSE(shop.is_ready_change_equipment);
+  EXPECT_EQ(shop.save_my_goods_json_list.size(), 1) << "nothing moved";
+  press_row(my_row(0));
+  press_option("EquipButton");
+  press_slot("weapon2");
+  frame();
+  EXPECT_EQ(hero_field("weapon2").get("uid").as_string(), kSword);
+  EXPECT_FALSE(shop.is_ready_change_equipment);
+  tap_screen("ConfirmButton");
+  EXPECT_EQ(army().hero_data_dic.get(InitHeroConstants::PLAYER_HERO_ID).as_dictionary().get("weapon2").as_dictionary().get("uid").as_string(),
+            kSword);
+}
+
+TEST_F(TapEquipTest, WithoutAHeroNothingIsEquipped) {
+  auto& goods = open(engine::Array{stack(item(kSword), 1)}, engine::Array(), MenuType::MY_GOODS, engine::Array());
+  press_row(my_row(0));
+  press_option("EquipButton");
+  EXPECT_EQ(last_notice(), "当前没有英雄, 装备失败");
+  EXPECT_FALSE(goods.is_ready_change_equipment);
+  EXPECT_EQ(goods.save_my_goods_json_list.size(), 1);
+}
+
+class PointerEquipTest : public TapEquipTest {};
+
+TEST_F(PointerEquipTest, ARowCarriedToASlotIsWornAndAWornItemDropsOnTheShop) {
+  const engine::Dictionary helmet = item("helmet_0001");
+  auto& shop = open(engine::Array{stack(helmet, 1)}, engine::Array(), MenuType::EXCHANGE_GOODS);
+  shop.use_flow(std::make_unique<PointerExchangeFlow>(shop));
+  press_row(my_row(0));
+  ASSERT_TRUE(shop.equipment_move_tag);
+  EXPECT_TRUE(slot("armour").get_node_as<engine::CanvasItem>("ForbidEffect")->is_visible());
+  press_slot("helmet");
+  frame();
+  EXPECT_FALSE(shop.equipment_move_tag);
+  EXPECT_EQ(hero_field("helmet").get("uid").as_string(), "helmet_0001");
+  EXPECT_TRUE(shop.save_my_goods_json_list.is_empty());
+
+  press_slot("helmet");
+  ASSERT_TRUE(shop.equipment_move_tag);
+  tap_node(*shop.get_other_goods()->get_node("SellArea/TextureButton"));
+  frame();
+  EXPECT_TRUE(hero_field("helmet").get("uid").as_string().empty());
+  EXPECT_EQ(shop.price_dif, WeaponUtils::get_price(helmet));
+  EXPECT_FALSE(shop.get_other_goods()->get_node_as<engine::CanvasItem>("SellArea")->is_visible());
+}
+
+TEST_F(ExchangeTest, TheShopDraws) {
+  const engine::Dictionary castle = player().castle_data.get("castle_0001").as_dictionary();
+  auto* shop = add<GoodsExchangeInterface>();
+  frame();
+  shop->show_menu("castle_0001", "weapon_shop");
+  layout();
+  screen_ = shop;
+  tap_transfer(other_row(0));
+  tap_node(*my_row(my_goods_count() - 1).get_node("ButtonSelect"));
+  save_shot("shop");
+  expect_no_placeholder();
 }
 
 }  // namespace
