@@ -18,6 +18,7 @@
 #include "game/start/first_menu.h"
 #include "game/state/start_up_preparation.h"
 #include "game/world/operation_controller.h"
+#include "tools/json/variant_json.h"
 
 namespace {
 
@@ -62,7 +63,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!options->dev_scene.empty()) {
-    auto scene = sandtable::DevScenes::make(options->dev_scene, {.rain = options->rain});
+    const auto print_json = [](const engine::Dictionary& record) {
+      std::printf("%s\n", variant_json::to_json(engine::Variant(record)).dump(2).c_str());
+      std::fflush(stdout);
+    };
+    auto scene = sandtable::DevScenes::make(options->dev_scene, {.rain = options->rain, .print_record = print_json});
     if (!scene) {
       std::fprintf(stderr, "unknown developer scene: %s\nknown scenes:", options->dev_scene.c_str());
       for (const std::string& name : sandtable::DevScenes::names()) std::fprintf(stderr, " %s", name.c_str());

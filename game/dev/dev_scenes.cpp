@@ -17,6 +17,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"forest", [](const Options& options) { return std::make_unique<ForestDevScene>(options.rain); }},
       {"show-character", [](const Options&) { return std::make_unique<TestShowCharacter>(); }},
       {"battle-end", [](const Options&) { return std::make_unique<TestBattleEnd>(); }},
+      {"look-editor", [](const Options& options) { return std::make_unique<TestLookEditor>(options.print_record); }},
   };
   return list;
 }

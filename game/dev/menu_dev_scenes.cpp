@@ -3,7 +3,10 @@
 #include "engine/render/display.h"
 #include "engine/ui/label.h"
 #include "game/menu/character_menu.h"
+#include "game/menu/create_character_interface.h"
 #include "game/menu/goods_exchange_interface.h"
+#include "game/state/global_common_data.h"
+#include "game/state/global_player_data.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
@@ -92,6 +95,20 @@ void TestBattleEnd::_on_BattleEndMenu_next_step_sign() {
       engine::Array{goods("oh_axe_0002", 2), goods("th_bow_0002", 3), goods("shield_0002", 1), goods("food_0001", 1)},
       engine::Array{engine::Dictionary{{"hero_uid", kDevHeroUid}}});
   trophy_exchange_interface_node->show_menu2();
+}
+
+TestLookEditor::TestLookEditor(std::function<void(const engine::Dictionary&)> print_record)
+    : print_record_(std::move(print_record)) {
+  set_name("TestLookEditor");
+  editor_node = create_child<CreateCharacterInterface02>();
+  editor_node->skin_config_finish_sign.connect(
+      *this, [this] { print_record_(GlobalPlayerData::instance().new_player_data); });
+  editor_node->back_main_menu_sign.connect(*this, [this] { editor_node->init_data(); });
+}
+
+void TestLookEditor::_ready() {
+  GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
+  editor_node->init_data();
 }
 
 }  // namespace sandtable

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/signal.h"
+#include "engine/core/variant.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/panel.h"
 
 namespace sandtable {
 
 class CharacterMenu;
+class CreateCharacterInterface02;
 class TrophyExchangeInterface;
 
 // A developer's look at the character page: a wild soldier's figure, name and slots.
@@ -43,6 +47,22 @@ class TestBattleEnd : public engine::CanvasLayer {
  private:
   DevBattleEndMenu* battle_end_menu_node = nullptr;
   TrophyExchangeInterface* trophy_exchange_interface_node = nullptr;
+};
+
+// A developer's look at the look editor in a sandbox start; its next step hands the record
+// on to `print_record`, its back step starts it again.
+class TestLookEditor : public engine::CanvasLayer {
+ public:
+  explicit TestLookEditor(std::function<void(const engine::Dictionary&)> print_record);
+  std::string get_class() const override { return "TestLookEditor"; }
+
+  void _ready() override;
+
+  CreateCharacterInterface02* get_editor() const { return editor_node; }
+
+ private:
+  CreateCharacterInterface02* editor_node = nullptr;
+  std::function<void(const engine::Dictionary&)> print_record_;
 };
 
 }  // namespace sandtable
