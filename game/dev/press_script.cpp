@@ -22,6 +22,7 @@ PressScript::PressScript(std::vector<ScriptedPress> presses) : presses_(std::mov
 }
 
 void PressScript::_process(double /*delta*/) {
+  if (failed_) return;
   ++frame_;
   while (next_ < presses_.size() && presses_[next_].frame <= frame_) {
     if (!press(presses_[next_].path)) {
