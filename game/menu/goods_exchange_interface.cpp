@@ -1,7 +1,6 @@
 #include "game/menu/goods_exchange_interface.h"
 
-#include <iostream>
-
+#include "engine/core/log.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/display.h"
 #include "engine/ui/label.h"
@@ -81,7 +80,7 @@ engine::Array counted_stacks(const engine::Array& stacks) {
   engine::Array kept;
   for (const engine::Variant& stack : stacks) {
     if (stack.as_dictionary().get("count", 0).as_int() < 1) {
-      std::cerr << "goods: dropped a stack of no items: " << stack.to_string() << '\n';
+      engine::print_error("物品数量无效, 已丢弃: ", stack.to_string());
       continue;
     }
     kept.append(stack);

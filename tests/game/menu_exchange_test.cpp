@@ -17,6 +17,7 @@
 #include "game/ui/menu_widgets.h"
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
+#include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "menu_fixture.h"
 
@@ -271,6 +272,98 @@ TEST_F(PointerEquipTest, ARowCarriedToASlotIsWornAndAWornItemDropsOnTheShop) {
   EXPECT_TRUE(hero_field("helmet").get("uid").as_string().empty());
   EXPECT_EQ(shop.price_dif, WeaponUtils::get_price(helmet));
   EXPECT_FALSE(shop.get_other_goods()->get_node_as<engine::CanvasItem>("SellArea")->is_visible());
+}
+
+// Heroes registered beside the player's own, as team entries.
+engine::Array heroes(int count) {
+  engine::Array entries;
+  for (int i = 0; i < count; ++i) {
+    engine::Dictionary hero = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
+    hero["hero_uid"] = "hero_test_" + std::to_string(i);
+    hero["hero_name"] = "英雄" + std::to_string(i);
+    hero["is_player"] = false;
+    HeroUtils::add_hero_data(hero);
+    entries.append(engine::Dictionary{{"hero_uid", hero.get("hero_uid")}});
+  }
+  return entries;
+}
+
+TEST_F(ExchangeTest, DamagedInputIsCheckedOnLoading) {
+  engine::Array entries = heroes(1);
+  entries.insert(0, engine::Dictionary{{"hero_uid", "hero_nobody"}});
+  auto& goods = open(engine::Array{stack(item(kSword), 0), stack(item("oh_sword_9999"), 1)}, engine::Array(),
+                     MenuType::MY_GOODS, entries);
+  ASSERT_EQ(goods.save_my_goods_json_list.size(), 1) << "a stack of no items is dropped";
+  EXPECT_EQ(my_row(0).get_node_as<engine::Label>("Name")->get_text(), "oh_sword_9999");
+  EXPECT_EQ(my_row(0).get_node_as<engine::Label>("Price")->get_text(), "0");
+  EXPECT_EQ(goods.save_hero_list.size(), 1) << "an entry without a record is skipped";
+  tap_transfer(my_row(0));
+  EXPECT_EQ(goods.save_other_goods_json_list.size(), 1) << "an unknown item can still be discarded";
+}
+
+TEST_F(ExchangeTest, MyGoodsDiscardsOnConfirmAndCloses) {
+  const int64_t before = money();
+  auto& goods = open(engine::Array{stack(item(kSword), 2)}, engine::Array(), MenuType::MY_GOODS);
+  EXPECT_FALSE(goods.get_node_as<engine::CanvasItem>("PriceDifBackground")->is_visible());
+  tap_transfer(my_row(0));
+  tap_screen("ConfirmButton");
+  EXPECT_FALSE(goods.is_visible());
+  ASSERT_EQ(player().my_goods_list.size(), 1);
+  EXPECT_EQ(player().my_goods_list[0].as_dictionary().get("count").as_int(), 1);
+  EXPECT_EQ(money(), before);
+  EXPECT_EQ(last_notice(), "保存成功");
+}
+
+TEST_F(ExchangeTest, SwappingOwnEquipmentClosesWithoutAsking) {
+  auto& goods = open(engine::Array{stack(item("helmet_0001"), 1)}, engine::Array(), MenuType::EXCHANGE_GOODS);
+  goods._click_to_change_equipment_mobile(my_row(0));
+  tap_screen("CloseButton");
+  EXPECT_FALSE(goods.get_dialogue()->is_visible());
+  EXPECT_FALSE(goods.is_visible());
+  EXPECT_EQ(player_hero().get("helmet").as_dictionary().get("uid").as_string(), "helmet_0001");
+}
+
+TEST_F(ExchangeTest, AnotherShopDropsUnconfirmedPurchases) {
+  const int64_t before = money();
+  auto* shop = add<GoodsExchangeInterface>();
+  frame();
+  shop->show_menu("castle_0001", "weapon_shop");
+  screen_ = shop;
+  const int64_t stock = shop->save_other_goods_json_list.size();
+  tap_transfer(other_row(0));
+  shop->hide_menu();
+  shop->show_menu("castle_0001", "weapon_shop");
+  EXPECT_EQ(shop->save_other_goods_json_list.size(), stock);
+  EXPECT_EQ(shop->price_dif, 0);
+  EXPECT_EQ(money(), before);
+}
+
+TEST_F(ExchangeTest, TheFirstHeroIsChosenAfterConfirmAndCancel) {
+  auto& shop = open(engine::Array(), engine::Array(), MenuType::EXCHANGE_GOODS, heroes(3));
+  HeroSelectListInterface& chooser = *shop.get_hero_panel()->get_hero_select();
+  for (const char* button : {"ConfirmButton", "CancelButton"}) {
+    chooser.change_hero(chooser.get_rows().at(2));
+    ASSERT_EQ(shop.get_hero_panel()->selected_index, 2);
+    tap_screen(button);
+    EXPECT_EQ(shop.get_hero_panel()->selected_index, 0) << button;
+  }
+}
+
+TEST_F(ExchangeTest, TheHeroChooserKeepsAChoiceOnlyWhileItExists) {
+  auto* chooser = add<HeroSelectListInterface>();
+  frame();
+  chooser->init_data(HeroUtils::get_hero_json_list(heroes(3)));
+  chooser->change_hero(chooser->get_rows().at(2));
+  chooser->init_data(HeroUtils::get_hero_json_list(heroes(3)), true);
+  EXPECT_EQ(chooser->current_index, 2) << "keep-choice keeps the third hero";
+  chooser->init_data(HeroUtils::get_hero_json_list(heroes(1)), true);
+  EXPECT_EQ(chooser->current_index, 0) << "an index beyond the list chooses the first";
+  chooser->_on_HeroSelectInterface_pressed_button();
+  ASSERT_TRUE(chooser->is_open);
+  chooser->init_data(engine::Array());
+  EXPECT_FALSE(chooser->is_open);
+  EXPECT_TRUE(chooser->get_rows().empty());
+  EXPECT_FALSE(chooser->is_has_hero());
 }
 
 TEST_F(ExchangeTest, TheShopDraws) {

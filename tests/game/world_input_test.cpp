@@ -177,6 +177,20 @@ TEST_F(WorldInputTest, CastleEntriesOpenTheirScreensOnceAndShopsShowTheCastlesSt
   EXPECT_FALSE(tree_->is_paused());
 }
 
+TEST_F(WorldInputTest, MyGoodsStopsARunningWorldUntilItCloses) {
+  for (const bool paused_before : {false, true}) {
+    enter_main_world(false);
+    if (paused_before) world_->stop();
+    GoodsExchangeInterface& goods = *world_->get_goods_exchange_interface();
+    world_->_on_MyGoodsButton_pressed();
+    EXPECT_TRUE(goods.is_visible());
+    EXPECT_TRUE(tree_->is_paused()) << paused_before;
+    goods._on_CloseButton_pressed();
+    EXPECT_FALSE(goods.is_visible());
+    EXPECT_EQ(tree_->is_paused(), paused_before) << "only a pause of its own is undone";
+  }
+}
+
 TEST_F(WorldInputTest, TheMeetingDialogsChoicesEndAsTheWorldExpects) {
   struct Case {
     bool fight;
