@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/dev/press_script.h"
+
 namespace sandtable {
 
 // What the command line asks of this run.
@@ -20,6 +22,8 @@ struct LaunchOptions {
   // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
   std::string dev_scene;
   bool rain = false;
+  // Scripted taps (--press NODE_PATH[@FRAME], repeatable), in order.
+  std::vector<ScriptedPress> presses;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.
