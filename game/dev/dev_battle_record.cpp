@@ -122,12 +122,15 @@ String DevBattleRecord::build(engine::Node& team_holder) const {
   player.day_and_night_color = night_ ? CommonConstants::NIGHT_COLOR : engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
   player.player_data["money"] = player_money_;
   for (const Variant& hero : heroes_) HeroUtils::add_hero_data(hero.as_dictionary().duplicate(true));
-  GlobalUserSetting& setting = GlobalUserSetting::instance();
+  // As the control-group file would hold them; nothing is written.
+  Dictionary control_groups;
   for (const auto& [uid, shortcut] : control_groups_) {
     const bool hero = GlobalArmyData::instance().hero_data_dic.has(uid);
-    setting.update_cm_soldier_config_shortcut(uid.as_string(), shortcut.as_int(),
-                                              hero ? UnitConstant::UNIT_TYPE_ENUM::HERO : UnitConstant::UNIT_TYPE_ENUM::SOLDIER);
+    control_groups[uid] = Dictionary{
+        {"shortcut", shortcut.as_int()},
+        {"unit_type", hero ? UnitConstant::UNIT_TYPE_ENUM::HERO : UnitConstant::UNIT_TYPE_ENUM::SOLDIER}};
   }
+  GlobalUserSetting::instance().load_cm_soldier_config(control_groups);
 
   register_world_scenes();
   std::vector<WSTeamUnitArmy*> nodes;
