@@ -74,5 +74,7 @@ int run_crew(uint64_t seed);
 int run_duel(const DuelOptions& options);
 
 int run_skirmish(const SkirmishOptions& options);
+// The arguments after "battle".
+int run_battle(int argc, char** argv);
 
 }  // namespace battlesim

@@ -15,7 +15,8 @@ int usage() {
                "[--screenshot FILE]\n"
                "       battlesim crew [--seed S]\n"
                "       battlesim duel UID UID [--seed S] [--distance D] [--rain] [--night] [--no-cosmetic]\n"
-               "       battlesim skirmish --per-side N [--mix UID,...] [--seed S] [--quiet] [--no-cosmetic]\n");
+               "       battlesim skirmish --per-side N [--mix UID,...] [--seed S] [--quiet] [--no-cosmetic]\n"
+               "       battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic]\n");
   return 2;
 }
 
@@ -89,6 +90,7 @@ bool read_flag(const std::string& mode, int argc, char** argv, int& i, Arguments
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string mode = argv[1];
+  if (mode == "battle") return battlesim::run_battle(argc - 2, argv + 2);
   Arguments a;
   std::vector<std::string> uids;
   for (int i = 2; i < argc; ++i) {
