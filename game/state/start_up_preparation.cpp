@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_tree.h"
+#include "game/battle/scene/interface/battle_interface_scenes.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/equipment/equipment_list_body.h"
@@ -52,6 +53,7 @@ void register_scenes() {
   register_ui_scenes();
   register_world_scenes();
   register_battle_unit_scenes();
+  register_battle_interface_scenes();
 }
 
 void run(engine::SceneTree& tree) {
