@@ -31,7 +31,7 @@ void set_segment_width(engine::TextureRect& segment, int64_t width) {
 BSUnitCountInterface::BSUnitCountInterface() : Control("BSUnitCountInterface") {
   set_rect({POSITION, {static_cast<double>(total_hp_pixel_count), kBarHeight}});
   set_mouse_filter(engine::MouseFilter::IGNORE);
-  Art::add_picture(*this, "Background", Art::image("strength_bar_background"),
+  Art::add_picture(*this, "Background", Art::image("strength_bar_frame"),
                    {0.0, 0.0, static_cast<double>(total_hp_pixel_count), kBarHeight});
 
   my_team_full_box_node = create_child<engine::HBoxContainer>();
@@ -82,7 +82,8 @@ void BSUnitCountInterface::init_data(int64_t my_unit_count, int64_t enemy_unit_c
   mid_node->set_position({allied_width, 0.0});
   enemy_full_node->set_position(
       {static_cast<double>(my_and_teammate_count_pixel_count + mid_pixel_count + offset), kSegmentTop});
-  enemy_full_node->set_size({static_cast<double>(enemy_count_pixel_count), kSegmentHeight});
+  // The full enemy width, unless there are no enemies at all: then nothing, as after a death.
+  update_enemy_unit_count(enemy_unit_count);
 }
 
 void BSUnitCountInterface::update_my_unit_count(int64_t total) {
