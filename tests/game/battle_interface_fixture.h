@@ -24,6 +24,12 @@ class BattleInterfaceTest : public MenuTest {
     MenuTest::TearDown();
   }
 
+  // A panel built with those arguments, as the scene makes it.
+  template <typename T, typename... A>
+  T* make(A&&... args) {
+    return layer_->create_child<T>(std::forward<A>(args)...);
+  }
+
   static std::string text(const engine::Node& node, const std::string& path) {
     return node.get_node_as<engine::Label>(path)->get_text();
   }
