@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/scene/scene_tree.h"
 #include "game/battle/scene/interface/bs_esc_menu.h"
 #include "game/battle/scene/interface/soldier_button_list.h"
 #include "game/battle/scene/interface/soldier_type_select_button_list_box.h"
 #include "game/battle/scene/interface/two_option_switch.h"
+#include "game/start/setting_interface.h"
+#include "game/state/save_game_utils.h"
+#include "game/state/user_setting_constants.h"
+#include "game/ui/choice_widgets.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/switch_buttons.h"
 #include "battle_interface_fixture.h"
@@ -158,6 +165,39 @@ TEST_F(BattleButtonsTest, EscMenuAndInstructionsWorkOverAPausedTree) {
   tap("BSEscMenu/Panel/ButtonList/BackGameButton");
   EXPECT_FALSE(menu->is_visible());
   EXPECT_EQ(events.back(), "close");
+}
+
+TEST_F(BattleButtonsTest, SettingsPageWritesEachOptionAtOnceAndTheFileOnClose) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sandtable_battle_settings_test";
+  std::filesystem::remove_all(dir);
+  ::setenv("SANDTABLE_DATA_DIR", dir.c_str(), 1);
+  auto* page = make<SettingInterface>(CommonConstants::PLATFORM_ENUM::MOBILE);
+  int zoom_bar = 0;
+  int region_button = 0;
+  page->change_user_setting_bs_zoom_bar_hide_sign.connect([&zoom_bar] { ++zoom_bar; });
+  page->region_trigger_hide_button_change_sign.connect([&region_button] { ++region_button; });
+  page->show_menu();
+  const std::string rows = "SettingInterface/Panel/OptionList/";
+  tap(rows + "ZoomBarHideButtonRow/ZoomBarHideButton");
+  tap(rows + "HideCorpseButtonRow/HideCorpseButton");
+  EXPECT_TRUE(GlobalUserSetting::instance().bs_zoom_bar_hide);
+  EXPECT_TRUE(GlobalUserSetting::instance().bs_corpse_hide);
+  EXPECT_EQ(zoom_bar, 1);
+  EXPECT_EQ(region_button, 0);
+  page->get_node_as<ChooseButtonList>("Panel/OptionList/DoubleFingerOperateButtonListRow/ChooseButtonList")
+      ->choose(int64_t{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING});
+  EXPECT_FALSE(GlobalUserSetting::instance().bs_double_finger_region);
+  EXPECT_TRUE(GlobalUserSetting::instance().bs_double_finger_zooming);
+  EXPECT_FALSE(std::filesystem::exists(dir / "save" / SaveGameUtils::USER_SETTING_FILE_NAME));
+  page->hide_menu();
+  EXPECT_FALSE(page->is_visible());
+  EXPECT_TRUE(std::filesystem::exists(dir / "save" / SaveGameUtils::USER_SETTING_FILE_NAME));
+  ::unsetenv("SANDTABLE_DATA_DIR");
+  std::filesystem::remove_all(dir);
+
+  auto* pc = make<SettingInterface>(CommonConstants::PLATFORM_ENUM::PC);
+  EXPECT_FALSE(shown(*pc, "Panel/OptionList/ZoomBarHideButtonRow"));
+  EXPECT_TRUE(shown(*pc, "Panel/OptionList/HideCorpseButtonRow"));
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ class BattleEndPageTest : public BattleInterfaceTest {
 TEST_F(BattleEndPageTest, TitlesAndTheOneButtonOfEachResult) {
   auto* page = add<BattleEndMenu>();
   page->init_base_data(12, 9, BattleConstants::BATTLE_RESULT_ENUM::WIN);
-  page->init_pros_data({CasualtyRecord{soldiers("wild_soldier_0001", 1), soldiers("wild_soldier_0001", 2), "流浪者"}});
-  page->init_cons_data({CasualtyRecord{{}, soldiers("wild_soldier_0002", 4), "强盗"},
-                        CasualtyRecord{{}, soldiers("wild_soldier_0003", 3), "强盗"}});
+  page->init_pros_data({CasualtyStatistics{soldiers("wild_soldier_0001", 1), soldiers("wild_soldier_0001", 2), "流浪者"}});
+  page->init_cons_data({CasualtyStatistics{{}, soldiers("wild_soldier_0002", 4), "强盗"},
+                        CasualtyStatistics{{}, soldiers("wild_soldier_0003", 3), "强盗"}});
   EXPECT_EQ(text(*page, kProsTitle), "我方总人数:12   受伤:1   死亡:2");
   EXPECT_EQ(text(*page, kConsTitle), "敌方总人数:9   受伤:0   死亡:7");
   EXPECT_EQ(text(*page, "Title/WinOrLose/WinOrLose"), "胜利");
@@ -78,7 +78,7 @@ TEST_F(BattleEndPageTest, RowsGroupByKindInFirstFallOrder) {
   injured[1]->hero_name = injured[0]->hero_name;
   auto* page = add<BattleEndMenu>();
   page->init_base_data(10, 10, BattleConstants::BATTLE_RESULT_ENUM::WIN);
-  page->init_pros_data({CasualtyRecord{injured, dead, "流浪者"}, CasualtyRecord{{}, {}, "村民"}});
+  page->init_pros_data({CasualtyStatistics{injured, dead, "流浪者"}, CasualtyStatistics{{}, {}, "村民"}});
   const std::vector<BattleEndCountStatisticsInterface*> own = cards(*page, "ProsStatistics");
   ASSERT_EQ(own.size(), 2u);
   EXPECT_EQ(text(*own[0], "TeamName"), "流浪者的部队");
@@ -112,8 +112,8 @@ TEST_F(BattleEndPageTest, TeamNamesBySandboxOrCampaign) {
     common().set_current_game_mode(c.mode);
     auto* page = add<BattleEndMenu>();
     page->init_base_data(1, 1, BattleConstants::BATTLE_RESULT_ENUM::WIN);
-    page->init_pros_data({CasualtyRecord{{}, {}, "流浪者"}});
-    page->init_cons_data({CasualtyRecord{{}, {}, "强盗"}});
+    page->init_pros_data({CasualtyStatistics{{}, {}, "流浪者"}});
+    page->init_cons_data({CasualtyStatistics{{}, {}, "强盗"}});
     EXPECT_EQ(text(*cards(*page, "ProsStatistics")[0], "TeamName"), c.own);
     EXPECT_EQ(text(*cards(*page, "ConsStatistics")[0], "TeamName"), c.enemy);
     page->queue_free();

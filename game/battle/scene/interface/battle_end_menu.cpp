@@ -112,21 +112,21 @@ void BattleEndMenu::init_base_data(int64_t pros_count, int64_t cons_count,
   next_level_button_node->set_visible(!win);
 }
 
-void BattleEndMenu::init_pros_data(const std::vector<CasualtyRecord>& records) {
+void BattleEndMenu::init_pros_data(const std::vector<CasualtyStatistics>& records) {
   init_side_data(pros_, records, "我方");
 }
 
-void BattleEndMenu::init_cons_data(const std::vector<CasualtyRecord>& records) {
+void BattleEndMenu::init_cons_data(const std::vector<CasualtyStatistics>& records) {
   init_side_data(cons_, records, "敌方");
 }
 
-void BattleEndMenu::init_side_data(Side& side, const std::vector<CasualtyRecord>& records,
+void BattleEndMenu::init_side_data(Side& side, const std::vector<CasualtyStatistics>& records,
                                    const char* campaign_name) {
   const bool campaign =
       GlobalCommonData::instance().current_game_mode == CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE;
   size_t injured = 0;
   size_t dead = 0;
-  for (const CasualtyRecord& record : records) {
+  for (const CasualtyStatistics& record : records) {
     auto* card = side.list->add_child(engine::instance_scene_as<BattleEndCountStatisticsInterface>(
         BattleEndCountStatisticsInterface::SCENE_PATH));
     card->init_data(record.injured_values_list, record.death_values_list, record.team_name);

@@ -6,7 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
-#include "game/battle/scene/casualty_record.h"
+#include "game/battle/scene/casualty_statistics.h"
 #include "game/state/battle_constants.h"
 
 namespace engine {
@@ -28,8 +28,8 @@ class BattleEndMenu : public engine::Control {
 
   void init_base_data(int64_t pros_count, int64_t cons_count, BattleConstants::BATTLE_RESULT_ENUM::Value win_or_lose);
   // The player's side: own team first, then the allies.
-  void init_pros_data(const std::vector<CasualtyRecord>& records);
-  void init_cons_data(const std::vector<CasualtyRecord>& records);
+  void init_pros_data(const std::vector<CasualtyStatistics>& records);
+  void init_cons_data(const std::vector<CasualtyStatistics>& records);
   void show_menu();
   void hide_menu();
   void clear_data();
@@ -48,7 +48,7 @@ class BattleEndMenu : public engine::Control {
   };
 
   static Side add_side(engine::Control& page, const char* name, double x);
-  void init_side_data(Side& side, const std::vector<CasualtyRecord>& records, const char* campaign_name);
+  void init_side_data(Side& side, const std::vector<CasualtyStatistics>& records, const char* campaign_name);
 
   engine::AnimationPlayer* animation_player_node = nullptr;
   engine::Label* win_or_lose_node = nullptr;
