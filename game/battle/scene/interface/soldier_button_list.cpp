@@ -1,11 +1,12 @@
 #include "game/battle/scene/interface/soldier_button_list.h"
 
+#include "engine/audio/audio_stream_player.h"
 #include "engine/render/texture.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/battle/scene/interface/battle_interface_art.h"
 #include "game/battle/scene/interface/two_option_switch.h"
-#include "game/ui/click_sound_buttons.h"
+#include "game/ui/widget_support.h"
 
 namespace sandtable {
 
@@ -13,15 +14,18 @@ namespace {
 
 namespace Art = BattleInterfaceArt;
 
-constexpr engine::Vector2 kListAt{594.0, 96.0};
+constexpr engine::Vector2 kListAt{594.0, 44.0};
 constexpr double kButtonGap = 6.0;
 constexpr engine::Vector2 kIconAt{8.0, 8.0};
 constexpr engine::Vector2 kIconSize{24.0, 24.0};
 
 // A hexagon button with its icon, which the battle shows and hides.
 engine::TextureButton* add_icon_button(engine::Node& parent, const char* name, const char* icon) {
-  auto* button = parent.create_child<ClickTextureButton>(Art::button_image("switch_button_background"));
+  auto* button = parent.create_child<engine::TextureButton>();
   button->set_name(name);
+  button->set_normal_texture(engine::load_texture(Art::button_image("switch_button_background")));
+  engine::AudioStreamPlayer* click = WidgetSupport::add_click_player(*button);
+  button->pressed.connect(*click, [click] { click->play(); });
   button->set_hit_shape(engine::HitShape::HEXAGON);
   Art::add_picture(*button, "Icon", Art::button_image(icon), {kIconAt, kIconSize});
   return button;

@@ -14,9 +14,9 @@ namespace {
 
 namespace Art = BattleInterfaceArt;
 
-constexpr engine::Vector2 kBoxAt{586.0, 250.0};
+constexpr engine::Vector2 kBoxAt{484.0, 308.0};
 constexpr double kButtonGap = 4.0;
-constexpr engine::Rect2 kLabelRect{540.0, 230.0, 96.0, 18.0};
+constexpr engine::Rect2 kLabelRect{484.0, 290.0, 152.0, 16.0};
 
 struct FightTypeButton {
   const char* name;
@@ -53,7 +53,7 @@ SoldierTypeSelectButtonListBox::SoldierTypeSelectButtonListBox(CommonConstants::
   auto* row = create_child<engine::HBoxContainer>();
   row->set_name("BoxContainer");
   row->set_mouse_filter(engine::MouseFilter::IGNORE);
-  auto* mobile = row->create_child<engine::VBoxContainer>();
+  auto* mobile = row->create_child<engine::HBoxContainer>();
   mobile->set_name("MobileButtonContainer");
   mobile->set_separation(kButtonGap);
   mobile->set_mouse_filter(engine::MouseFilter::IGNORE);
