@@ -39,7 +39,7 @@ void MainWorld::assert_battle(WSTeamUnitPlayer* player_team, const engine::Strin
 
 void MainWorld::battle_by_team_id(const engine::String& team_id) {
   const engine::Dictionary record = GlobalArmyDataUtils::get_battle_data_by_team_id(team_id).as_dictionary();
-  battle_scene_node->init_date_by_battle_id(record.get("battle_id").as_string());
+  if (!battle_scene_node->init_date_by_battle_id(record.get("battle_id").as_string())) return;
   change_scene(SCENE_ENUM::BATTLE_SCENE);
 }
 

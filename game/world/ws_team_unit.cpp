@@ -1,5 +1,7 @@
 #include "game/world/ws_team_unit.h"
 
+#include "game/battle/scene/battle_utils.h"
+
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
 #include "engine/core/class_db.h"
@@ -436,9 +438,8 @@ void WSTeamUnit::biology_stop(bool stop) {
 }
 
 void WSTeamUnit::delete_data_and_node() {
-  GlobalArmyDataUtils::delete_team_data(team_id);
+  BattleUtils::delete_team_data(*this);
   GlobalArmyDataUtils::remove_lose_team_data(team_id);
-  queue_free();
   team_removed.emit(this);
 }
 

@@ -49,6 +49,7 @@ class MainWorldTest : public WorldTest {
     if (!with_seeded_armies) army().army_data.clear();
     tree_ = std::make_unique<engine::SceneTree>();
     GlobalCommonData::instance().is_big_world_operation = true;
+    GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
     EXPECT_TRUE(tree_->change_scene(MainWorld::SCENE_PATH));
     tree_->advance_frame(1.0 / 60.0);
     main_ = dynamic_cast<MainWorld*>(tree_->get_current_scene());

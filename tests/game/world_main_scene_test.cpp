@@ -52,12 +52,14 @@ TEST_F(MainSceneTest, FightingATeamInNoBattleOpensTheBattleNamedByThePlayer) {
   main.battle(&player_team(), met);
 
   const engine::String& player_id = player_team().get_team_id();
-  EXPECT_EQ(main.get_battle_scene_node()->get_battle_id(), player_id);
+  const BattleScene& battle = *main.get_battle_scene_node();
+  EXPECT_EQ(battle.battle_node_json.my_node.get(), &player_team());
+  ASSERT_EQ(battle.battle_node_json.enemy_node_list.size(), 1u);
+  EXPECT_EQ(battle.battle_node_json.enemy_node_list[0].get(), met);
   const engine::Array groups = groups_of(player_id);
   ASSERT_EQ(groups.size(), 2);
   EXPECT_EQ(groups[0].as_dictionary().get("group_id").as_string(), met->get_team_id());
   EXPECT_EQ(groups[1].as_dictionary().get("group_id").as_string(), player_id);
-  EXPECT_NE(main.get_battle_scene_node()->get_sides_label().get_text().find(met->get_team_name()), std::string::npos);
 
   // The world closes, the tree stands, and the battle goes on under it.
   EXPECT_FALSE(world_->is_visible());
@@ -80,7 +82,8 @@ TEST_F(MainSceneTest, FightingATeamAlreadyFightingJoinsTheOtherSide) {
 
   const engine::Dictionary mine = membership(player_team().get_team_id());
   EXPECT_EQ(mine.get("battle_id").as_string(), attacker->get_team_id());
-  EXPECT_EQ(main.get_battle_scene_node()->get_battle_id(), attacker->get_team_id());
+  ASSERT_EQ(main.get_battle_scene_node()->battle_node_json.enemy_node_list.size(), 1u);
+  EXPECT_EQ(main.get_battle_scene_node()->battle_node_json.enemy_node_list[0].get(), met);
   EXPECT_NE(mine.get("group_id").as_string(), membership(met->get_team_id()).get("group_id").as_string());
 }
 
@@ -95,16 +98,20 @@ TEST_F(MainSceneTest, JoiningTakesTheHelpedTeamsSideAndBattle) {
   const engine::Dictionary mine = membership(player_team().get_team_id());
   const engine::Dictionary theirs = membership(helped->get_team_id());
   EXPECT_EQ(mine.get("group_id").as_string(), theirs.get("group_id").as_string());
-  EXPECT_EQ(main.get_battle_scene_node()->get_battle_id(), theirs.get("battle_id").as_string());
+  const BattleScene& battle = *main.get_battle_scene_node();
+  ASSERT_EQ(battle.battle_node_json.assert_node_list.size(), 1u);
+  EXPECT_EQ(battle.battle_node_json.assert_node_list[0].get(), helped);
+  ASSERT_EQ(battle.battle_node_json.enemy_node_list.size(), 1u);
+  EXPECT_EQ(battle.battle_node_json.enemy_node_list[0].get(), enemy);
 }
 
-TEST_F(MainSceneTest, TheBattlesReturnButtonReopensTheWorldAsItWas) {
+TEST_F(MainSceneTest, LeavingTheBattleReopensTheWorldAsItWas) {
   MainWorld& main = enter_main_world(false);
   world_->button_control_biology_stop(false);
   main.battle(&player_team(), robber());
   world_->get_camera()->set_position({100, 100});
 
-  main.get_battle_scene_node()->get_return_button().pressed.emit();
+  main.get_battle_scene_node()->get_esc_menu()->exit_battle_sign.emit();
   EXPECT_FALSE(tree_->is_paused());
   EXPECT_TRUE(world_->is_visible());
   EXPECT_TRUE(world_->get_button_list()->is_visible());
@@ -124,7 +131,7 @@ TEST_F(MainSceneTest, SoldiersReadyToUpgradeMarkTheTeamButtonOnTheWayBack) {
   player().team_data.append(engine::Dictionary{{"unit_type", UnitConstant::UNIT_TYPE_ENUM::SOLDIER},
                                                {"soldier_uid", "regular_soldier_0001"},
                                                {"other_base_exps", 1000}});
-  main.get_battle_scene_node()->get_return_button().pressed.emit();
+  main.get_battle_scene_node()->get_esc_menu()->exit_battle_sign.emit();
   EXPECT_TRUE(button.get_allow_upgrade_icon().is_visible());
   EXPECT_TRUE(button.get_animation_player().is_playing());
   player().team_data.pop_back();

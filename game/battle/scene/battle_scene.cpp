@@ -1,98 +1,244 @@
 #include "game/battle/scene/battle_scene.h"
 
+#include <algorithm>
+
+#include "engine/physics/physics_space.h"
+#include "engine/render/camera2d.h"
 #include "engine/render/canvas_layer.h"
-#include "engine/render/display.h"
-#include "engine/scene/scene_tree.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/theme.h"
-#include "game/state/global_army_data.h"
-#include "game/state/global_army_data_utils.h"
-#include "game/state/global_common_data.h"
-#include "game/state/ws_team_node.h"
-#include "game/ui/click_sound_buttons.h"
-#include "game/world/main_world.h"
-#include "game/world/world_scene.h"
+#include "engine/render/canvas_modulate.h"
+#include "engine/render/y_sort.h"
+#include "engine/ui/control.h"
+#include "game/battle/object/bs_base_map.h"
+#include "game/battle/scene/time_speed_control.h"
+#include "game/battle/unit/bs_team_unit.h"
+#include "game/state/common_utils.h"
+#include "game/state/game_config.h"
+#include "game/unit/unit_config.h"
+#include "game/battle/unit/bs_team_unit_variants.h"
 
 namespace sandtable {
 
 namespace {
 
-// The side's founding teams and helpers, by their shown names.
-std::string group_names(const engine::Dictionary& group) {
-  std::string names;
-  for (const engine::Variant& team_id : group.get("group").as_array()) {
-    const WSTeamNode* team = GlobalArmyDataUtils::get_ws_team_node(team_id.as_string());
-    if (!names.empty()) names += "、";
-    names += team ? team->get_team_name() : team_id.as_string();
-  }
-  return names;
+template <typename T = engine::Control>
+T* add_named(engine::Node& parent, const char* name) {
+  auto* child = parent.add_child(std::make_unique<T>());
+  child->set_name(name);
+  return child;
 }
+
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
 BattleScene::BattleScene() : Node2D("BattleScene") {
+  register_battle_unit_scenes();
   set_pause_mode(engine::PauseMode::PROCESS);
-  interface_node = create_child<engine::CanvasLayer>();
-  interface_node->set_name("Interface");
-  const engine::Vector2 screen = engine::Display::get_design_size();
-  auto* background = interface_node->create_child<engine::Panel>();
-  background->set_rect({{0, 0}, screen});
-  background->set_style(engine::StyleBox::flat(engine::Color(0.2, 0.24, 0.16)));
-  sides_node = background->create_child<engine::Label>("");
-  sides_node->set_name("Sides");
-  sides_node->set_align(engine::HAlign::CENTER);
-  sides_node->set_autowrap(true);
-  sides_node->set_font_size(14);
-  sides_node->set_rect({{40, screen.y / 2 - 60}, {screen.x - 80, 80}});
-  return_button_node = background->create_child<Button>("返回大地图");
-  return_button_node->set_name("ReturnButton");
-  return_button_node->set_rect({{(screen.x - 120) / 2, screen.y / 2 + 40}, {120, 28}});
-  return_button_node->pressed.connect(this, &BattleScene::_on_ReturnButton_pressed);
-  set_active(false);
-}
+  physics_space_ = engine::PhysicsSpace::create_for(*this);
+  map_node = add_named<engine::Node2D>(*this, "Map");
+  sort_layer_node = add_named<engine::YSort>(*this, "SortLayer");
+  unit_y_sort_node = add_named<engine::YSort>(*sort_layer_node, "UnitYSort");
+  camera_node = add_named<engine::Camera2D>(*this, "Camera2D");
+  camera_node->set_offset(CAMERA_OFFSET);
+  camera_node->set_smoothing_speed(CAMERA_SMOOTHING_SPEED);
+  camera_node->set_zoom({camera_scale_init, camera_scale_init});
+  auto* day_and_night = add_named<engine::Node2D>(*this, "DayAndNight");
+  day_and_night_controller_node = add_named<engine::CanvasModulate>(*day_and_night, "DayAndNightController");
+  day_and_night_controller_node->set_color(kWhite);
+  formation_set_effect_node = add_named<engine::Node2D>(*this, "FormationSetEffect");
+  box_unit_node = add_named<engine::Node2D>(*this, "BoxUnit");
+  enemy_control_stript_node = add_named<engine::Node2D>(*this, "EnemyControlStript");
+  teammate_control_stript_node = add_named<engine::Node2D>(*this, "TeammateControlStript");
+  background_node = add_named(*this, "Background");
+  background_node->set_mouse_filter(engine::MouseFilter::IGNORE);
 
-void BattleScene::init_date_by_battle_id(const engine::String& battle_id) {
-  battle_id_ = battle_id;
-  const engine::Variant record = GlobalArmyDataUtils::get_battle_data_by_battle_id(battle_id);
-  std::string text;
-  if (record.is_dictionary()) {
-    for (const engine::Variant& group : record.as_dictionary().get("battle_group_list").as_array()) {
-      if (!text.empty()) text += "\n对阵\n";
-      text += group_names(group.as_dictionary());
-    }
+  canvas_layer_node = add_named<engine::CanvasLayer>(*this, "CanvasLayer");
+  battle_end_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BattleEndMenu>());
+  avatar_list_node = add_named(*canvas_layer_node, "AvatarList");
+  bs_unit_count_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSUnitCountInterface>());
+  time_slow_tag_node = bs_unit_count_interface_node->get_node_as<engine::Control>("TimeSlowTag");
+  weather_icon_node = bs_unit_count_interface_node->get_node_as<battle_interface::WeatherIcon>("WeatherIcon");
+  soldier_button_list_node = canvas_layer_node->add_child(std::make_unique<battle_interface::SoldierButtonList>());
+  trophy_exchange_interface_node =
+      canvas_layer_node->add_child(std::make_unique<battle_interface::TrophyExchangeInterface>());
+  soldier_type_select_button_list_box_node =
+      canvas_layer_node->add_child(std::make_unique<battle_interface::SoldierTypeSelectButtonListBox>());
+  zoom_bar_node = add_named(*canvas_layer_node, "ZoomBar");
+  move_type_label_node = add_named(*canvas_layer_node, "MoveTypeLabel");
+  prepare_formation_progress_node =
+      canvas_layer_node->add_child(std::make_unique<battle_interface::PrepareFormationProgress>());
+  bs_esc_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSEscMenu>());
+  oi_interface_node = add_named(*canvas_layer_node, "OIInterface");
+  setting_interface_node = add_named(*canvas_layer_node, "SettingInterface");
+  bs_organize_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSOrganizeInterface>());
+  // The menus over a paused battle keep working.
+  for (engine::Node* menu : std::initializer_list<engine::Node*>{bs_esc_menu_node, oi_interface_node, setting_interface_node}) {
+    menu->set_pause_mode(engine::PauseMode::PROCESS);
   }
-  sides_node->set_text(text);
+
+  battle_end_menu_node->next_step_sign.connect(this, &BattleScene::_on_BattleEndMenu_next_step_sign);
+  battle_end_menu_node->campaign_mode_battle_end_sign.connect(
+      this, &BattleScene::_on_BattleEndMenu_campaign_mode_battle_end_sign);
+  trophy_exchange_interface_node->finish_sign.connect(this, &BattleScene::_on_TrophyExchangeInterface_finish_sign);
+  bs_esc_menu_node->exit_battle_sign.connect(this, &BattleScene::_on_BSEscMenu_exit_battle_sign);
+  soldier_type_select_button_list_box_node->time_change_flow_speed_sign.connect(
+      this, &BattleScene::_on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign);
+  TimeSpeedControl::instance().time_scale_update_sign.connect(this, &BattleScene::time_scale_update);
+  _set_active(false);
 }
 
-void BattleScene::open() { set_active(true); }
+BattleScene::~BattleScene() = default;
+
+void BattleScene::_ready() {
+  prepare_formation_progress_node->init_data(GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE
+                                                 ? UnitConfig::BUTTON_LEFT_FORMATION_SET_DURATION_MOBILE
+                                                 : UnitConfig::BUTTON_LEFT_FORMATION_SET_DURATION);
+  camera_move_smoothing_speed_init = camera_node->get_smoothing_speed();
+}
+
+void BattleScene::_physics_process(double /*delta*/) {
+  if (is_init_finish && !empty_sides_checked_) _check_empty_sides();
+}
+
+// ---- Life cycle ----
+
+void BattleScene::open() {
+  _set_active(true);
+  control_run();
+  _open_camera();
+  canvas_layer_node->set_visible(true);
+  bs_unit_count_interface_node->set_visible(true);
+  avatar_list_node->set_visible(true);
+  soldier_button_list_node->set_visible(true);
+  soldier_type_select_button_list_box_node->set_visible(true);
+  const bool mobile = GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE;
+  zoom_bar_node->set_visible(mobile);
+  move_type_label_node->set_visible(mobile);
+}
 
 void BattleScene::close() {
-  battle_id_ = "";
-  sides_node->set_text("");
-  set_active(false);
+  reset();
+  _set_active(false);
+  control_stop();
+  _close_camera();
+  canvas_layer_node->set_visible(false);
+  bs_unit_count_interface_node->set_visible(false);
+  battle_end_menu_node->hide_menu();
+  trophy_exchange_interface_node->set_visible(false);
+  trophy_exchange_interface_node->clear_data();
+  battle_end_menu_node->clear_data();
+  // Its time switch reports key 0: a battle closed in slow motion ends at normal speed.
+  soldier_type_select_button_list_box_node->reset();
+  formation_set_effect_node->set_visible(false);
 }
 
-void BattleScene::set_active(bool active) {
+void BattleScene::reset() {
+  CommonUtils::clear_child(*unit_y_sort_node);
+  CommonUtils::clear_child(*sort_layer_node, {unit_y_sort_node->get_name()});
+  CommonUtils::clear_child(*avatar_list_node);
+  CommonUtils::clear_child(*map_node);
+  player_unit_count = player_unit_total = 0;
+  teammate_unit_count = teammate_unit_total = 0;
+  enemy_unit_count = enemy_unit_total = 0;
+  _my_team_kill_enemy_count = 0;
+  acquire_exp = 0;
+  players_control = std::make_shared<BattleUnitList>();
+  battle_node_json = {};
+  team_id_team_node_list_dic.clear();
+  shortcut_unit_node_dic.clear();
+  is_player_assert = false;
+  is_init_finish = false;
+  real_map_node = nullptr;
+  is_control_stop = true;
+  battle_pause = false;
+  is_show_end_page = false;
+  team_id_casualty_statistics_json_dic.clear();
+  settled_end_states_.clear();
+  empty_sides_checked_ = false;
+  day_and_night_controller_node->set_color(kWhite);
+}
+
+void BattleScene::_set_active(bool active) {
+  is_open_ = active;
   set_visible(active);
-  interface_node->set_visible(active);
   set_process(active);
   set_physics_process(active);
   set_process_input(active);
   set_process_unhandled_input(active);
 }
 
-void BattleScene::_on_ReturnButton_pressed() {
-  if (const WSTeamNode* player = GlobalArmyData::instance().get_my_ws_team_node()) {
-    GlobalArmyDataUtils::remove_all_battle_info(player->get_team_id());
+void BattleScene::_open_camera() {
+  camera_node->make_current();
+  camera_node->set_smoothing_enabled(true);
+}
+
+void BattleScene::_close_camera() {
+  camera_node->set_smoothing_enabled(false);
+  camera_node->set_position({0.0, 0.0});
+  camera_scale = camera_scale_init;
+  camera_node->set_zoom({camera_scale_init, camera_scale_init});
+  camera_node->clear_current();
+}
+
+void BattleScene::time_slow() {
+  is_time_slow = true;
+  TimeSpeedControl::instance().time_slow();
+  time_slow_tag_node->set_visible(true);
+}
+
+void BattleScene::time_normal() {
+  is_time_slow = false;
+  TimeSpeedControl::instance().time_normal();
+  time_slow_tag_node->set_visible(false);
+}
+
+void BattleScene::time_scale_update(double time_scale) {
+  camera_zomm_update_speed = camera_zomm_update_speed_init / time_scale;
+  camera_node->set_smoothing_speed(camera_move_smoothing_speed_init / time_scale);
+}
+
+void BattleScene::_on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign(int64_t key) {
+  if (key == 0) {
+    time_normal();
+  } else {
+    time_slow();
   }
-  auto* main = dynamic_cast<MainWorld*>(get_tree()->get_root()->get_node("MainWorld"));
-  if (!main) return;
-  main->change_scene(MainWorld::SCENE_ENUM::WORLD_SCENE);
-  main->auto_save();
-  if (auto* world = dynamic_cast<WorldScene*>(GlobalCommonData::instance().world_scene_node.get())) {
-    world->update_bottom_mid_info();
+}
+
+void BattleScene::_battle_pause(bool pause) {
+  if (pause == battle_pause) return;
+  battle_pause = pause;
+  set_pause_mode(pause ? engine::PauseMode::INHERIT : engine::PauseMode::PROCESS);
+  physics_space_->set_active(!pause);
+  if (BSBaseMap* map = real_map_node.get()) map->pause(pause);
+}
+
+// ---- Selection ----
+
+void BattleScene::_select_unit_list(const SharedBattleUnitList& node_list) {
+  std::stable_sort(node_list->begin(), node_list->end(), [](const auto& a, const auto& b) {
+    return (a ? a->get_instance_id() : 0) > (b ? b->get_instance_id() : 0);
+  });
+  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
+    if (unit) unit->cancel_selected();
   }
+  players_control = node_list;
+  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
+    if (unit) unit->selected();
+  }
+  _update_soldier_button_show_or_hide();
+}
+
+void BattleScene::_update_soldier_button_show_or_hide() {
+  soldier_button_list_node->update_show_or_hide(players_control->size());
+}
+
+BattleUnitList BattleScene::_get_living_unit_list(const BattleUnitList& node_list) {
+  BattleUnitList living;
+  for (const engine::Ref<BSTeamUnit>& unit : node_list) {
+    if (unit && unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) living.push_back(unit);
+  }
+  return living;
 }
 
 }  // namespace sandtable

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/builtin_properties.h"
+#include "engine/scene/engine_settings.h"
+#include "engine/scene/scene_tree.h"
+#include "game/battle/scene/battle_scene.h"
+#include "game/battle/scene/time_speed_control.h"
+#include "game/battle/unit/bs_team_unit.h"
+#include "game/dev/dev_battle_record.h"
+#include "game/state/global_user_setting.h"
+#include "unit_fixture.h"
+
+namespace sandtable::test_support {
+
+inline constexpr const char* kFoot = "wild_soldier_0001";
+inline constexpr const char* kMounted = "wild_soldier_0004";
+
+// A battle scene under a headless tree, fought by hidden world teams from a developer record.
+class BattleSceneTest : public UnitTest {
+ protected:
+  void SetUp() override {
+    UnitTest::SetUp();
+    engine::Engine::set_headless(true);
+    engine::register_builtin_properties();
+    GlobalUserSetting::instance().reset();
+    TimeSpeedControl::instance().time_normal();
+    tree_ = std::make_unique<engine::SceneTree>();
+    teams_ = tree_->get_root()->create_child<engine::Node>("Teams");
+    scene_ = tree_->get_root()->add_child(std::make_unique<BattleScene>());
+    tree_->advance_frame(1.0 / 60.0);
+  }
+
+  void TearDown() override {
+    TimeSpeedControl::instance().time_normal();
+    scene_ = nullptr;
+    tree_.reset();
+    GlobalUserSetting::instance().reset();
+    UnitTest::TearDown();
+  }
+
+  static engine::Dictionary team(const char* team_id, engine::Array team_data, int64_t money = 0) {
+    return engine::Dictionary{{"team_id", team_id}, {"team_data", team_data}, {"money", money}};
+  }
+
+  static engine::Array soldiers(const char* soldier_uid, int count) {
+    engine::Array list;
+    for (int i = 0; i < count; ++i) list.append(soldier(soldier_uid));
+    return list;
+  }
+
+  static engine::Dictionary with_status(engine::Dictionary record, int64_t living_status) {
+    record["living_status"] = living_status;
+    return record;
+  }
+
+  // The teams, then the groups: the first id of the first group is the player's team.
+  static engine::Dictionary battle(engine::Array teams, engine::Array groups, const char* mode = "sandbox") {
+    return engine::Dictionary{{"mode", mode}, {"teams", teams}, {"battle_groups", groups}};
+  }
+
+  // Builds the record's teams and battle into the scene; opens it when the set-up succeeds.
+  bool start(const engine::Dictionary& record) {
+    std::string error;
+    record_ = DevBattleRecord::parse(record, error);
+    EXPECT_TRUE(record_) << error;
+    if (!record_) return false;
+    battle_id_ = record_->build(*teams_);
+    if (!scene_->init_date_by_battle_id(battle_id_)) return false;
+    scene_->open();
+    return true;
+  }
+
+  const BattleUnitList& units_of(const char* team_id) { return *scene_->team_id_team_node_list_dic[team_id]; }
+
+  // The unit falls to a blow of the killer (null: no attacker known).
+  static void kill(BSTeamUnit& unit, BSTeamUnit* killer = nullptr) {
+    unit._change_action_status(UnitConstant::ACTION_STATUS_ENUM::DIE, killer);
+  }
+
+  void kill_all(const char* team_id, BSTeamUnit* killer = nullptr) {
+    for (const engine::Ref<BSTeamUnit>& unit : units_of(team_id)) {
+      if (unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) kill(*unit, killer);
+    }
+  }
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) tree_->advance_frame(1.0 / 60.0);
+  }
+
+  std::unique_ptr<engine::SceneTree> tree_;
+  engine::Node* teams_ = nullptr;
+  BattleScene* scene_ = nullptr;
+  std::optional<DevBattleRecord> record_;
+  engine::String battle_id_;
+};
+
+}  // namespace sandtable::test_support
