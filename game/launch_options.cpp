@@ -43,6 +43,20 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       const std::string* value = next_value();
       if (!value) return std::nullopt;
       options.dev_scene = *value;
+    } else if (arg == "--dev-battle") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      options.dev_battle_path = *value;
+    } else if (arg == "--seed") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      uint64_t seed = 0;
+      auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), seed);
+      if (ec != std::errc() || end != value->data() + value->size()) {
+        error = "--seed needs a whole number, not " + *value;
+        return std::nullopt;
+      }
+      options.seed = seed;
     } else if (arg == "--rain") {
       options.rain = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -62,7 +76,7 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
          "                 [--new-sandbox | --load NAME]\n"
-         "                 [--dev-scene NAME [--rain]]\n"
+         "                 [--dev-scene NAME [--rain]] [--dev-battle FILE.json [--seed N]]\n"
          "  --headless         run with no window and no sound\n"
          "  --frames N         stop after N frames of 1/60 s\n"
          "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n"
@@ -70,7 +84,9 @@ const char* launch_usage() {
          "  --new-sandbox      start a new sandbox game on the world map (for developers)\n"
          "  --load NAME        load the sandbox save NAME and start on the world map (for developers)\n"
          "  --dev-scene NAME   open a developer scene instead of the game (forest: battlefield objects)\n"
-         "  --rain             a developer scene's battle weather is rain\n";
+         "  --rain             a developer scene's battle weather is rain\n"
+         "  --dev-battle FILE  fight the battle of a developer battle record (JSON) (for developers)\n"
+         "  --seed N           the seed of the random draws of a developer battle\n";
 }
 
 }  // namespace sandtable

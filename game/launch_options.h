@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct LaunchOptions {
   // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
   std::string dev_scene;
   bool rain = false;
+  // A recorded battle to fight in the window (--dev-battle FILE.json), and its seed (--seed N).
+  std::string dev_battle_path;
+  std::optional<uint64_t> seed;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.
