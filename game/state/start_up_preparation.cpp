@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_tree.h"
+#include "game/battle/scene/interface/battle_interface_scenes.h"
 #include "game/campaign/battle_tool.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
@@ -54,6 +55,7 @@ void register_scenes() {
   register_world_scenes();
   register_battle_unit_scenes();
   BattleTool::register_scene();
+  register_battle_interface_scenes();
 }
 
 void run(engine::SceneTree& tree) {

@@ -40,8 +40,8 @@ TEST_F(BattleEndTest, AnAllysLastKillWinsButEarnsNothing) {
   EXPECT_EQ(scene_->battle_result, Result::WIN);
   EXPECT_EQ(scene_->_my_team_kill_enemy_count, 1);
   EXPECT_EQ(scene_->acquire_exp, earned);
-  EXPECT_EQ(scene_->get_battle_end_menu()->pros_total, 4);
-  EXPECT_EQ(scene_->get_battle_end_menu()->cons_total, 2);
+  EXPECT_EQ(end_page_text("ProsStatistics/InMenuBackground/TitleBackground/Title").rfind("我方总人数:4   ", 0), 0u);
+  EXPECT_EQ(end_page_text("ConsStatistics/InMenuBackground/TitleBackground/Title").rfind("敌方总人数:2   ", 0), 0u);
   EXPECT_TRUE(scene_->is_control_stop);
 }
 
@@ -93,8 +93,8 @@ TEST_F(BattleEndTest, FallenUnitsSurviveBySurgeryAndHeroesAlways) {
   EXPECT_TRUE(stats.at("dead").injured_values_list.empty());
   EXPECT_TRUE(stats.at("dead").death_values_list.empty());
   EXPECT_EQ(stats.at("dead").team_name, "强盗");
-  ASSERT_EQ(scene_->get_battle_end_menu()->cons_data.size(), 3u);
-  EXPECT_EQ(scene_->get_battle_end_menu()->pros_data.size(), 1u);
+  EXPECT_EQ(end_page_cards("ConsStatistics"), 3u);
+  EXPECT_EQ(end_page_cards("ProsStatistics"), 1u);
 }
 
 class BattleExperienceTest : public BattleSceneTest {};
@@ -217,7 +217,7 @@ TEST_F(BattleHandBackTest, ASandboxVictoryWritesTheBattleBackIntoTheWorld) {
   kill_all("others", &killer);
   kill_all("them", &killer);
   ASSERT_EQ(scene_->battle_result, Result::WIN);
-  scene_->get_battle_end_menu()->press_button();
+  press_end_page_button();
   auto& trophies = *scene_->get_trophy_exchange_interface();
   EXPECT_TRUE(trophies.is_visible());
   EXPECT_EQ(trophies.price_dif, static_cast<int64_t>((5000 + 1000) * 1.0 * 0.1));
@@ -253,7 +253,7 @@ TEST_F(BattleHandBackTest, KillsByAlliesAloneBringNoTrophyAndTheCampaignNoMoney)
   std::optional<std::pair<int64_t, Dictionary>> reported;
   scene_->campaign_mode_battle_end_sign.connect(
       [&reported](int64_t result, Dictionary statistics) { reported.emplace(result, statistics); });
-  scene_->get_battle_end_menu()->press_button();
+  press_end_page_button();
   auto& trophies = *scene_->get_trophy_exchange_interface();
   EXPECT_EQ(trophies.other_goods_list.size(), 0);
   EXPECT_EQ(trophies.price_dif, 0);
@@ -292,7 +292,7 @@ TEST_F(BattleHandBackTest, ASandboxDefeatGoesBackToTheWorldAsItStands) {
   kill_all("weak");
   kill_all("me", &soldier_of("them", 1));
   ASSERT_EQ(scene_->battle_result, Result::LOSE);
-  scene_->get_battle_end_menu()->press_button();
+  press_end_page_button();
   EXPECT_FALSE(scene_->is_open());
   EXPECT_TRUE(GlobalArmyDataUtils::get_battle_data_by_battle_id(battle_id_).is_nil());
   EXPECT_FALSE(GlobalArmyData::instance().army_data.has("weak")) << "a team with nobody standing goes";

@@ -6,6 +6,7 @@
 #include "engine/animation/builtin_properties.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/label.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
@@ -84,6 +85,23 @@ class BattleSceneTest : public UnitTest {
     for (const engine::Ref<BSTeamUnit>& unit : units_of(team_id)) {
       if (unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) kill(*unit, killer);
     }
+  }
+
+  // The end page's one shown button, pressed.
+  void press_end_page_button() {
+    BattleEndMenu& page = *scene_->get_battle_end_menu();
+    if (page.get_node_as<engine::CanvasItem>("ButtonList/NextStepButton")->is_visible()) {
+      page._on_NextStepButton_pressed();
+    } else {
+      page._on_NextLevelButton_pressed();
+    }
+  }
+  std::string end_page_text(const std::string& path) const {
+    return scene_->get_battle_end_menu()->get_node_as<engine::Label>(path)->get_text();
+  }
+  // The team cards on one side of the end page.
+  size_t end_page_cards(const std::string& side) const {
+    return scene_->get_battle_end_menu()->get_node(side + "/BaseScrollContainer/List")->get_children().size();
   }
 
   void step(int frames = 1) {

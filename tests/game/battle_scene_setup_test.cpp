@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/scene/interface/organize_item.h"
+
 #include "battle_scene_fixture.h"
 #include "engine/physics/physics_space.h"
 #include "engine/render/camera2d.h"
@@ -97,7 +99,8 @@ TEST_F(BattleSetUpTest, ControlGroupsKeepTheOrderFirstMet) {
   ASSERT_EQ(counts.size(), 2);
   EXPECT_EQ(counts[0], engine::Variant(engine::Dictionary{{"shortcut", 3}, {"count", 2}}));
   EXPECT_EQ(counts[1], engine::Variant(engine::Dictionary{{"shortcut", 1}, {"count", 1}}));
-  EXPECT_EQ(scene_->get_organize_interface()->group_counts, counts);
+  EXPECT_EQ(scene_->get_organize_interface()->get_card(3)->count_max, 2);
+  EXPECT_EQ(scene_->get_organize_interface()->get_card(1)->count_max, 1);
 }
 
 TEST_F(BattleSetUpTest, TheLightFollowsTheModeAndTheWeather) {

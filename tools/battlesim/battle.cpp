@@ -165,7 +165,11 @@ Outcome fight(Session& session, BattleScene& scene, const sandtable::DevBattleRe
         {team_id, {kinds_of(found->second.death_values_list), kinds_of(found->second.injured_values_list)}});
   }
   // The end page's button, then every trophy taken.
-  scene.get_battle_end_menu()->press_button();
+  if (outcome.result == sandtable::BattleConstants::BATTLE_RESULT_ENUM::WIN) {
+    scene.get_battle_end_menu()->_on_NextStepButton_pressed();
+  } else {
+    scene.get_battle_end_menu()->_on_NextLevelButton_pressed();
+  }
   if (scene.get_trophy_exchange_interface()->is_visible()) {
     outcome.trophies = scene.get_trophy_exchange_interface()->other_goods_list.duplicate(true);
     scene.get_trophy_exchange_interface()->confirm();

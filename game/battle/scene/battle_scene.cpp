@@ -9,6 +9,7 @@
 #include "engine/render/y_sort.h"
 #include "engine/ui/control.h"
 #include "game/battle/object/bs_base_map.h"
+#include "game/battle/scene/interface/battle_interface_scenes.h"
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/state/common_utils.h"
@@ -33,6 +34,7 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 BattleScene::BattleScene() : Node2D("BattleScene") {
   register_battle_unit_scenes();
+  register_battle_interface_scenes();
   set_pause_mode(engine::PauseMode::PROCESS);
   physics_space_ = engine::PhysicsSpace::create_for(*this);
   map_node = add_named<engine::Node2D>(*this, "Map");
@@ -64,25 +66,21 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
   soldier_type_select_button_list_box_node =
       canvas_layer_node->add_child(std::make_unique<battle_interface::SoldierTypeSelectButtonListBox>());
   zoom_bar_node = add_named(*canvas_layer_node, "ZoomBar");
-  move_type_label_node = add_named(*canvas_layer_node, "MoveTypeLabel");
+  move_type_label_node = canvas_layer_node->add_child(std::make_unique<battle_interface::MoveTypeLabel>());
   prepare_formation_progress_node =
       canvas_layer_node->add_child(std::make_unique<battle_interface::PrepareFormationProgress>());
   bs_esc_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSEscMenu>());
-  oi_interface_node = add_named(*canvas_layer_node, "OIInterface");
-  setting_interface_node = add_named(*canvas_layer_node, "SettingInterface");
   bs_organize_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSOrganizeInterface>());
-  // The menus over a paused battle keep working.
-  for (engine::Node* menu : std::initializer_list<engine::Node*>{bs_esc_menu_node, oi_interface_node, setting_interface_node}) {
-    menu->set_pause_mode(engine::PauseMode::PROCESS);
-  }
+  _build_interface_buttons();
+  // Over everything else; they keep working while the battle is paused.
+  oi_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::OIInterface>());
+  setting_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::SettingInterface>());
 
   battle_end_menu_node->next_step_sign.connect(this, &BattleScene::_on_BattleEndMenu_next_step_sign);
   battle_end_menu_node->campaign_mode_battle_end_sign.connect(
       this, &BattleScene::_on_BattleEndMenu_campaign_mode_battle_end_sign);
   trophy_exchange_interface_node->finish_sign.connect(this, &BattleScene::_on_TrophyExchangeInterface_finish_sign);
-  bs_esc_menu_node->exit_battle_sign.connect(this, &BattleScene::_on_BSEscMenu_exit_battle_sign);
-  soldier_type_select_button_list_box_node->time_change_flow_speed_sign.connect(
-      this, &BattleScene::_on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign);
+  _connect_interface();
   TimeSpeedControl::instance().time_scale_update_sign.connect(this, &BattleScene::time_scale_update);
   _set_active(false);
 }
@@ -114,6 +112,8 @@ void BattleScene::open() {
   const bool mobile = GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE;
   zoom_bar_node->set_visible(mobile);
   move_type_label_node->set_visible(mobile);
+  esc_menu_button_node->set_visible(true);
+  oi_button_node->set_visible(true);
 }
 
 void BattleScene::close() {
@@ -197,14 +197,6 @@ void BattleScene::time_scale_update(double time_scale) {
   camera_node->set_smoothing_speed(camera_move_smoothing_speed_init / time_scale);
 }
 
-void BattleScene::_on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign(int64_t key) {
-  if (key == 0) {
-    time_normal();
-  } else {
-    time_slow();
-  }
-}
-
 void BattleScene::_battle_pause(bool pause) {
   if (pause == battle_pause) return;
   battle_pause = pause;
@@ -227,10 +219,6 @@ void BattleScene::_select_unit_list(const SharedBattleUnitList& node_list) {
     if (unit) unit->selected();
   }
   _update_soldier_button_show_or_hide();
-}
-
-void BattleScene::_update_soldier_button_show_or_hide() {
-  soldier_button_list_node->update_show_or_hide(players_control->size());
 }
 
 BattleUnitList BattleScene::_get_living_unit_list(const BattleUnitList& node_list) {

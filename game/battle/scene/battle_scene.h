@@ -90,14 +90,30 @@ class BattleScene : public engine::Node2D, public BattleSceneNode {
                          int64_t combat_capability, int64_t shortcut) override;
   void enemy_unit_die(const engine::String& team_id, const engine::Variant& attacker_side,
                       int64_t combat_capability, int64_t shortcut) override;
-  void my_hero_hurt(const engine::String& /*hero_uid*/, double /*current_hp*/) override {}
+  void my_hero_hurt(const engine::String& hero_uid, double current_hp) override;
 
   // ---- Children's signals ----
   void _on_BattleEndMenu_next_step_sign();
   void _on_BattleEndMenu_campaign_mode_battle_end_sign();
   void _on_TrophyExchangeInterface_finish_sign();
   void _on_BSEscMenu_exit_battle_sign();
+  void _on_BSEscMenu_bs_esc_menu_close_sign();
+  void _on_BSEscMenu_open_oi_page_sign();
+  void _on_BSEscMenu_open_setting_interface_sign();
+  void _on_EscMenuButton_pressed();
+  void _on_OIButton_pressed();
+  void _on_OIInterface_close_oi_page_sign();
+  void _on_SoldierButtonList_pressed_switch_rotate_button_sign(UnitConstant::ATTACK_BIG_TYPE_ENUM::Value attack_type);
+  // Without a live gate on the battlefield these print a debug line and do nothing else.
+  void _on_SoldierButtonList_open_or_close_wall_door();
+  void _on_SoldierButtonList_attack_wall_door();
+  void _on_SoldierTypeSelectButtonListBox_change_move_type_sign(UnitConstant::MOVE_TYPE_ENUM::Value move_type);
+  void _on_SoldierTypeSelectButtonListBox_region_switch_button_node(bool is_allow_region);
   void _on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign(int64_t key);
+  void _on_SettingInterface_move_type_change_hide_button_change_sign();
+  void _on_SettingInterface_region_trigger_hide_button_change_sign();
+  void _on_SettingInterface_change_user_setting_bs_zoom_bar_hide_sign();
+  void _on_BSOrganizeInterface_choose_shortcut_sign(int64_t shortcut);
 
   // ---- Casualties ----
   std::vector<CasualtyStatistics> _get_pros_casualty_statistics_json_list() const;
@@ -116,6 +132,14 @@ class BattleScene : public engine::Node2D, public BattleSceneNode {
   }
   battle_interface::BSOrganizeInterface* get_organize_interface() const { return bs_organize_interface_node; }
   battle_interface::BSEscMenu* get_esc_menu() const { return bs_esc_menu_node; }
+  battle_interface::OIInterface* get_oi_interface() const { return oi_interface_node; }
+  battle_interface::SettingInterface* get_setting_interface() const { return setting_interface_node; }
+  battle_interface::SoldierButtonList* get_soldier_button_list() const { return soldier_button_list_node; }
+  battle_interface::SoldierTypeSelectButtonListBox* get_soldier_type_select_button_list_box() const {
+    return soldier_type_select_button_list_box_node;
+  }
+  battle_interface::MoveTypeLabel* get_move_type_label() const { return move_type_label_node; }
+  engine::Control* get_zoom_bar() const { return zoom_bar_node; }
   engine::Control* get_time_slow_tag() const { return time_slow_tag_node; }
   engine::PhysicsSpace* get_physics_space() const { return physics_space_; }
 
@@ -139,6 +163,8 @@ class BattleScene : public engine::Node2D, public BattleSceneNode {
   bool is_control_stop = true;
   bool is_time_slow = false;
   bool battle_pause = false;
+  // Region mode: the next touch draws a selection box.
+  bool mobile_is_allow_region = false;
   double camera_scale_init = 1.3;
   double camera_scale = 1.3;
   double camera_zomm_update_speed_init = 6.0;
@@ -166,6 +192,9 @@ class BattleScene : public engine::Node2D, public BattleSceneNode {
   void _handle_user_setting_interface();
   void _charge_other_sides();
   void _update_soldier_button_show_or_hide();
+  void _build_interface_buttons();
+  void _connect_interface();
+  void _user_setting_hide_zoom_bar_node();
   void _set_active(bool active);
   void _open_camera();
   void _close_camera();
@@ -217,11 +246,13 @@ class BattleScene : public engine::Node2D, public BattleSceneNode {
   battle_interface::TrophyExchangeInterface* trophy_exchange_interface_node = nullptr;
   battle_interface::SoldierTypeSelectButtonListBox* soldier_type_select_button_list_box_node = nullptr;
   engine::Control* zoom_bar_node = nullptr;
-  engine::Control* move_type_label_node = nullptr;
+  battle_interface::MoveTypeLabel* move_type_label_node = nullptr;
   battle_interface::PrepareFormationProgress* prepare_formation_progress_node = nullptr;
   battle_interface::BSEscMenu* bs_esc_menu_node = nullptr;
-  engine::Control* oi_interface_node = nullptr;
-  engine::Control* setting_interface_node = nullptr;
+  battle_interface::OIInterface* oi_interface_node = nullptr;
+  battle_interface::SettingInterface* setting_interface_node = nullptr;
+  engine::Control* esc_menu_button_node = nullptr;
+  engine::Control* oi_button_node = nullptr;
   battle_interface::BSOrganizeInterface* bs_organize_interface_node = nullptr;
 };
 

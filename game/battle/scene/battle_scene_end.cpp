@@ -119,7 +119,9 @@ void BattleScene::_show_end_page() {
   control_stop();
   for (engine::CanvasItem* node : std::initializer_list<engine::CanvasItem*>{
            avatar_list_node, bs_unit_count_interface_node, soldier_button_list_node,
-           soldier_type_select_button_list_box_node, move_type_label_node, zoom_bar_node}) {
+           soldier_type_select_button_list_box_node, move_type_label_node, zoom_bar_node,
+           // Leaving from the menu now would turn a victory into a defeat and skip its end.
+           esc_menu_button_node, oi_button_node}) {
     node->set_visible(false);
   }
   battle_end_menu_node->init_base_data(player_unit_total + teammate_unit_total, enemy_unit_total, battle_result);

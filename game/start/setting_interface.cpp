@@ -1,0 +1,128 @@
+#include "game/start/setting_interface.h"
+
+#include "engine/render/display.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/theme.h"
+#include "game/state/global_user_setting.h"
+#include "game/state/save_game_utils.h"
+#include "game/state/user_setting_constants.h"
+#include "game/ui/choice_widgets.h"
+#include "game/ui/click_sound_buttons.h"
+#include "game/ui/switch_buttons.h"
+
+namespace sandtable {
+
+namespace {
+
+constexpr engine::Vector2 kPageSize{460.0, 336.0};
+constexpr double kRowHeight = 28.0;
+constexpr double kCaptionWidth = 190.0;
+
+
+GlobalUserSetting& settings() { return GlobalUserSetting::instance(); }
+
+}  // namespace
+
+SettingInterface::SettingInterface(CommonConstants::PLATFORM_ENUM::Value platform) : Control("SettingInterface") {
+  const engine::Vector2 screen = engine::Display::get_design_size();
+  set_rect({{}, screen});
+  set_pause_mode(engine::PauseMode::PROCESS);
+  auto* shade = create_child<engine::ColorRect>(engine::Color(0.0f, 0.0f, 0.0f, 0.45f));
+  shade->set_name("Shade");
+  shade->set_rect({{}, screen});
+  auto* panel = create_child<engine::Panel>();
+  panel->set_name("Panel");
+  panel->set_rect({(screen - kPageSize) / 2.0, kPageSize});
+  panel->set_style(engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0));
+  auto* title = panel->create_child<engine::Label>("设置");
+  title->set_name("Title");
+  title->set_rect({0.0, 4.0, kPageSize.x, 20.0});
+  title->set_align(engine::HAlign::CENTER);
+  title->set_font_size(14);
+  auto* close = panel->create_child<CloseButton>();
+  close->set_position({kPageSize.x - 28.0, 4.0});
+  close->pressed.connect(this, &SettingInterface::hide_menu);
+  rows_node = panel->create_child<engine::VBoxContainer>();
+  rows_node->set_name("OptionList");
+  rows_node->set_rect({16.0, 28.0, kPageSize.x - 32.0, kPageSize.y - 36.0});
+
+  GlobalUserSetting& user = settings();
+  add_toggle("BSSlideReversalCheckButton", "滑动方向反转", &user.bs_slide_reversal, true);
+  engine::Control& fingers = add_row("DoubleFingerOperateButtonList", "双指操作", true);
+  double_finger_node = fingers.create_child<ChooseButtonList>();
+  double_finger_node->init_json = engine::Array{
+      engine::Dictionary{{"key", int64_t{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION}}, {"text", "框选"}},
+      engine::Dictionary{{"key", int64_t{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING}}, {"text", "缩放"}}};
+  double_finger_node->choose_button_list_change_key_sign.connect(*this, [](const engine::Variant& key) {
+    const bool region = key.as_int() == UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION;
+    settings().bs_double_finger_region = region;
+    settings().bs_double_finger_zooming = !region;
+  });
+  add_toggle("ZoomBarHideButton", "隐藏缩放条", &user.bs_zoom_bar_hide, true, &change_user_setting_bs_zoom_bar_hide_sign);
+  add_toggle("MoveTypeChangeHideButton", "隐藏移动方式按钮", &user.bs_move_type_change_button_hide, true,
+             &move_type_change_hide_button_change_sign);
+  add_toggle("RegionTriggerHideButton", "隐藏框选按钮", &user.bs_region_trigger_button_hide, true,
+             &region_trigger_hide_button_change_sign);
+  add_toggle("DoubleClickForceMoveOpenButton", "双击强制移动", &user.bs_double_click_move, true);
+  engine::Control& move_type = add_row("DefaultMoveTypeButton", "默认移动方式", true);
+  default_move_type_node = move_type.create_child<ChooseButtonList>();
+  default_move_type_node->init_json = engine::Array{
+      engine::Dictionary{{"key", int64_t{UnitConstant::MOVE_TYPE_ENUM::MOVE}}, {"text", "移动"}},
+      engine::Dictionary{{"key", int64_t{UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK}}, {"text", "移动并攻击"}}};
+  default_move_type_node->choose_button_list_change_key_sign.connect(*this, [](const engine::Variant& key) {
+    settings().bs_default_move_type = static_cast<UnitConstant::MOVE_TYPE_ENUM::Value>(key.as_int());
+  });
+  add_toggle("HideArrowButton", "隐藏箭矢", &user.bs_arrow_hide, false);
+  add_toggle("HideCorpseButton", "隐藏尸体", &user.bs_corpse_hide, false);
+  add_toggle("HideDamageFontButton", "隐藏伤害数字", &user.bs_damage_font_hide, false);
+
+  if (platform == CommonConstants::PLATFORM_ENUM::PC) {
+    for (engine::Node* row : rows_node->get_children()) {
+      if (row->is_in_group(MOBILE_SETTING_GROUP)) static_cast<engine::CanvasItem*>(row)->set_visible(false);
+    }
+  }
+  set_visible(false);
+}
+
+engine::Control& SettingInterface::add_row(const char* name, const char* caption, bool mobile_only) {
+  auto* row = rows_node->create_child<engine::Control>(std::string(name) + "Row");
+  row->set_custom_minimum_size({0.0, kRowHeight});
+  row->set_mouse_filter(engine::MouseFilter::IGNORE);
+  if (mobile_only) row->add_to_group(MOBILE_SETTING_GROUP);
+  auto* label = row->create_child<engine::Label>(caption);
+  label->set_name("Caption");
+  label->set_rect({0.0, 0.0, kCaptionWidth, kRowHeight});
+  label->set_valign(engine::VAlign::CENTER);
+  label->set_font_size(12);
+  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  return *row;
+}
+
+void SettingInterface::add_toggle(const char* name, const char* caption, bool* setting, bool mobile_only,
+                                  engine::Signal<>* changed) {
+  auto* button = add_row(name, caption, mobile_only).create_child<CheckButton>();
+  button->set_name(name);
+  button->set_position({kCaptionWidth, 3.0});
+  button->check_button_choose_sign.connect(*this, [setting, changed](bool state) {
+    *setting = state;
+    if (changed) changed->emit();
+  });
+  toggles_.push_back({button, setting});
+}
+
+void SettingInterface::show_menu() {
+  for (const Toggle& toggle : toggles_) toggle.button->set_is_true(*toggle.setting);
+  double_finger_node->choose(int64_t{settings().bs_double_finger_region ? UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION
+                                                                         : UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING});
+  default_move_type_node->choose(int64_t{settings().bs_default_move_type});
+  set_visible(true);
+}
+
+void SettingInterface::hide_menu() {
+  SaveGameUtils::save_user_setting();
+  set_visible(false);
+}
+
+}  // namespace sandtable

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/ui/control.h"
+#include "game/state/common_constants.h"
+#include "game/state/game_config.h"
+
+namespace sandtable {
+
+class CheckButton;
+class ChooseButtonList;
+
+// The settings page: the battle's options, each written at once; closing writes the file.
+class SettingInterface : public engine::Control {
+ public:
+  static constexpr const char* MOBILE_SETTING_GROUP = "mobile_setting";
+
+  explicit SettingInterface(CommonConstants::PLATFORM_ENUM::Value platform = GameConfig::PLATFORM);
+  std::string get_class() const override { return "SettingInterface"; }
+
+  // Each option from the current settings, then the page.
+  void show_menu();
+  // Writes the settings file, then hides the page.
+  void hide_menu();
+
+  engine::Signal<> change_user_setting_bs_zoom_bar_hide_sign;
+  engine::Signal<> move_type_change_hide_button_change_sign;
+  engine::Signal<> region_trigger_hide_button_change_sign;
+
+ private:
+  struct Toggle {
+    CheckButton* button;
+    bool* setting;
+  };
+
+  // A row of the page: its caption and a control placed beside it.
+  engine::Control& add_row(const char* name, const char* caption, bool mobile_only);
+  void add_toggle(const char* name, const char* caption, bool* setting, bool mobile_only,
+                  engine::Signal<>* changed = nullptr);
+
+  engine::Control* rows_node = nullptr;
+  std::vector<Toggle> toggles_;
+  ChooseButtonList* double_finger_node = nullptr;
+  ChooseButtonList* default_move_type_node = nullptr;
+};
+
+}  // namespace sandtable
