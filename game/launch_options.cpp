@@ -64,7 +64,6 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       const std::string* value = next_value();
       if (!value) return std::nullopt;
       options.dev_scene = *value;
-<<<<<<< HEAD
     } else if (arg == "--press") {
       const std::string* value = next_value();
       if (!value) return std::nullopt;
@@ -74,7 +73,6 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
         return std::nullopt;
       }
       options.presses.push_back(*press);
-=======
     } else if (arg == "--dev-battle") {
       const std::string* value = next_value();
       if (!value) return std::nullopt;
@@ -89,7 +87,6 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
         return std::nullopt;
       }
       options.seed = seed;
->>>>>>> wt-20
     } else if (arg == "--rain") {
       options.rain = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -109,11 +106,8 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
          "                 [--new-sandbox | --load NAME]\n"
-<<<<<<< HEAD
-         "                 [--dev-scene NAME [--rain]] [--press NODE_PATH[@FRAME]]...\n"
-=======
          "                 [--dev-scene NAME [--rain]] [--dev-battle FILE.json [--seed N]]\n"
->>>>>>> wt-20
+         "                 [--press NODE_PATH[@FRAME]]...\n"
          "  --headless         run with no window and no sound\n"
          "  --frames N         stop after N frames of 1/60 s\n"
          "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n"
@@ -122,14 +116,11 @@ const char* launch_usage() {
          "  --load NAME        load the sandbox save NAME and start on the world map (for developers)\n"
          "  --dev-scene NAME   open a developer scene instead of the game (forest: battlefield objects)\n"
          "  --rain             a developer scene's battle weather is rain\n"
-<<<<<<< HEAD
          "  --press PATH[@N]   tap the control or 2D node at PATH under the root at frame N\n"
          "                     (default: 30 frames after the previous press); exits 2 when\n"
-         "                     it is missing or hidden (for developers)\n";
-=======
+         "                     it is missing or hidden (for developers)\n"
          "  --dev-battle FILE  fight the battle of a developer battle record (JSON) (for developers)\n"
          "  --seed N           the seed of the random draws of a developer battle\n";
->>>>>>> wt-20
 }
 
 }  // namespace sandtable

@@ -97,7 +97,6 @@ int main(int argc, char** argv) {
     }
     tree.get_root()->add_child(std::move(scene));
   }
-<<<<<<< HEAD
   sandtable::PressScript* press_script = nullptr;
   if (!options->presses.empty()) {
     auto script = std::make_unique<sandtable::PressScript>(options->presses);
@@ -108,14 +107,12 @@ int main(int argc, char** argv) {
   auto exit_code = [press_script](int code) {
     return press_script && press_script->has_failed() ? sandtable::PressScript::FAILED_EXIT_CODE : code;
   };
-=======
   if (options->seed) engine::global_random().set_seed(*options->seed);
   if (!options->dev_battle_path.empty()) {
     auto battle = make_dev_battle(options->dev_battle_path);
     if (!battle) return 2;
     tree.get_root()->add_child(std::move(battle));
   }
->>>>>>> wt-20
   const bool developer_start = options->ui_showcase || options->new_sandbox || !options->load_save_name.empty() ||
                                !options->dev_scene.empty() || !options->dev_battle_path.empty();
   if (!developer_start) tree.change_scene(sandtable::FirstMenu::SCENE_PATH);
