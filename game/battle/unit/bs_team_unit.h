@@ -136,6 +136,10 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   std::optional<std::vector<BSTeamUnit*>> _fast_search_enemy(double radius);
   bool _check_block_view(engine::Vector2 target_point);
   static bool _check_is_alive(const engine::Node2D* node);
+  // _check_is_alive for a node known to be a battle unit.
+  bool _is_living() const {
+    return living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING && !is_queued_for_deletion();
+  }
   double _get_distance_square(const engine::Node2D& node) const;
   double _get_attack_target_distance_square() const;
   bool _is_allow_intervalic_search_enemy() const;

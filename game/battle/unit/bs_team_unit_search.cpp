@@ -68,7 +68,7 @@ std::vector<BSTeamUnit*> BSTeamUnit::_circle_search_enemy(double radius) {
   for (const engine::ShapeResult2D& hit : direct_space_state->intersect_shape(select_enemy_shape_query, kSearchResultLimit)) {
     const auto* hurt_box = dynamic_cast<const HurtBox*>(hit.collider);
     auto* unit = hurt_box ? dynamic_cast<BSTeamUnit*>(hurt_box->get_real_node()) : nullptr;
-    if (_check_is_alive(unit)) candidates.push_back(unit);
+    if (unit && unit->_is_living()) candidates.push_back(unit);
   }
   return candidates;
 }
@@ -77,12 +77,8 @@ std::optional<std::vector<BSTeamUnit*>> BSTeamUnit::_fast_search_enemy(double ra
   if (!direct_space_state) return std::nullopt;
   const SideHurtAreaList& list =
       SideHurtAreaList::of(*direct_space_state, *this, static_cast<uint32_t>(search_enemy_collision_layer));
-  if (!list.is_covered_by(get_global_position(), radius)) return std::nullopt;
   std::vector<BSTeamUnit*> candidates;
-  candidates.reserve(list.get_units().size());
-  for (BSTeamUnit* unit : list.get_units()) {
-    if (_check_is_alive(unit)) candidates.push_back(unit);
-  }
+  if (!list.get_living_if_covered(get_global_position(), radius, candidates)) return std::nullopt;
   return candidates;
 }
 

@@ -18,10 +18,16 @@ class SiblingPositions {
                              ? static_cast<const engine::CanvasItem*>(parent)
                              : nullptr;
       has_item_ = item != nullptr;
-      if (item) parent_xf_ = item->get_global_transform();
+      parent_xf_ = item ? item->get_global_transform() : engine::Transform2D();
     }
     const engine::Vector2 local = node.get_transform().origin;
     return has_item_ ? parent_xf_.xform(local) : local;
+  }
+  // Whether the last node's parent neither turns nor scales what it holds.
+  bool is_parent_upright() const { return is_upright(parent_xf_); }
+
+  static bool is_upright(const engine::Transform2D& xf) {
+    return xf.x == engine::Vector2(1.0, 0.0) && xf.y == engine::Vector2(0.0, 1.0);
   }
 
  private:

@@ -21,10 +21,6 @@ constexpr double kCoverMargin = 1.0;
 // Spaces of a run that keep a list; tests make a space per test.
 constexpr size_t kListsKept = 4;
 
-bool is_upright(const engine::Transform2D& xf) {
-  return xf.x == engine::Vector2(1.0, 0.0) && xf.y == engine::Vector2(0.0, 1.0);
-}
-
 }  // namespace
 
 const SideHurtAreaList& SideHurtAreaList::of(engine::PhysicsSpace& space, const engine::Node& searcher,
@@ -54,19 +50,24 @@ const SideHurtAreaList& SideHurtAreaList::of(engine::PhysicsSpace& space, const 
 }
 
 void SideHurtAreaList::gather(engine::PhysicsSpace& space, uint32_t layer) {
-  units_.clear();
-  units_only_ = true;
-  reach_ = 0.0;
   engine::ShapeQueryParameters2D query;
   query.shape = std::make_shared<engine::CircleShape2D>(kEverywhereRadius);
   query.collision_mask = layer;
   query.collide_with_bodies = false;
   query.collide_with_areas = true;
-  for (const engine::ShapeResult2D& hit : space.intersect_shape(query, LIMIT)) {
+  const std::vector<engine::ShapeResult2D> hits = space.intersect_shape(query, LIMIT);
+  const auto same_area = [](const engine::ShapeResult2D& hit, uint64_t id) { return hit.collider_id == id; };
+  if (std::equal(hits.begin(), hits.end(), ids_.begin(), ids_.end(), same_area)) return;
+  ids_.clear();
+  units_.clear();
+  units_only_ = true;
+  reach_ = 0.0;
+  for (const engine::ShapeResult2D& hit : hits) ids_.push_back(hit.collider_id);
+  for (const engine::ShapeResult2D& hit : hits) {
     const auto* hurt_box = dynamic_cast<const HurtBox*>(hit.collider);
     auto* unit = hurt_box ? dynamic_cast<BSTeamUnit*>(hurt_box->get_real_node()) : nullptr;
-    // The reach is measured in the unit's frame: only upright units keep it on the map.
-    if (!unit || !is_upright(unit->get_global_transform())) {
+    // The reach is measured in the unit's frame: a scaled unit would stretch it.
+    if (!unit || !SiblingPositions::is_upright(unit->get_transform())) {
       units_only_ = false;
       units_.clear();
       return;
@@ -76,14 +77,22 @@ void SideHurtAreaList::gather(engine::PhysicsSpace& space, uint32_t layer) {
   }
 }
 
-bool SideHurtAreaList::is_covered_by(engine::Vector2 centre, double radius) const {
+bool SideHurtAreaList::get_living_if_covered(engine::Vector2 centre, double radius,
+                                             std::vector<BSTeamUnit*>& living) const {
+  living.clear();
   const double inner = radius - reach_ - kCoverMargin;
   if (!units_only_ || inner <= 0.0) return false;
   const double inner_square = inner * inner;
+  living.reserve(units_.size());
   SiblingPositions positions;
-  return std::all_of(units_.begin(), units_.end(), [&](const BSTeamUnit* unit) {
-    return positions.of(*unit).distance_squared_to(centre) < inner_square;
-  });
+  for (BSTeamUnit* unit : units_) {
+    if (positions.of(*unit).distance_squared_to(centre) >= inner_square || !positions.is_parent_upright()) {
+      living.clear();
+      return false;
+    }
+    if (unit->_is_living()) living.push_back(unit);
+  }
+  return true;
 }
 
 }  // namespace sandtable

@@ -25,11 +25,11 @@ class SideHurtAreaList {
   // the pass or the number of collision objects has changed.
   static const SideHurtAreaList& of(engine::PhysicsSpace& space, const engine::Node& searcher, uint32_t layer);
 
-  // Whether a circle query of this centre and radius certainly meets every listed area, so
-  // that its result is this list. Never for a list holding an area that is no unit's.
-  bool is_covered_by(engine::Vector2 centre, double radius) const;
-  // The owners of the areas in query order, fallen ones included.
-  const std::vector<BSTeamUnit*>& get_units() const { return units_; }
+  // When a circle query of this centre and radius certainly meets every listed area, so that
+  // its result is this list, puts the living owners in query order into `living` and gives
+  // true; false, leaving `living` cleared, otherwise and for a list holding an area that is
+  // no unit's. One pass: a crowd's units are read once.
+  bool get_living_if_covered(engine::Vector2 centre, double radius, std::vector<BSTeamUnit*>& living) const;
 
  private:
   struct Key {
@@ -45,6 +45,8 @@ class SideHurtAreaList {
   void gather(engine::PhysicsSpace& space, uint32_t layer);
 
   Key key_;
+  // The areas' instance ids, never reused: the same ids in a later step are the same units.
+  std::vector<uint64_t> ids_;
   bool units_only_ = true;
   std::vector<BSTeamUnit*> units_;
   // The farthest any listed area reaches from its unit's origin.
