@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/profile.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_object_2d.h"
 #include "engine/physics/collision_shape_2d.h"
@@ -1247,6 +1248,8 @@ bool PhysicsSpace::body_cast(int slot, Vector2 motion, double margin, double* t_
 }
 
 bool PhysicsSpace::body_move(int slot, Vector2 motion, double margin, bool test_only, KinematicCollision2D* collision) {
+  static ProfileCounter motion_time("motion");
+  ProfileScope scope(motion_time);
   body_refresh_if_moved(slot);
   body_candidates(slot, motion, margin);
   const Vector2 recovered = body_recover(slot, margin);

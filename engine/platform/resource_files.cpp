@@ -41,6 +41,13 @@ fs::path get_root() {
   return beside_executable;
 }
 
+void use_parent_resources_if_missing() {
+  const fs::path root = get_root();
+  const fs::path parent = (root / "..").lexically_normal();
+  std::error_code ec;
+  if (!fs::exists(root / "resource", ec) && fs::exists(parent / "resource", ec)) set_root(parent);
+}
+
 std::string normalize_path(std::string_view path) {
   constexpr std::string_view kScheme = "res://";
   if (path.starts_with(kScheme)) path.remove_prefix(kScheme.size());

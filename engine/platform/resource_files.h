@@ -11,6 +11,9 @@ namespace engine::Resources {
 // SANDTABLE_RESOURCE_DIR environment variable; else the executable's own folder.
 void set_root(std::filesystem::path root);
 std::filesystem::path get_root();
+// For programs one folder below the build folder (tools, benchmarks): when the root has no
+// "resource" folder and its parent has, the parent becomes the root.
+void use_parent_resources_if_missing();
 
 // A resource path as the code writes it: "res://" and stray trailing dots dropped.
 std::string normalize_path(std::string_view path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/profile.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_library.h"
 
@@ -13,6 +14,10 @@ SceneTree* current_tree = nullptr;
 // A stalled frame catches up at most this many physics steps.
 constexpr int kMaxStepsPerFrame = 8;
 constexpr int kMaxDeferredRounds = 64;
+ProfileCounter physics_pass_time("physics_pass");
+ProfileCounter physics_hooks_time("physics_hooks");
+ProfileCounter process_pass_time("process_pass");
+ProfileCounter deferred_time("deferred");
 }  // namespace
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
@@ -76,18 +81,27 @@ void SceneTree::advance_frame(double real_delta) {
   }
   if (steps == kMaxStepsPerFrame) physics_accumulator_ = 0.0;
   run_process(real_delta);
-  flush_deferred();
-  delete_queued();
+  {
+    ProfileScope scope(deferred_time);
+    flush_deferred();
+    delete_queued();
+  }
   apply_scene_change();
 }
 
 void SceneTree::run_physics_step() {
   const double delta = Engine::kPhysicsStep * Engine::get_time_scale();
-  call_pass(NodeCallback::PHYSICS_PROCESS, false, [delta](Node& n) {
-    n._physics_process(delta);
-    return true;
-  });
-  run_hooks(physics_hooks_, delta);
+  {
+    ProfileScope scope(physics_pass_time);
+    call_pass(NodeCallback::PHYSICS_PROCESS, false, [delta](Node& n) {
+      n._physics_process(delta);
+      return true;
+    });
+  }
+  {
+    ProfileScope scope(physics_hooks_time);
+    run_hooks(physics_hooks_, delta);
+  }
   ++physics_frames_;
   physics_frame.emit();
 }
@@ -95,10 +109,13 @@ void SceneTree::run_physics_step() {
 void SceneTree::run_process(double real_delta) {
   const double delta = real_delta * Engine::get_time_scale();
   run_hooks(pre_process_hooks_, delta);
-  call_pass(NodeCallback::PROCESS, false, [delta](Node& n) {
-    n._process(delta);
-    return true;
-  });
+  {
+    ProfileScope scope(process_pass_time);
+    call_pass(NodeCallback::PROCESS, false, [delta](Node& n) {
+      n._process(delta);
+      return true;
+    });
+  }
   process_timers(delta);
   ++process_frames_;
   process_frame.emit();

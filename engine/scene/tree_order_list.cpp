@@ -1,7 +1,6 @@
 #include "engine/scene/tree_order_list.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/scene/node.h"
 
@@ -45,9 +44,18 @@ void TreeOrderList::merge_pending() {
   if (pending_.empty()) return;
   std::vector<Node*> joining(pending_.begin(), pending_.end());
   std::sort(joining.begin(), joining.end(), before);
+  // Each newcomer finds its place by a binary search, so that a few joining a long list cost
+  // a few searches and one copy rather than a comparison per member.
   std::vector<Node*> merged;
   merged.reserve(members_.size() + joining.size());
-  std::merge(members_.begin(), members_.end(), joining.begin(), joining.end(), std::back_inserter(merged), before);
+  auto from = members_.begin();
+  for (Node* node : joining) {
+    const auto at = std::lower_bound(from, members_.end(), node, before);
+    merged.insert(merged.end(), from, at);
+    merged.push_back(node);
+    from = at;
+  }
+  merged.insert(merged.end(), from, members_.end());
   members_ = std::move(merged);
   pending_.clear();
   snapshot_.reset();

@@ -181,7 +181,7 @@ void Control::invalidate_minimum_size() {
 }
 
 void Control::queue_layout() const {
-  if (Gui* gui = Gui::find(get_tree())) gui->queue_layout();
+  if (Gui* gui = Gui::find(get_tree())) gui->queue_layout(this);
 }
 
 void Control::set_h_size_flags(int flags) {

@@ -1,6 +1,7 @@
 #include "engine/ui/gui.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <memory>
 #include <unordered_map>
 
@@ -105,7 +106,7 @@ Gui::~Gui() {
 void Gui::control_entered(Control& control) {
   controls_.push_back(&control);
   hit_list_dirty_ = true;
-  queue_layout();
+  queue_layout(&control);
 }
 
 void Gui::control_exiting(Control& control) {
@@ -118,15 +119,28 @@ void Gui::control_exiting(Control& control) {
   }
   // Its presses stay recorded, so their releases are swallowed rather than handed to
   // whatever lies under the pointer by then.
-  queue_layout();
+  queue_layout(&control);
 }
 
-void Gui::control_visibility_changed(Control& /*control*/) {
+void Gui::control_visibility_changed(Control& control) {
   hit_list_dirty_ = true;
-  queue_layout();
+  queue_layout(&control);
 }
 
-void Gui::queue_layout() {
+namespace {
+Control* top_of(Control& control) {
+  Control* top = &control;
+  while (Control* parent = top->get_parent_control()) top = parent;
+  return top;
+}
+}  // namespace
+
+void Gui::queue_layout(const Control* from) {
+  if (from) {
+    dirty_tops_.emplace_back(top_of(const_cast<Control&>(*from)));
+  } else {
+    layout_all_ = true;
+  }
   layout_dirty_ = true;
   if (layout_deferred_) return;
   layout_deferred_ = true;
@@ -143,9 +157,22 @@ void Gui::update_layout() {
   for (int round = 0; round < kMaxLayoutRounds && layout_dirty_; ++round) {
     layout_dirty_ = false;
     std::vector<Ref<Control>> tops;
-    for (Control* control : controls_) {
-      if (!control->get_parent_control()) tops.emplace_back(control);
+    if (layout_all_) {
+      for (Control* control : controls_) {
+        if (!control->get_parent_control()) tops.emplace_back(control);
+      }
+    } else {
+      // A queued top may have moved under another control since: its tree's top now.
+      std::unordered_set<const Control*> seen;
+      for (const Ref<Control>& queued : dirty_tops_) {
+        Control* control = queued.get();
+        if (!control || control->get_tree() != &tree_) continue;
+        Control* top = top_of(*control);
+        if (seen.insert(top).second) tops.emplace_back(top);
+      }
     }
+    layout_all_ = false;
+    dirty_tops_.clear();
     for (const Ref<Control>& ref : tops) {
       if (Control* control = ref.get(); control && control->get_tree() == &tree_) layout_subtree(*control);
     }

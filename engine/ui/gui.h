@@ -53,7 +53,9 @@ class Gui {
   void control_entered(Control& control);
   void control_exiting(Control& control);
   void control_visibility_changed(Control& control);
-  void queue_layout();
+  // Lays out again, before the next frame, the tree of controls that `from` belongs to, or
+  // every tree when `from` is null.
+  void queue_layout(const Control* from = nullptr);
   void accept_event() { accepted_ = true; }
   void set_focus(Control* control);
   void popup_opened(Popup& popup);
@@ -90,6 +92,8 @@ class Gui {
   int layout_hook_ = 0;
   std::vector<Control*> controls_;
   bool layout_dirty_ = true;
+  bool layout_all_ = true;
+  std::vector<Ref<Control>> dirty_tops_;  // the top controls of the trees to lay out
   bool layout_deferred_ = false;
   bool in_layout_ = false;
 

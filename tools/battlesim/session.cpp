@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/animation/builtin_properties.h"
 #include "engine/core/random.h"
@@ -25,11 +24,7 @@ const char* status_name(int64_t status) {
 
 Session::Session(uint64_t seed) {
   // The pictures lie in the build folder's resource/, one above this tool.
-  const std::filesystem::path root = engine::Resources::get_root();
-  const std::filesystem::path build = (root / "..").lexically_normal();
-  if (!std::filesystem::exists(root / "resource") && std::filesystem::exists(build / "resource")) {
-    engine::Resources::set_root(build);
-  }
+  engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
   sandtable::register_battle_unit_scenes();
   engine::global_random().set_seed(seed);

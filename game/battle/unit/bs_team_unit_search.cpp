@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/animation/animation_player.h"
+#include "engine/core/profile.h"
 #include "engine/physics/shape_2d.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/hurt_box.h"
@@ -41,6 +42,8 @@ void BSTeamUnit::_init_search() {
 }
 
 void BSTeamUnit::_search_enemy(bool choose_nearest) {
+  static engine::ProfileCounter search_time("search");
+  engine::ProfileScope scope(search_time);
   double radius = values->want_attack_range;
   if (values->attack_big_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE) radius *= remote_attack_range_ratio;
   std::optional<std::vector<BSTeamUnit*>> listed = _fast_search_enemy(radius);

@@ -1,0 +1,149 @@
+// Battle units at army size: N v N of the skirmish's fixed mix (sword and shield, pike, archer
+// with great shield, lance rider, mounted archer) on its 4000 x 2400 field, both sides charging,
+// headless. Prints, per army size, the median and 95th percentile of the fixed step over the first
+// 1,800 steps, and the same split into logic (the units' step less searches and motion, deferred
+// calls and deletions), searches (enemy search), physics (the space's step and every motion) and
+// animations (the process pass), each beside the goal.
+//
+//   battle_units_bench [--no-cosmetic] [per_side ...]    (default 250, 500, 1000 and 2000 a side)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/builtin_properties.h"
+#include "engine/core/profile.h"
+#include "engine/core/random.h"
+#include "engine/platform/resource_files.h"
+#include "engine/scene/scene_library.h"
+#include "engine/scene/scene_tree.h"
+#include "game/battle/unit/battle_cosmetics.h"
+#include "game/battle/unit/bs_team_unit_variants.h"
+#include "game/state/global_common_data.h"
+#include "game/state/start_up_preparation.h"
+#include "game/unit/unit_constant.h"
+#include "tools/battlesim/skirmish_field.h"
+
+using namespace sandtable;
+
+namespace {
+
+constexpr int kSteps = 1800;
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kGoalPerSide = 1000;
+constexpr double kGoalMedianMs = 4.0;
+constexpr uint64_t kSeed = 19;
+
+enum Part { TOTAL, LOGIC, SEARCHES, PHYSICS, ANIMATIONS, PART_COUNT };
+constexpr const char* kPartNames[PART_COUNT] = {"step", "logic", "searches", "physics", "animations"};
+
+engine::Dictionary soldier(std::string_view uid, battlesim::Side side, int64_t index) {
+  return engine::Dictionary{{"hp", -1},
+                            {"shortcut_num", 0},
+                            {"team_num", 1},
+                            {"unit_type", static_cast<int64_t>(UnitConstant::UNIT_TYPE_ENUM::SOLDIER)},
+                            {"soldier_uid", engine::String(uid)},
+                            {"team_id", side == battlesim::Side::PLAYER ? "bench_player" : "bench_enemy"},
+                            {"unit_index", index}};
+}
+
+template <typename T>
+BSTeamUnit* spawn(engine::Node& layer, battlesim::Side side, int index) {
+  BSTeamUnit* unit = layer.add_child(engine::instance_scene_as<T>(T::SCENE_PATH));
+  const std::string_view uid = battlesim::kStandardMix[static_cast<size_t>(index) % battlesim::kStandardMix.size()];
+  unit->init_data_overwrite(soldier(uid, side, index));
+  unit->set_global_position(battlesim::block_position(side, index));
+  return unit;
+}
+
+struct Nanoseconds {
+  int64_t pass = 0, hooks = 0, process = 0, deferred = 0, motion = 0, search = 0;
+  static Nanoseconds now() {
+    using engine::ProfileCounter;
+    return {ProfileCounter::total("physics_pass"), ProfileCounter::total("physics_hooks"),
+            ProfileCounter::total("process_pass"), ProfileCounter::total("deferred"),
+            ProfileCounter::total("motion"),       ProfileCounter::total("search")};
+  }
+};
+
+// One army size: the per-step milliseconds of each part.
+std::vector<std::vector<double>> run(int per_side) {
+  engine::global_random().set_seed(kSeed);
+  engine::SceneTree tree;
+  engine::Node* layer = tree.get_root()->create_child<engine::Node2D>("UnitYSort");
+  std::vector<BSTeamUnit*> units;
+  for (int i = 0; i < per_side; ++i) units.push_back(spawn<BSTeamUnitPlayer>(*layer, battlesim::Side::PLAYER, i));
+  for (int i = 0; i < per_side; ++i) units.push_back(spawn<BSTeamUnitEnemy>(*layer, battlesim::Side::ENEMY, i));
+  tree.advance_frame(kStep);
+  for (BSTeamUnit* unit : units) unit->charge();
+
+  std::vector<std::vector<double>> ms(PART_COUNT);
+  for (auto& part : ms) part.reserve(kSteps);
+  for (int step = 0; step < kSteps; ++step) {
+    const Nanoseconds before = Nanoseconds::now();
+    const auto start = std::chrono::steady_clock::now();
+    tree.advance_frame(kStep);
+    const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const Nanoseconds after = Nanoseconds::now();
+    auto part_ms = [](int64_t a, int64_t b) { return static_cast<double>(b - a) * 1e-6; };
+    const double search = part_ms(before.search, after.search);
+    const double motion = part_ms(before.motion, after.motion);
+    ms[TOTAL].push_back(total);
+    ms[SEARCHES].push_back(search);
+    ms[PHYSICS].push_back(part_ms(before.hooks, after.hooks) + motion);
+    ms[ANIMATIONS].push_back(part_ms(before.process, after.process));
+    ms[LOGIC].push_back(part_ms(before.pass, after.pass) + part_ms(before.deferred, after.deferred) - search - motion);
+  }
+  return ms;
+}
+
+double percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-cosmetic") == 0) {
+      BattleCosmetics::set_enabled(false);
+    } else if (const int n = std::atoi(argv[i]); n > 0) {
+      sizes.push_back(n);
+    } else {
+      std::fprintf(stderr, "usage: battle_units_bench [--no-cosmetic] [per_side ...]\n");
+      return 2;
+    }
+  }
+  if (sizes.empty()) sizes = {250, 500, 1000, 2000};
+
+  engine::Resources::use_parent_resources_if_missing();
+  engine::register_builtin_properties();
+  StartUpPreparation::prepare_catalogues();
+  register_battle_unit_scenes();
+  GlobalCommonData::instance().map_size = battlesim::kSkirmishFieldSize;
+  engine::ProfileCounter::set_enabled(true);
+
+  std::printf("battle units, both sides charging, %d steps, cosmetic nodes %s (ms per fixed step)\n", kSteps,
+              BattleCosmetics::enabled() ? "on" : "off");
+  std::printf("%-10s %-11s %8s %8s\n", "per side", "part", "median", "p95");
+  for (int per_side : sizes) {
+    const std::vector<std::vector<double>> ms = run(per_side);
+    for (int part = 0; part < PART_COUNT; ++part) {
+      const double median = percentile(ms[static_cast<size_t>(part)], 0.5);
+      std::printf("%-10d %-11s %8.3f %8.3f", per_side, kPartNames[part], median,
+                  percentile(ms[static_cast<size_t>(part)], 0.95));
+      if (part == TOTAL && per_side == kGoalPerSide) {
+        std::printf("  goal: median <= %.1f ms: %s", kGoalMedianMs, median <= kGoalMedianMs ? "met" : "missed");
+      }
+      std::printf("\n");
+    }
+  }
+  return 0;
+}
