@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/dev/press_script.h"
+
 namespace sandtable {
 
 // What the command line asks of this run.
@@ -24,6 +26,8 @@ struct LaunchOptions {
   // A recorded battle to fight in the window (--dev-battle FILE.json), and its seed (--seed N).
   std::string dev_battle_path;
   std::optional<uint64_t> seed;
+  // Scripted taps (--press NODE_PATH[@FRAME], repeatable), in order.
+  std::vector<ScriptedPress> presses;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_showcase.h"
 #include "game/dev/dev_battle_scene.h"
 #include "game/dev/dev_scenes.h"
+#include "game/dev/press_script.h"
 #include "game/launch_options.h"
 #include "game/start/first_menu.h"
 #include "game/state/start_up_preparation.h"
@@ -83,7 +84,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!options->dev_scene.empty()) {
-    auto scene = sandtable::DevScenes::make(options->dev_scene, {.rain = options->rain});
+    const auto print_json = [](const engine::Dictionary& record) {
+      std::printf("%s\n", variant_json::to_json(engine::Variant(record)).dump(2).c_str());
+      std::fflush(stdout);
+    };
+    auto scene = sandtable::DevScenes::make(options->dev_scene, {.rain = options->rain, .print_record = print_json});
     if (!scene) {
       std::fprintf(stderr, "unknown developer scene: %s\nknown scenes:", options->dev_scene.c_str());
       for (const std::string& name : sandtable::DevScenes::names()) std::fprintf(stderr, " %s", name.c_str());
@@ -98,18 +103,29 @@ int main(int argc, char** argv) {
     if (!battle) return 2;
     tree.get_root()->add_child(std::move(battle));
   }
+  sandtable::PressScript* press_script = nullptr;
+  if (!options->presses.empty()) {
+    auto script = std::make_unique<sandtable::PressScript>(options->presses);
+    press_script = script.get();
+    tree.get_root()->add_child(std::move(script));
+  }
+  // A scripted press that found no target fails the run, whatever was drawn.
+  auto exit_code = [press_script](int code) {
+    return press_script && press_script->has_failed() ? sandtable::PressScript::FAILED_EXIT_CODE : code;
+  };
   const bool developer_start = options->ui_showcase || options->new_sandbox || !options->load_save_name.empty() ||
                                !options->dev_scene.empty() || !options->dev_battle_path.empty();
   if (!developer_start) tree.change_scene(sandtable::FirstMenu::SCENE_PATH);
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
     engine::run_headless(tree, options->frames < 0 ? kScreenshotDefaultFrames : options->frames);
-    return engine::save_screenshot(tree, options->screenshot_path) ? 0 : 1;
+    if (press_script && press_script->has_failed()) return exit_code(0);
+    return exit_code(engine::save_screenshot(tree, options->screenshot_path) ? 0 : 1);
   }
   if (options->headless) {
     engine::Engine::set_headless(true);
     engine::run_headless(tree, options->frames < 0 ? kHeadlessDefaultFrames : options->frames);
-    return 0;
+    return exit_code(0);
   }
-  return engine::run_windowed(tree, {.title = "sandtable"}, options->frames) ? 0 : 1;
+  return exit_code(engine::run_windowed(tree, {.title = "sandtable"}, options->frames) ? 0 : 1);
 }
