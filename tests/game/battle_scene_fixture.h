@@ -10,6 +10,8 @@
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/menu/goods_panels.h"
+#include "game/ui/hexagon_buttons.h"
 #include "game/state/global_user_setting.h"
 #include "unit_fixture.h"
 
@@ -84,6 +86,12 @@ class BattleSceneTest : public UnitTest {
     for (const engine::Ref<BSTeamUnit>& unit : units_of(team_id)) {
       if (unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) kill(*unit, killer);
     }
+  }
+
+  // The trophy page's transfer-all, then its confirm.
+  static void take_every_trophy(TrophyExchangeInterface& page) {
+    page.get_other_goods()->get_node_as<HexagonButton02>("TransferAllButton")->pressed.emit();
+    page._on_ConfirmButton_pressed();
   }
 
   void step(int frames = 1) {

@@ -15,6 +15,8 @@
 #include "game/state/game_config.h"
 #include "game/unit/unit_config.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
+#include "game/menu/menu_scenes.h"
+#include "game/ui/ui_scenes.h"
 
 namespace sandtable {
 
@@ -33,6 +35,8 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 BattleScene::BattleScene() : Node2D("BattleScene") {
   register_battle_unit_scenes();
+  register_menu_scenes();
+  register_ui_scenes();
   set_pause_mode(engine::PauseMode::PROCESS);
   physics_space_ = engine::PhysicsSpace::create_for(*this);
   map_node = add_named<engine::Node2D>(*this, "Map");
@@ -124,7 +128,7 @@ void BattleScene::close() {
   canvas_layer_node->set_visible(false);
   bs_unit_count_interface_node->set_visible(false);
   battle_end_menu_node->hide_menu();
-  trophy_exchange_interface_node->set_visible(false);
+  trophy_exchange_interface_node->hide_menu();
   trophy_exchange_interface_node->clear_data();
   battle_end_menu_node->clear_data();
   // Its time switch reports key 0: a battle closed in slow motion ends at normal speed.
