@@ -232,6 +232,7 @@ TEST_F(BattleUnitTest, AHatePursuitEndsWithin100PxAtThe30StepCheck) {
     // Out of reach at the switch, so that the unit chases.
     BSTeamUnit* shooter = spawn(soldier(kFootSoldier), {100 + c.distance, 3000});
     unit->values->walk_acceleration = 0;  // stands still: the distance stays
+    unit->values->attack_range_square = 0;  // and never strikes
     unit->charge();
     unit->change_attack_target_bo_hate(shooter);
     unit->get_hate_degree_system()->is_hate_attack = true;

@@ -166,6 +166,7 @@ bool BSTeamUnit::init_data(engine::Dictionary data_json, bool is_horse_down) {
     debug_id_node->set_visible(true);
   }
   hate_degree_system_node->init_data(this);
+  _init_search();
   init_finish_ = true;
   set_physics_process(true);
   return true;
@@ -215,27 +216,20 @@ engine::Vector2 BSTeamUnit::_slide(engine::Vector2 velocity, double decay) {
   return move_and_slide(velocity.move_toward({}, decay));
 }
 
-void BSTeamUnit::_handle_walk_to_attack() {
-  engine::Node2D* target = attack_target.get();
-  if (!target) return;
-  // A hate pursuit ends once the shooter is near; re-aiming then resumes.
-  if (hate_degree_system_node->is_hate_attack &&
-      CommonUtils::counter_is_true(counter, UnitConfig::SEARCH_ENEMY_OPTIMIZE_COUNTER) &&
-      get_global_position().distance_squared_to(target->get_global_position()) < HATE_ATTACK_END_DISTANCE_SQUARE) {
-    hate_degree_system_node->reset_and_stop();
-  }
-  _walk_step(target->get_global_position());
-}
-
 void BSTeamUnit::_physics_process(double /*delta*/) {
   if (!init_finish_) return;
   if (knock_back_vector != engine::Vector2()) knock_back_vector = _slide(knock_back_vector, KNOCK_BACK_DECAY);
   ++counter;
   if (lance_cooling_frame > 0 && ++lance_cooling_frame > UnitConfig::LANCE_COOLING_FRAME_TOTAL) lance_cooling_frame = 0;
   switch (action_status) {
+    case Status::IDLE:
+      _handle_idle();
+      break;
     case Status::WALK:
-    case Status::WALK_AND_SEARCH:
       _walk_step(walk_target);
+      break;
+    case Status::WALK_AND_SEARCH:
+      _handle_walk_and_search();
       break;
     case Status::WALK_TO_ATTACK:
       _handle_walk_to_attack();

@@ -10,6 +10,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/physics/physics_body_2d.h"
+#include "engine/physics/physics_space.h"
 #include "engine/scene/task.h"
 #include "game/battle/unit/flyer_hit.h"
 #include "game/battle/unit/hate_degree_system.h"
@@ -22,6 +23,7 @@
 namespace engine {
 class AnimationPlayer;
 class Area2D;
+class CircleShape2D;
 class CollisionShape2D;
 class Label;
 class Sprite;
@@ -108,10 +110,37 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void update_collision_mask(int bit, bool flag);
   void _set_lance_again(bool flag);
 
-  // ---- Targets (the search rules come with the combat rules) ----
+  // ---- Enemy search and engagement ----
   void set_attack_target(engine::Node2D* target) { attack_target = target; }
   engine::Node2D* get_hate_attack_target() const override { return attack_target.get(); }
   void change_attack_target_bo_hate(engine::Node2D* shooter) override;
+  // Focus fire: shuffles the caller's list in place; the first unit within the want-attack
+  // radius becomes the target, the state unchanged.
+  void set_enemy_list(std::vector<engine::Ref<BSTeamUnit>>& attack_target_list);
+  void update_want_attack_range(int64_t range);
+  void update_want_attack_range_plus(int64_t range);
+  // The marker on an enemy picked for focus fire.
+  void attack_target_effect_show();
+  void allow_kite_ai();
+  void forbidden_kite_ai();
+  // One search and target choice: the nearest for melee reach or when asked, else a random
+  // candidate in clear sight.
+  void _search_enemy(bool choose_nearest = false);
+  // The living enemy units whose hurt areas the circle meets, in query order.
+  std::vector<BSTeamUnit*> _circle_search_enemy(double radius);
+  // The same list by the per-side fast path when the circle covers every hurt area of the
+  // other side; nullopt when it does not.
+  std::optional<std::vector<BSTeamUnit*>> _fast_search_enemy(double radius);
+  bool _check_block_view(engine::Vector2 target_point);
+  static bool _check_is_alive(const engine::Node2D* node);
+  double _get_distance_square(const engine::Node2D& node) const;
+  double _get_attack_target_distance_square() const;
+  bool _is_allow_intervalic_search_enemy() const;
+  void _handle_idle();
+  void _handle_walk_and_search();
+  void _handle_walk_to_attack();
+  void _handle_attack_target_miss();
+  void _update_want_attack_range_max();
 
   // ---- Projectiles ----
   // Where projectiles aim: the hurt area's global position.
@@ -205,6 +234,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   bool is_forbidden_remote = false;
   bool is_allow_mobile_shoot = false;
   bool prevent_walk_to_attack_and_search = false;
+  bool open_kite_ai = false;
   bool _has_place_h_shield = false;
   engine::Ref<engine::Node> place_h_shield_node;
 
@@ -241,8 +271,6 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void _walk_order(engine::Vector2 target, bool need_set_attack_target_null, bool is_relative);
   void _walk_and_search_order(engine::Vector2 target);
   void _walk_step(engine::Vector2 point);
-  // The chase toward the target; re-targeting comes with the search rules.
-  void _handle_walk_to_attack();
   void _walk_stop();
   void _apply_facing(engine::Vector2 vector);
   void _on_reached_stage();
@@ -284,6 +312,14 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   engine::AnimationPlayer* horse_animation_player_node = nullptr;
   engine::AnimationPlayer* effect_animation_player_node = nullptr;
   engine::Node* attack_sfx_node = nullptr;
+
+  // Enemy search: the shape, the query and the space, made once at set-up.
+  void _init_search();
+  BSTeamUnit* _choose_nearest(const std::vector<BSTeamUnit*>& candidates) const;
+  BSTeamUnit* _choose_in_sight(std::vector<BSTeamUnit*>& candidates);
+  std::shared_ptr<engine::CircleShape2D> select_circle_shape;
+  engine::ShapeQueryParameters2D select_enemy_shape_query;
+  engine::PhysicsSpace* direct_space_state = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;
 };

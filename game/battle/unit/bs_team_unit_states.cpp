@@ -23,25 +23,23 @@ namespace {
 namespace Status = UnitConstant::ACTION_STATUS_ENUM;
 namespace Living = UnitConstant::LIVING_STATUS_ENUM;
 
-bool is_living(const engine::Node2D* node) {
+}  // namespace
+
+bool BSTeamUnit::_check_is_alive(const engine::Node2D* node) {
   const auto* unit = dynamic_cast<const BiologyNode*>(node);
   return unit && !node->is_queued_for_deletion() && unit->get_living_status() == Living::LIVING;
 }
 
-constexpr double kMeleeDistanceYMax = 20.0;
-
-}  // namespace
-
-bool BSTeamUnit::_check_attack_target_is_alive() const { return is_living(attack_target.get()); }
+bool BSTeamUnit::_check_attack_target_is_alive() const { return _check_is_alive(attack_target.get()); }
 
 bool BSTeamUnit::_check_is_allow_attack() const {
   const engine::Node2D* target = attack_target.get();
-  if (!is_living(target)) return false;
+  if (!_check_is_alive(target)) return false;
   const engine::Vector2 from = get_global_position();
   const engine::Vector2 to = target->get_global_position();
   const double distance_square = from.distance_squared_to(to);
   if (values->attack_big_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE) {
-    return distance_square <= values->attack_range_square && std::abs(from.y - to.y) < kMeleeDistanceYMax;
+    return distance_square <= values->attack_range_square && std::abs(from.y - to.y) < static_cast<double>(UnitConfig::MELEE_DISTANCE_Y_MAX);
   }
   return distance_square < values->attack_range_square * remote_attack_range_ratio;
 }
@@ -53,10 +51,7 @@ void BSTeamUnit::change_attack_target_bo_hate(engine::Node2D* shooter) {
 
 void BSTeamUnit::charge() {
   is_charge = true;
-  const engine::Vector2 map_size = GlobalCommonData::instance().map_size;
-  const auto range = static_cast<int64_t>(map_size.x + map_size.y);
-  values->want_attack_range = static_cast<double>(range);
-  values->want_attack_range_square = static_cast<double>(range * range);
+  _update_want_attack_range_max();
   hate_degree_system_node->start();
 }
 

@@ -1,5 +1,8 @@
 #include "game/battle/unit/hurt_box.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/shape_2d.h"
 #include "engine/scene/scene_library.h"
@@ -27,6 +30,20 @@ HurtBox::HurtBox() : Area2D("HurtBox") {
   box->set_extents({kHalfWidth, kHalfHeight});
   auto* shape = create_child<engine::CollisionShape2D>("CollisionShape2D", box);
   shape->set_position({0.0, -kHalfHeight});
+}
+
+double HurtBox::get_reach() const {
+  double reach = 0.0;
+  std::vector<engine::Vector2> points;
+  double radius = 0.0;
+  for (engine::Node* child : get_children()) {
+    const auto* shape_node = dynamic_cast<const engine::CollisionShape2D*>(child);
+    if (!shape_node || !shape_node->get_shape()) continue;
+    shape_node->get_shape()->get_core(points, radius);
+    const engine::Transform2D to_unit = get_transform() * shape_node->get_transform();
+    for (engine::Vector2 point : points) reach = std::max(reach, to_unit.xform(point).length() + radius);
+  }
+  return reach;
 }
 
 }  // namespace sandtable

@@ -16,6 +16,8 @@ class HurtBox : public engine::Area2D {
   std::string get_class() const override { return "HurtBox"; }
 
   engine::Node* get_real_node() const { return get_parent(); }
+  // How far any point of its shapes lies from its unit's origin, in the unit's frame.
+  double get_reach() const;
 };
 
 }  // namespace sandtable

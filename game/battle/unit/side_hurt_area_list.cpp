@@ -1,0 +1,89 @@
+#include "game/battle/unit/side_hurt_area_list.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/physics/physics_space.h"
+#include "engine/physics/shape_2d.h"
+#include "engine/scene/scene_tree.h"
+#include "game/battle/unit/bs_team_unit.h"
+#include "game/battle/unit/hurt_box.h"
+#include "game/battle/unit/sibling_positions.h"
+
+namespace sandtable {
+
+namespace {
+
+// Far beyond any battlefield, small enough that its square stays exact in a double.
+constexpr double kEverywhereRadius = 1.0e9;
+// Room for rounding: an area counts as met only when it lies this far inside the circle.
+constexpr double kCoverMargin = 1.0;
+// Spaces of a run that keep a list; tests make a space per test.
+constexpr size_t kListsKept = 4;
+
+bool is_upright(const engine::Transform2D& xf) {
+  return xf.x == engine::Vector2(1.0, 0.0) && xf.y == engine::Vector2(0.0, 1.0);
+}
+
+}  // namespace
+
+const SideHurtAreaList& SideHurtAreaList::of(engine::PhysicsSpace& space, const engine::Node& searcher,
+                                             uint32_t layer) {
+  static std::vector<std::unique_ptr<SideHurtAreaList>> lists;
+  const engine::SceneTree* tree = searcher.get_tree();
+  Key key{&space,
+          layer,
+          tree ? tree->get_root()->get_instance_id() : 0,
+          tree ? tree->get_physics_frame() : 0,
+          tree ? tree->get_frame() : 0,
+          space.get_object_count()};
+  auto found = std::find_if(lists.begin(), lists.end(), [&key](const auto& list) {
+    return list->key_.space == key.space && list->key_.layer == key.layer && list->key_.root_id == key.root_id;
+  });
+  if (found == lists.end()) {
+    if (lists.size() >= kListsKept) lists.clear();
+    lists.push_back(std::make_unique<SideHurtAreaList>());
+    found = lists.end() - 1;
+  }
+  SideHurtAreaList& list = **found;
+  if (!(list.key_ == key)) {
+    list.gather(space, layer);
+    list.key_ = key;
+  }
+  return list;
+}
+
+void SideHurtAreaList::gather(engine::PhysicsSpace& space, uint32_t layer) {
+  units_.clear();
+  units_only_ = true;
+  reach_ = 0.0;
+  engine::ShapeQueryParameters2D query;
+  query.shape = std::make_shared<engine::CircleShape2D>(kEverywhereRadius);
+  query.collision_mask = layer;
+  query.collide_with_bodies = false;
+  query.collide_with_areas = true;
+  for (const engine::ShapeResult2D& hit : space.intersect_shape(query, LIMIT)) {
+    const auto* hurt_box = dynamic_cast<const HurtBox*>(hit.collider);
+    auto* unit = hurt_box ? dynamic_cast<BSTeamUnit*>(hurt_box->get_real_node()) : nullptr;
+    // The reach is measured in the unit's frame: only upright units keep it on the map.
+    if (!unit || !is_upright(unit->get_global_transform())) {
+      units_only_ = false;
+      units_.clear();
+      return;
+    }
+    units_.push_back(unit);
+    reach_ = std::max(reach_, hurt_box->get_reach());
+  }
+}
+
+bool SideHurtAreaList::is_covered_by(engine::Vector2 centre, double radius) const {
+  const double inner = radius - reach_ - kCoverMargin;
+  if (!units_only_ || inner <= 0.0) return false;
+  const double inner_square = inner * inner;
+  SiblingPositions positions;
+  return std::all_of(units_.begin(), units_.end(), [&](const BSTeamUnit* unit) {
+    return positions.of(*unit).distance_squared_to(centre) < inner_square;
+  });
+}
+
+}  // namespace sandtable
