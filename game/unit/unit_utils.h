@@ -86,7 +86,7 @@ engine::Array get_equip_json_list_by_node(const std::vector<const BSTeamUnitNode
 // Walking speed under a carried weight: at most nine tenths of the speed are lost.
 int64_t get_speed(int64_t speed, int64_t weight);
 // Damage of an attack after defence; never below 1.
-int64_t get_damage(int64_t atk, int64_t def);
+int64_t get_damage(int64_t atk, double def);
 // Attack of a lance charge hitting at the given velocity (pixels per second).
 double get_lance_atk(engine::Vector2 walk_vector, double atk);
 // Unbounded: 0 at a weight of 200 plus half the proficiency, negative beyond.

@@ -47,8 +47,8 @@ int64_t get_speed(int64_t speed, int64_t weight) {
   return static_cast<int64_t>((1.0 - share) * static_cast<double>(speed));
 }
 
-int64_t get_damage(int64_t atk, int64_t def) {
-  const double share = static_cast<double>(def) / (static_cast<double>(def) + UnitConfig::COMPUTE_DAMAGE_FACTOR);
+int64_t get_damage(int64_t atk, double def) {
+  const double share = def / (def + UnitConfig::COMPUTE_DAMAGE_FACTOR);
   return std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(atk) * (1.0 - share)));
 }
 

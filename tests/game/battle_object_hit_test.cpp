@@ -10,6 +10,7 @@
 #include "game/battle/object/h_shield_place.h"
 #include "game/battle/object/parabola_flyer_adhere.h"
 #include "game/battle/unit/hurt_box.h"
+#include "game/unit/unit_utils.h"
 
 namespace sandtable {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(FlyerHitTest, PenetrationCountsTargetsAndSkipsTheShootersSide) {
   ParabolaFlyer02* bolt = flat_shot(100, 600, 3);
   fly(bolt);
   EXPECT_EQ(own->hp, own_hp);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(enemies[i]->hp, enemy_hp - 10) << i;
+  const int64_t damage = UnitUtils::get_damage(10, enemies[0]->values->def);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(enemies[i]->hp, enemy_hp - damage) << i;
   EXPECT_EQ(enemies[3]->hp, enemy_hp);
   // Stuck in the third, as a still copy.
   EXPECT_EQ(enemies[2]->get_node("FlyerAdhereList/Body")->get_child_count(), 1);
@@ -116,7 +118,7 @@ TEST_F(FlyerHitTest, AKillAfterTheShooterWasFreedNamesNoAttacker) {
   BSTeamUnit* shooter = spawn(soldier(kFootSoldier), {100, kRow});
   BSTeamUnit* enemy = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {300, kRow});
   enemy->connect_sign_to_battle_scene(scene);
-  ParabolaFlyer02* flyer = flat_shot(110, 600, 1, true, enemy->hp + 1);
+  ParabolaFlyer02* flyer = flat_shot(110, 600, 1, true, enemy->hp * 10);
   flyer->set_origin_node(shooter);
   shooter->queue_free();
   step();
@@ -249,11 +251,12 @@ TEST_F(ShieldTest, AFlyerStuckElsewhereInTheSameStepNoLongerCounts) {
   ParabolaFlyer02* flyer = flat_shot(500, 900);
   flyer->update_damage_check(true);
   enemy->_on_HurtBox_area_entered(flyer->get_hit_box());
-  ASSERT_EQ(enemy->hp, hp - 10);
+  const int64_t hit_hp = hp - UnitUtils::get_damage(10, enemy->values->def);
+  ASSERT_EQ(enemy->hp, hit_hp);
   shield->_on_HurtBox_area_entered(flyer->get_hit_box());
   enemy->_on_HurtBox_area_entered(flyer->get_hit_box());
   EXPECT_EQ(shield->get_e_hp(), 500);
-  EXPECT_EQ(enemy->hp, hp - 10);
+  EXPECT_EQ(enemy->hp, hit_hp);
   EXPECT_EQ(enemy->get_node("FlyerAdhereList/Body")->get_child_count(), 1);
 }
 

@@ -6,10 +6,12 @@
 #include "engine/animation/builtin_properties.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
+#include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/battle_scene_node.h"
 #include "game/battle/unit/battlefield_object_nodes.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/state/global_common_data.h"
+#include "game/state/global_user_setting.h"
 #include "unit_fixture.h"
 
 namespace sandtable::test_support {
@@ -66,12 +68,19 @@ class BattleUnitTest : public UnitTest {
     UnitTest::SetUp();
     engine::register_builtin_properties();
     register_battle_unit_scenes();
+    reset_battle_switches();
     tree_ = std::make_unique<engine::SceneTree>();
   }
 
   void TearDown() override {
     tree_.reset();
+    reset_battle_switches();
     UnitTest::TearDown();
+  }
+
+  static void reset_battle_switches() {
+    GlobalUserSetting::instance().bs_damage_font_hide = false;
+    BattleCosmetics::set_enabled(true);
   }
 
   template <typename T = BSTeamUnitPlayer>

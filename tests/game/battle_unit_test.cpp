@@ -170,6 +170,7 @@ class FakePlacedShield : public engine::Node2D, public PlacedGreatShieldNode {
   explicit FakePlacedShield(double e_hp) : Node2D("FakePlacedShield"), e_hp_(e_hp) {}
   double get_e_hp() const override { return e_hp_; }
   engine::Dictionary get_b_shield_json() const override { return {{"uid", "h_shield_0001"}, {"e_hp", e_hp_}}; }
+  void take_back() override { queue_free(); }
 
  private:
   double e_hp_;
@@ -300,7 +301,7 @@ TEST_F(BattleUnitTest, RiderKilledAtGallopSlidesAndRestsAfter44Steps) {
   ASSERT_TRUE(rider->is_mounted());
   rider->walk_vector = {130, 0};
   rider->_change_action_status(Status::DIE);
-  EXPECT_TRUE(rider->get_body_animation().ends_with("_move_horse")) << rider->get_body_animation();
+  EXPECT_TRUE(rider->_get_current_animation_name().ends_with("_move_horse")) << rider->_get_current_animation_name();
   int steps = 0;
   while (rider->is_physics_processing() && steps < 100) {
     step();
@@ -314,7 +315,7 @@ TEST_F(BattleUnitTest, CorpseHidingFadesTheRestingBodyOnce) {
   BSTeamUnit* unit = spawn(soldier(kFootSoldier));
   unit->_change_action_status(Status::DIE);
   step(2);
-  EXPECT_EQ(unit->get_body_animation(), "disappear");
+  EXPECT_EQ(unit->_get_current_animation_name(), "disappear");
   EXPECT_FALSE(unit->is_physics_processing());
   EXPECT_TRUE(unit->is_inside_tree());
   GlobalUserSetting::instance().bs_corpse_hide = false;
@@ -349,10 +350,10 @@ TEST_F(BattleUnitTest, HeldOrdersRunAtTheEndOfTheTakeUpAndTheLastWins) {
   unit->set_walk_target({100, 400});
   unit->set_walk_target({500, 100});
   EXPECT_EQ(unit->action_status, Status::UP_LANCH);
-  // The stale path's arrival must not cut the take-up.
-  step(400);
+  // The take-up lasts until its animation ends; the stale path's arrival must not cut it.
+  step(30);
   EXPECT_EQ(unit->action_status, Status::UP_LANCH);
-  unit->up_lance_finish.emit();
+  step(30);
   EXPECT_EQ(unit->action_status, Status::WALK);
   const std::vector<Vector2> path = unit->get_navigation_agent()->get_nav_path();
   EXPECT_EQ(path.back(), Vector2(500, 100));

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "game/battle/unit/hit_feedback_art.h"
 #include "tools/artgen/catalogue_walk.h"
 #include "tools/artgen/frame_style.h"
 #include "tools/artgen/gear_shapes.h"
@@ -94,7 +95,8 @@ void add_unit_marks(JobRegistry& jobs) {
     });
   }
   // The hero marker's looping run: a chevron that bobs, drawn light for the side's tint.
-  add_strip(jobs, "resource/bs/unit/hero_tag.png", 16, 6, [](cairo_t* cr, double t) {
+  const sandtable::HitFeedbackArt::Strip& tag = sandtable::HitFeedbackArt::HERO_TAG_STRIP;
+  add_strip(jobs, tag.path, tag.cell, tag.frames, [](cairo_t* cr, double t) {
     const double y = 7 + std::sin(t * 2 * M_PI) * 1.5;
     polygon_path(cr, {{3, y - 3}, {8, y + 2}, {13, y - 3}, {13, y + 1}, {8, y + 6}, {3, y + 1}});
     fill_shaded(cr, palette::TINT_LIGHT, palette::OUTLINE, 1.0, 1.0);
@@ -125,31 +127,27 @@ void add_unit_marks(JobRegistry& jobs) {
                    [](Canvas& c) { ellipse_ring(c.cr(), 40, 20, palette::SELECT_GOLD.with_alpha(0.8), 2.0, false); });
 }
 
-void add_hit_effects(JobRegistry& jobs) {
-  const std::string folder = "resource/system/hurt_effect/";
-  for (const int variant : {0, 1}) {
-    add_strip(jobs, folder + "hurt_" + std::to_string(variant) + ".png", 32, 5, [variant](cairo_t* cr, double t) {
-      const double sweep = variant == 0 ? 1.0 : -1.0;
-      cairo_move_to(cr, 6, 16 - sweep * 10);
-      cairo_curve_to(cr, 12, 16, 20, 18, 28, 16 + sweep * 10);
-      set_color(cr, Rgba{1.0, 1.0, 0.95, 1.0 - t});
-      cairo_set_line_width(cr, 4.0 * (1.0 - t) + 0.5);
-      cairo_stroke(cr);
-    });
-    add_strip(jobs, folder + "hurt_bow_" + std::to_string(variant) + ".png", 24, 4, [variant](cairo_t* cr, double t) {
-      for (int i = 0; i < 5 + variant; ++i) {
-        const double a = i * 2 * M_PI / (5 + variant);
-        line(cr, polar({12, 12}, 2 + t * 6, a), polar({12, 12}, 4 + t * 8, a), 1.6, palette::BLOOD.with_alpha(1.0 - t * 0.8));
-      }
-    });
-  }
-  add_strip(jobs, folder + "hurt_def_0.png", 32, 4, [](cairo_t* cr, double t) {
+// One hurt effect frame at t from 0 to 1, by its animation name.
+void draw_hurt_effect(cairo_t* cr, const std::string& animation, double t) {
+  if (animation == "hurt_0" || animation == "hurt_1") {
+    const double sweep = animation == "hurt_0" ? 1.0 : -1.0;
+    cairo_move_to(cr, 6, 16 - sweep * 10);
+    cairo_curve_to(cr, 12, 16, 20, 18, 28, 16 + sweep * 10);
+    set_color(cr, Rgba{1.0, 1.0, 0.95, 1.0 - t});
+    cairo_set_line_width(cr, 4.0 * (1.0 - t) + 0.5);
+    cairo_stroke(cr);
+  } else if (animation == "hurt_bow_0" || animation == "hurt_bow_1") {
+    const int rays = animation == "hurt_bow_0" ? 5 : 6;
+    for (int i = 0; i < rays; ++i) {
+      const double a = i * 2 * M_PI / rays;
+      line(cr, polar({12, 12}, 2 + t * 6, a), polar({12, 12}, 4 + t * 8, a), 1.6, palette::BLOOD.with_alpha(1.0 - t * 0.8));
+    }
+  } else if (animation == "hurt_def_0") {
     ellipse_path(cr, 16, 16, 6 + t * 8, 6 + t * 8);
     set_color(cr, Rgba{0.7, 0.85, 1.0, 1.0 - t});
     cairo_set_line_width(cr, 3.0);
     cairo_stroke(cr);
-  });
-  add_strip(jobs, folder + "hurt_shield_break_0.png", 32, 5, [](cairo_t* cr, double t) {
+  } else if (animation == "hurt_shield_break_0") {
     Random random(7);
     for (int i = 0; i < 7; ++i) {
       const double a = random.range(0, 2 * M_PI);
@@ -157,14 +155,21 @@ void add_hit_effects(JobRegistry& jobs) {
       polygon_path(cr, {p, polar(p, 4, a + 1.2), polar(p, 3, a + 2.6)});
       fill_outlined(cr, palette::WOOD.with_alpha(1.0 - t * 0.7), palette::OUTLINE.with_alpha(1.0 - t * 0.7), 0.8);
     }
-  });
-  add_strip(jobs, folder + "scare.png", 24, 4, [](cairo_t* cr, double t) {
+  } else if (animation == "scare") {
     for (int i = 0; i < 3; ++i) {
       line(cr, {6.0 + i * 6, 4 + t * 3}, {6.0 + i * 6, 12 + t * 3}, 2.0, Rgba::hex(0x6a9ae0));
       ellipse_path(cr, 6.0 + i * 6, 16 + t * 3, 1.3, 1.3);
       fill(cr, Rgba::hex(0x6a9ae0));
     }
-  });
+  }
+}
+
+void add_hit_effects(JobRegistry& jobs) {
+  for (const sandtable::HitFeedbackArt::Strip& strip : sandtable::HitFeedbackArt::HURT_EFFECT_STRIPS) {
+    const std::string animation = strip.animation;
+    add_strip(jobs, strip.path, strip.cell, strip.frames,
+              [animation](cairo_t* cr, double t) { draw_hurt_effect(cr, animation, t); });
+  }
   add_strip(jobs, "resource/bs/effect/firelock_flash.png", 24, 4, [](cairo_t* cr, double t) {
     ellipse_path(cr, 12, 12, 10 * (1 - t) + 2, 6 * (1 - t) + 1);
     fill_radial(cr, {12, 12}, 12, Rgba{1.0, 0.95, 0.6, 1.0 - t}, Rgba{1.0, 0.5, 0.1, 0.0});

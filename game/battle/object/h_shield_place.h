@@ -31,7 +31,7 @@ class HShieldPlace : public engine::Node2D, public PlacedGreatShieldNode {
   // The record is the unit's own and is worn in place.
   void init_data(engine::Dictionary shield_json, engine::Vector2 facing);
   void place_finish();
-  void take_back();
+  void take_back() override;
   double get_e_hp() const override;
   engine::Dictionary get_b_shield_json() const override { return b_shield_json; }
 

@@ -163,7 +163,7 @@ FlyerHit ParabolaFlyer02::get_hit() const {
   hit.crit_atk_ratio = crit_atk_ratio;
   hit.attacker = bs_node_origin.get();
   if (const auto* shooter = dynamic_cast<const BSTeamUnit*>(hit.attacker)) {
-    hit.special_attr = shooter->values->weapon_special_attr_dic.duplicate(true);
+    hit.special_attr = shooter->copy_weapon_special_attr_dic();
   }
   return hit;
 }

@@ -27,6 +27,8 @@ class PlacedGreatShieldNode {
   virtual double get_e_hp() const = 0;
   // The slot record of the shield, with the strength it has left.
   virtual engine::Dictionary get_b_shield_json() const = 0;
+  // Picked up: it fades out.
+  virtual void take_back() = 0;
 };
 
 }  // namespace sandtable

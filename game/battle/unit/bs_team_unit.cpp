@@ -146,18 +146,19 @@ bool BSTeamUnit::init_data(engine::Dictionary data_json, bool is_horse_down) {
   hp = static_cast<int64_t>(values->hp);
   _init_weather();
   _init_look();
+  _change_weapon_handle_data();
+  // A unit may enter battle wounded.
+  _handle_body_blood_effect();
+  _add_hero_tag();
   _change_action_status(Status::IDLE);
   if (values->group_type == UnitConstant::GROUP_TYPE_ENUM::ENEMY) {
     direction = attack_direction = UnitConstant::DIRECTION_ENUM::LEFT;
   }
   _change_node_direction(direction);
-  die_blood_index_ = CommonUtils::random_num(0, UnitConstant::DIE_BLOOD_ANIMATION_COUNT - 1,
-                                             CommonUtils::cosmetic_random());
-  CommonUtils::update_texture(*die_blood_node,
-                              "resource/bs/unit/die_blood_animation_" + std::to_string(die_blood_index_) + ".png");
+  _random_die_blood();
   counter = engine::global_random().randi() % 1000;
   is_has_remote_weapon = values->attack_big_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE;
-  is_allow_mobile_shoot = is_mounted() && is_has_remote_weapon && !is_forbidden_remote;
+  is_allow_mobile_shoot = _judge_is_allow_mobile_shoot();
   ray_detect_node->update_collision_mask_bit(get_collision_mask());
   navigation_agent_custom_node->init_data(dynamic_cast<engine::Navigation2D*>(GlobalCommonData::instance().get_nav_node()),
                                           prevent_shaking_square);
@@ -233,6 +234,9 @@ void BSTeamUnit::_physics_process(double /*delta*/) {
       break;
     case Status::WALK_TO_ATTACK:
       _handle_walk_to_attack();
+      break;
+    case Status::UP_LANCH:
+      _handle_up_lance();
       break;
     case Status::DIE:
       _handle_die();

@@ -14,6 +14,7 @@
 #include "engine/scene/task.h"
 #include "game/battle/unit/flyer_hit.h"
 #include "game/battle/unit/hate_degree_system.h"
+#include "game/battle/unit/hurt_observer.h"
 #include "game/battle/unit/terrain_constants.h"
 #include "game/battle/unit/unit_sheet_layout.h"
 #include "game/unit/bs_team_unit_node.h"
@@ -23,6 +24,7 @@
 namespace engine {
 class AnimationPlayer;
 class Area2D;
+class AudioStreamPlayer;
 class CircleShape2D;
 class CollisionShape2D;
 class Label;
@@ -35,6 +37,7 @@ class BattleSceneNode;
 class DebuffTag;
 class HurtBox;
 class NavigationAgentCustom;
+class ParabolaFlyer02;
 class RayDetect;
 
 // One soldier or hero on the battlefield: a kinematic body built from a unit record, driven
@@ -148,24 +151,137 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Launches one projectile from the start point at the attack target.
   void _shot_parabola_flyer02(engine::Vector2 start_position, double attack);
   void _on_HurtBox_area_entered(engine::Area2D* area);
-  // The damage intake of a projectile or stone hit.
+  // A projectile or stone hit: always lands; the attacker is the shooter while it lives.
   void hurt_by_flyer(const FlyerHit& hit);
+  // A spent projectile stays stuck in the body, mirrored on a unit facing left.
+  void _handle_flyer_adhere_soldier(ParabolaFlyer02& flyer);
+  // The unit's animations move the stuck projectiles with the body.
+  void _change_flyer_adhere_body_node_position(double x, double y, double degrees);
+
+  // ---- Damage intake ----
+  using AttackBigType = UnitConstant::ATTACK_BIG_TYPE_ENUM::Value;
+  // Every hit on the unit: hit roll, back hit, crit, block and shield wear, defence, hp,
+  // feedback, death and the attacker reactions. A hit without attacker facing (a stone) is
+  // never a back hit.
+  void hurt(int64_t atk, std::optional<Direction> attacker_direction,
+            AttackBigType attack_type = UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE, double distance = 0.0,
+            double distance_max = 0.0, double hit_ratio_min = 1.0, double hit_ratio_max = 1.0,
+            double crit_prob = 0.0, double crit_atk_ratio = 1.0, engine::Node2D* attacker = nullptr,
+            const engine::Dictionary& special_attr = {});
+  // For tools that watch a battle; none in the game.
+  void set_hurt_observer(HurtObserver* observer) { hurt_observer_ = observer; }
+  double _get_remote_hit_ratio(double ratio) const { return ratio * remote_hit_rate_multiple; }
+  // The close-quarters switch of a ranged unit whose weapon set allows it.
+  void _may_be_remote_to_melee(engine::Node2D* attacker);
+  // A hero's hp after a landed hit; the player's side reports it.
+  virtual void _hero_hurt(const engine::String& /*hero_uid*/, double /*current_hp*/) {}
+  UnitConstant::INJURY_LEVEL_ENUM::Value injury_level = UnitConstant::INJURY_LEVEL_ENUM::NONE;
+
+  // ---- Hit feedback ----
+  using DamageType = UnitConstant::DAMAGE_TYPE_ENUM::Value;
+  void _add_hurt_effect(AttackBigType attack_type, DamageType damage_type);
+  // The text is a whole number or "miss".
+  void _add_damage_num_show_effect_node(const std::string& text, DamageType damage_type);
+  // The blood stains of the body for the share of hp left.
+  void _handle_body_blood_effect();
+  void _random_die_blood();
+  // Mirrors the placed blood pool for a unit facing left.
+  void _set_blood_direction();
+
+  // ---- Strikes ----
+  // The blow of a melee animation: the target's damage intake with the unit's own values.
+  void _attack_melee();
+  // A blow with a given attack: firearm shots (is_remote) and the lance.
+  void _attack_melee(double atk, bool is_remote = false);
+  // The release of a ranged animation: a projectile, or a firearm's instant hit.
+  void _attack_remote();
+  void _attack_remote(double atk);
+  void _handle_remote_shot_count_not_enough();
+  // Deep copy, taken now: melee blows hand it to the target, projectiles ask the shooter.
+  engine::Dictionary copy_weapon_special_attr_dic() const;
+  // The player's ranged switch.
+  void forbidden_remote();
+  void allow_remote();
+  void _handle_attack_animation(bool is_move_attack = false);
+  void _handle_attack_direction();
+  void _change_body_direction_when_move_attack();
+  void _attack_direction_reset();
+  bool _judge_is_allow_mobile_shoot() const;
+  bool _is_allow_remote() const { return is_has_remote_weapon && !is_forbidden_remote; }
+  bool _is_remote() const;
+  // The animation of a walking unit that may shoot on the move.
+  void _handle_mobile_shoot();
+  // The methods the attack animations call, by name.
+  static void register_strike_methods();
+
+  // ---- Weapon change ----
+  using WeaponAssistType = WeaponConstant::CHANGE_WEAPON_ASSIST_TYPE_ENUM::Value;
+  void _change_weapon_by_weapon_big_type(WeaponBigType big_type);
+  void _change_weapon_by_assist_type(WeaponAssistType assist_type);
+  void _change_to_melee();
+  // Takes the preferred group out again when no target object is near.
+  void _maybe_change_weapon();
+  // The weapon of that slot is gone for the rest of the battle.
+  void _weapon_break(const engine::String& weapon_num_str);
+  void _handle_weapon_break_data();
+  void _change_weapon_handle_data(bool show_icon = true);
+  void _update_weapon_texture();
+  void _handle_change_weapon_effect(const engine::String& weapon_uid);
+  // Every change of the group in hand, for tools that watch a battle.
+  engine::Signal<BSTeamUnit*> weapon_changed;
 
   // ---- Siege-machine crew ----
   void machine_call_worker(engine::Node* machine, int64_t worker_index, engine::Vector2 position);
   void cancel_work();
   void play_animation_force(std::string_view animation, std::optional<Direction> facing);
 
-  // ---- Look ----
-  // Plays a rider-independent animation name: mounted units get their own names, speeds and
-  // the horse's animation.
-  void _handle_animation(std::string_view animation, bool force = false);
+  // ---- Look, animation and sound ----
+  // The single way a body animation starts. Mounted units get their own names, speeds and the
+  // horse's animation; the playing animation is restarted only when forced or when the
+  // moving-shot flag changes.
+  void _handle_animation(std::string_view animation, bool force = false, double playback_speed = 1.0,
+                         bool move_attack = false);
+  // Empty when no body animation plays.
+  std::string _get_current_animation_name() const;
+  // Empty when the horse should stand still.
+  static std::string_view _get_horse_animation_name(std::string_view animation, bool move_attack);
+  void _handle_horse_animation(std::string_view horse_animation);
   void _change_node_direction(Direction facing, UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::Value mode =
                                                     UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::ALL);
+  // Floats a picture over the unit's head.
+  void _head_icon_animation(const engine::String& path);
+  // A sound kind of SFX_TYPE_ENUM, refined by the weapon in hand.
+  void play_sfx(const engine::String& sfx_type);
   UnitSheetLayout::Sheet get_sheet() const {
     return is_mounted() ? UnitSheetLayout::Sheet::MOUNTED : UnitSheetLayout::Sheet::FOOT;
   }
-  std::string get_body_animation() const;
+  engine::AudioStreamPlayer* get_attack_sfx() const { return attack_sfx_node; }
+  bool is_move_attack = false;
+
+  // ---- Lance charge ----
+  // The rider tells his target on every frame of a charge; a pole bearer turns on him.
+  void inform_be_lance_sprint(BSTeamUnit* rider);
+  // A pole bearer stops this rider's charge; nothing unless he is charging.
+  void stop_lance_sprint();
+  void _maybe_change_to_lance(bool is_again = false);
+  // The charge rule of the walk step: a living target between 120 and 250 px, or a charge under way.
+  bool _is_lance_sprint_due() const;
+  void _lance_sprint_action();
+  // Puts the lance away for a target too close to charge.
+  void _maybe_put_lance_away();
+  void _check_prevent_lance_sprint();
+  void _attack_lance();
+  void _lance_sprint_finish_horse();
+  void _maybe_lance_again();
+  bool is_lance_break = false;
+
+  // ---- Great shield placing ----
+  // The end of the ring: completes the planting or the take-back the state names.
+  void _place_or_take_back_h_shield();
+  engine::Dictionary _get_current_h_shield_equipment_json() const;
+
+  // The methods the unit's animations call, by name; before any unit is built.
+  static void register_lance_shield_and_sound_methods();
 
   void _enter_tree() override;
   void _physics_process(double delta) override;
@@ -249,6 +365,9 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   // Set-up steps.
   void _init_weather();
   void _init_look();
+  void _handle_cavalry_node();
+  void _handle_skin();
+  void _update_layer_texture(const char* layer, const engine::Dictionary& equipment);
   std::string selected_effect_path() const;
   void _init_animations();
   void _init_effect_animations();
@@ -257,10 +376,6 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   bool _run_entry(ActionStatus status, ActionStatus old_status, engine::Node2D* attacker);
   void _die(engine::Node2D* attacker);
   void _hate_reset();
-  bool _maybe_place_h_shield();
-  bool _maybe_take_back_h_shield();
-  void _place_h_shield_effect_animation_play();
-  void _place_h_shield_effect_animation_cancel();
   void _remove_collision();
   void _open_collision();
   void _handle_die();
@@ -276,10 +391,26 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void _on_reached_stage();
   void _on_reached_final();
   engine::Vector2 _slide(engine::Vector2 velocity, double decay);
+  // Lance charge.
+  bool _is_holding_lance() const;
+  bool _is_hp_enough_for_lance_again() const;
+  void _action_status_change_to_up_lance();
+  void _action_status_change_to_lance_sprint_stop();
+  void _handle_up_lance();
+  void _handle_lance_break();
+  void _handle_lance_again();
+  // Great shield placing.
+  bool _maybe_place_h_shield();
+  bool _maybe_take_back_h_shield();
+  // The planted shield while it exists and holds.
+  class PlacedGreatShieldNode* _standing_h_shield() const;
+  void _place_h_shield();
+  void _take_back_h_shield();
+  void _place_h_shield_effect_animation_play();
+  void _place_h_shield_effect_animation_cancel();
   // Crew duty.
   class SiegeMachineNode* _machine() const;
   void _change_machine_worker_status(WorkerStatus status);
-  void _show_head_icon(const char* path);
 
   bool init_finish_ = false;
   bool is_horse_down_ = false;
@@ -311,7 +442,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   engine::AnimationPlayer* animation_player_node = nullptr;
   engine::AnimationPlayer* horse_animation_player_node = nullptr;
   engine::AnimationPlayer* effect_animation_player_node = nullptr;
-  engine::Node* attack_sfx_node = nullptr;
+  engine::AudioStreamPlayer* attack_sfx_node = nullptr;
 
   // Enemy search: the shape, the query and the space, made once at set-up.
   void _init_search();
@@ -322,6 +453,16 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   engine::PhysicsSpace* direct_space_state = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;
+
+  // Damage intake.
+  void _apply_foot_hit_attrs(engine::Node2D* attacker, const engine::Dictionary& special_attr);
+  // Lowers the e_hp of the shield in that slot by the attack; at 0 or below it breaks.
+  void _wear_shield(const engine::String& weapon_num_str, int64_t atk, HurtOutcome& outcome);
+  void _handle_shield_break(const engine::String& weapon_num_str);
+  void _react_to_attacker(AttackBigType attack_type, engine::Node2D* attacker);
+  void _report_hurt(const HurtOutcome& outcome) const;
+  void _add_hero_tag();
+  HurtObserver* hurt_observer_ = nullptr;
 };
 
 }  // namespace sandtable

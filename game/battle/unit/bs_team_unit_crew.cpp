@@ -2,9 +2,6 @@
 #include "game/battle/unit/battlefield_object_nodes.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/ray_detect.h"
-#include "engine/render/sprite.h"
-#include "engine/animation/animation_player.h"
-#include "game/state/common_utils.h"
 
 namespace sandtable {
 
@@ -44,16 +41,11 @@ void BSTeamUnit::_change_machine_worker_status(WorkerStatus status) {
     if (SiegeMachineNode* machine = _machine()) machine->cancel_work(worker_index);
     machine_node.reset();
     if (living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) _open_collision();
-    _show_head_icon(kNoNeedWorkerIcon);
+    _head_icon_animation(kNoNeedWorkerIcon);
   } else if (status == Worker::ONROAD) {
-    _show_head_icon(kNeedWorkerIcon);
+    _head_icon_animation(kNeedWorkerIcon);
   }
   machine_worker_status = status;
-}
-
-void BSTeamUnit::_show_head_icon(const char* path) {
-  CommonUtils::update_texture(*weapon_icon_node, path);
-  if (change_weapon_animation_node->has_animation("change_weapon")) change_weapon_animation_node->play("change_weapon");
 }
 
 }  // namespace sandtable

@@ -23,6 +23,8 @@ void BSTeamUnit::_handle_idle() {
   }
   _handle_animation(UnitConstant::ANIMATION_RIGHT_IDLE_NAME);
   if (!_is_allow_intervalic_search_enemy()) return;
+  _maybe_change_weapon();
+  _maybe_change_to_lance();
   // A unit fixed in place looks for enemies only while it holds a ranged weapon.
   if (!is_allow_move && values->attack_big_type != UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE) return;
   _search_enemy();

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/battle/object/parabola_flyer02.h"
 #include "game/battle/object/parabola_flyer_adhere.h"
+#include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/hurt_box.h"
 
@@ -39,20 +40,27 @@ void BSTeamUnit::_on_HurtBox_area_entered(engine::Area2D* area) {
   if (flyer->penetrate_count > 0) return;
   flyer->update_damage_check(false);
   if (flyer->need_adhere) {
-    ParabolaFlyerAdhere* copy = ParabolaFlyerAdhere::stick(*flyer, *flyer_adhere_body_node);
-    if (direction == UnitConstant::DIRECTION_ENUM::LEFT) copy->handle_unit_back_hit_case();
+    _handle_flyer_adhere_soldier(*flyer);
   } else {
     flyer->stop_fly(-1);
     flyer->disappear();
   }
 }
 
-void BSTeamUnit::hurt_by_flyer(const FlyerHit& hit) {
-  // Stand-in for the damage rules (hit roll, back hit, crit, block, defence): the whole
-  // attack is taken and a fall to 0 starts the death, naming the attacker when it lives.
-  if (living_status != Living::LIVING) return;
-  hp = std::max<int64_t>(0, hp - hit.atk);
-  if (hp == 0) _change_action_status(UnitConstant::ACTION_STATUS_ENUM::DIE, hit.attacker);
+void BSTeamUnit::_handle_flyer_adhere_soldier(ParabolaFlyer02& flyer) {
+  if (!BattleCosmetics::enabled()) {
+    flyer.queue_free();
+    return;
+  }
+  ParabolaFlyerAdhere* copy = ParabolaFlyerAdhere::stick(flyer, *flyer_adhere_body_node);
+  if (direction == UnitConstant::DIRECTION_ENUM::LEFT) copy->handle_unit_back_hit_case();
+}
+
+void BSTeamUnit::_change_flyer_adhere_body_node_position(double x, double y, double degrees) {
+  // The poses face right; a left-facing body is drawn mirrored, and so is the way it moves.
+  const double side = direction == UnitConstant::DIRECTION_ENUM::LEFT ? -1.0 : 1.0;
+  flyer_adhere_body_node->set_position({side * x, y});
+  flyer_adhere_body_node->set_rotation_degrees(side * degrees);
 }
 
 }  // namespace sandtable

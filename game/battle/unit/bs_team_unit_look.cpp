@@ -3,13 +3,19 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
+#include "engine/audio/audio_stream_player.h"
 #include "engine/core/class_db.h"
 #include "engine/render/sprite.h"
+#include "engine/core/log.h"
+#include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/hurt_box.h"
+#include "game/battle/unit/sound_utils.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/common_utils.h"
+#include "game/state/global_sound.h"
 #include "game/unit/unit_config.h"
+#include "game/unit/unit_utils.h"
 
 namespace sandtable {
 
@@ -17,23 +23,21 @@ namespace {
 
 namespace Layout = UnitSheetLayout;
 
-// Rider names whose mounted form is not simply the name with "_horse".
-struct MountedName {
-  std::string_view foot;
-  std::string_view mounted;
+// Playback speeds of the rider's own names; every other name plays at the requested speed.
+struct MountedSpeed {
+  std::string_view name;
   double speed;
 };
-constexpr std::array<MountedName, 8> kMountedNames{{
-    {"idle", "idle_horse", 1.0},
-    {"walk", "walk_move_horse", 1.4},
-    {"lance_sprint", "lance_sprint_move_horse", 1.4},
-    {"lance_sprint_finish_0002", "lance_sprint_finish_0002_move_horse", 0.9},
-    {"lance_sprint_break", "lance_sprint_break_move_horse", 0.9},
-    {"lance_sprint_stop", "lance_sprint_stop", 1.0},
-    {"die_0_move", "die_0_move_horse", 1.0},
-    {"die_1_move", "die_1_move_horse", 1.0},
+constexpr std::array<MountedSpeed, 4> kMountedSpeeds{{
+    {UnitConstant::ANIMATION_RIGHT_WALK_HORSE_NAME, UnitConstant::HORSE_RUN_ANIMATION_PLAYBACK_SPEED},
+    {UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_HORSE_NAME, UnitConstant::HORSE_RUN_ANIMATION_PLAYBACK_SPEED},
+    {UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_BREAK_HORSE_NAME, 0.9},
+    {UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_FINISH_HORSE_NAME, 0.9},
 }};
-constexpr double kHorseMoveSpeed = 1.4;
+constexpr const char* kTeammateShadowPath = "resource/bs/unit/unit_shadow_teammate.png";
+constexpr const char* kEnemyShadowPath = "resource/bs/unit/unit_shadow_enemy.png";
+constexpr std::string_view kHorseMove = "horse_move";
+constexpr std::string_view kHorseIdle = "horse_idle";
 // Layers mirrored by a change of facing; the horse only in ALL mode.
 constexpr std::array<const char*, 9> kMirroredLayers{
     {"OffhandWeapon", "BShield", "Body", "Hair", "Helmet", "Armour", "Shoes", "MainWeapon", "BloodEffect"}};
@@ -41,31 +45,17 @@ struct LookSlot {
   engine::Dictionary UnitAttributeValues::*record;
   const char* sprite;
 };
-// The worn items and the weapons in hand, each on its layer.
-constexpr std::array<LookSlot, 8> kLookSlots{{{&UnitAttributeValues::body, "Body"},
-                                             {&UnitAttributeValues::hair, "Hair"},
-                                             {&UnitAttributeValues::armour, "Armour"},
+// The worn items, each on its layer; skin and weapons have their own steps.
+constexpr std::array<LookSlot, 4> kLookSlots{{{&UnitAttributeValues::armour, "Armour"},
                                              {&UnitAttributeValues::helmet, "Helmet"},
                                              {&UnitAttributeValues::shoes, "Shoes"},
-                                             {&UnitAttributeValues::horse, "Horse"},
-                                             {&UnitAttributeValues::main_weapon, "MainWeapon"},
-                                             {&UnitAttributeValues::offhand_weapon, "OffhandWeapon"}}};
+                                             {&UnitAttributeValues::horse, "Horse"}}};
 
-struct PlayedName {
-  std::string name;
-  double speed = 1.0;
-};
-
-// Foot names pass unchanged; a die name gains its moving part before this mapping.
-PlayedName mounted_name(std::string_view foot) {
-  for (const MountedName& entry : kMountedNames) {
-    if (entry.foot == foot) return {std::string(entry.mounted), entry.speed};
+double mounted_speed(std::string_view name, double requested) {
+  for (const MountedSpeed& entry : kMountedSpeeds) {
+    if (entry.name == name) return entry.speed;
   }
-  return {std::string(foot) + "_horse", 1.0};
-}
-
-bool is_moving_animation(std::string_view name) {
-  return name == "walk" || name == "lance_sprint" || name.ends_with("_move");
+  return requested;
 }
 
 // The frame of every layer stepping through the cells of one sheet animation.
@@ -77,8 +67,11 @@ std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const L
     keys[static_cast<size_t>(frame)].time = entry.length * frame / entry.frames;
     keys[static_cast<size_t>(frame)].value = int64_t{Layout::cell_index(entry, frame)};
   }
-  for (const char* layer : layers) builder.property(layer, "frame", keys, engine::Animation::Interpolation::STEP);
-  // Only the methods the unit has so far: the combat rules register theirs.
+  // The frames are only drawn; the fight rides on the method keys alone.
+  if (BattleCosmetics::enabled()) {
+    for (const char* layer : layers) builder.property(layer, "frame", keys, engine::Animation::Interpolation::STEP);
+  }
+  // Only the methods registered for the unit.
   const engine::ClassDB& db = engine::ClassDB::instance();
   for (const Layout::AnimationCall& call : Layout::ANIMATION_CALLS) {
     if (call.animation != entry.name || !db.has_method(unit, call.method)) continue;
@@ -86,10 +79,26 @@ std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const L
     if (!call.argument.empty()) arguments.append(engine::String(call.argument));
     builder.call(".", call.time, std::string(call.method), arguments);
   }
+  if (BattleCosmetics::enabled()) {
+    for (const Layout::AdherePose& pose : Layout::ADHERE_POSES) {
+      if (pose.animation != entry.name) continue;
+      builder.call(".", pose.time, "_change_flyer_adhere_body_node_position",
+                   engine::Array{pose.x, pose.y, pose.degrees});
+    }
+  }
   return builder.build();
 }
 
 }  // namespace
+
+void BSTeamUnit::register_lance_shield_and_sound_methods() {
+  engine::ClassDB& db = engine::ClassDB::instance();
+  db.add_method("_check_prevent_lance_sprint", &BSTeamUnit::_check_prevent_lance_sprint);
+  db.add_method("_attack_lance", &BSTeamUnit::_attack_lance);
+  db.add_method("_lance_sprint_finish_horse", &BSTeamUnit::_lance_sprint_finish_horse);
+  db.add_method("_place_or_take_back_h_shield", &BSTeamUnit::_place_or_take_back_h_shield);
+  db.add_method("play_sfx", &BSTeamUnit::play_sfx);
+}
 
 std::string BSTeamUnit::selected_effect_path() const {
   const bool hero = values->unit_type == UnitConstant::UNIT_TYPE_ENUM::HERO;
@@ -99,6 +108,21 @@ std::string BSTeamUnit::selected_effect_path() const {
 }
 
 void BSTeamUnit::_init_look() {
+  _handle_cavalry_node();
+  _handle_skin();
+  for (const LookSlot& slot : kLookSlots) _update_layer_texture(slot.sprite, (*values).*slot.record);
+  damage_effect_list_node->set_position({0.0, static_cast<double>(_handle_y(-38))});
+  _init_animations();
+}
+
+void BSTeamUnit::_update_layer_texture(const char* layer, const engine::Dictionary& equipment) {
+  const engine::Dictionary resolved = WeaponUtils::get_weapon_json(equipment);
+  const engine::String path = resolved.is_empty() ? engine::String() : WeaponUtils::get_texture_path(resolved, values->arms_type);
+  CommonUtils::update_texture(*get_node_as<engine::Sprite>(layer), path,
+                              WeaponUtils::get_defalut_color(resolved.get("color")));
+}
+
+void BSTeamUnit::_handle_cavalry_node() {
   const Layout::Sheet sheet = get_sheet();
   for (engine::Sprite* layer : layer_nodes_) {
     layer->set_hframes(Layout::COLUMNS);
@@ -108,32 +132,36 @@ void BSTeamUnit::_init_look() {
                        static_cast<double>(Layout::CELL_SIZE / 2 - Layout::FOOT_GROUND_Y)});
   }
   horse_node->set_visible(is_mounted());
-  get_node_as<engine::Sprite>("BShield")->set_visible(!values->b_shield_json.get("uid", "").as_string().empty());
+  if (!is_mounted()) return;
+  const double raise = static_cast<double>(UnitConfig::CAVALRY_NODE_POSITION_ADD);
+  const double hurt_box_raise = static_cast<double>(UnitConfig::CAVALRY_HURT_BOX_NODE_POSITION_ADD);
+  for (engine::Sprite* layer : layer_nodes_) CommonUtils::update_position_add_y(*layer, raise);
+  CommonUtils::update_position_add_y(*change_weapon_effect_node, raise);
+  CommonUtils::update_position_add_y(*tag_node, raise);
+  CommonUtils::update_position_add_y(*hurt_box_node, hurt_box_raise - 4.0);
+  CommonUtils::update_position_add_y(*get_node_as<engine::Node2D>("FlyerAdhereList"), hurt_box_raise);
+  hurt_effect_list_node->set_position({0.0, hurt_box_raise});
+  // Shadow and ring go where the raised hooves stand.
+  const double hooves = raise + (Layout::MOUNTED_GROUND_Y - Layout::FOOT_GROUND_Y);
+  CommonUtils::update_position_add_y(*shadow_node, hooves);
+  CommonUtils::update_position_add_y(*selected_effect_node, hooves);
+}
+
+void BSTeamUnit::_handle_skin() {
+  _update_layer_texture("Body", values->body);
+  _update_layer_texture("Hair", values->hair);
+  // The player's side keeps the scene's own shadow.
+  switch (values->group_type) {
+    case UnitConstant::GROUP_TYPE_ENUM::FRIEND:
+      CommonUtils::update_texture(*shadow_node, kTeammateShadowPath);
+      break;
+    case UnitConstant::GROUP_TYPE_ENUM::ENEMY:
+      CommonUtils::update_texture(*shadow_node, kEnemyShadowPath);
+      break;
+    default:
+      break;
+  }
   CommonUtils::update_texture(*selected_effect_node, selected_effect_path());
-  for (const LookSlot& slot : kLookSlots) {
-    const engine::Dictionary resolved = WeaponUtils::get_weapon_json((*values).*slot.record);
-    const engine::String path = resolved.is_empty() ? engine::String() : WeaponUtils::get_texture_path(resolved, values->arms_type);
-    CommonUtils::update_texture(*get_node_as<engine::Sprite>(slot.sprite), path,
-                                WeaponUtils::get_defalut_color(resolved.get("color")));
-  }
-  const engine::String b_shield = values->b_shield_json.get("uid", "").as_string();
-  CommonUtils::update_texture(*get_node_as<engine::Sprite>("BShield"),
-                              b_shield.empty() ? engine::String() : WeaponUtils::get_b_shield_texture_path(b_shield, values->arms_type));
-  if (is_mounted()) {
-    const double raise = static_cast<double>(UnitConfig::CAVALRY_NODE_POSITION_ADD);
-    for (engine::Sprite* layer : layer_nodes_) CommonUtils::update_position_add_y(*layer, raise);
-    CommonUtils::update_position_add_y(*change_weapon_effect_node, raise);
-    CommonUtils::update_position_add_y(*tag_node, raise);
-    CommonUtils::update_position_add_y(*hurt_box_node, -20.0);
-    CommonUtils::update_position_add_y(*get_node_as<engine::Node2D>("FlyerAdhereList"), -16.0);
-    hurt_effect_list_node->set_position({0.0, -16.0});
-    // Shadow and ring go where the raised hooves stand.
-    const double hooves = raise + (Layout::MOUNTED_GROUND_Y - Layout::FOOT_GROUND_Y);
-    CommonUtils::update_position_add_y(*shadow_node, hooves);
-    CommonUtils::update_position_add_y(*selected_effect_node, hooves);
-  }
-  damage_effect_list_node->set_position({0.0, static_cast<double>(_handle_y(-38))});
-  _init_animations();
 }
 
 void BSTeamUnit::_init_animations() {
@@ -163,30 +191,74 @@ void BSTeamUnit::_init_effect_animations() {
   change_weapon_animation_node->add_animation("change_weapon", icon.build());
 }
 
-void BSTeamUnit::_handle_animation(std::string_view animation, bool force) {
+void BSTeamUnit::_handle_animation(std::string_view animation, bool force, double playback_speed, bool move_attack) {
   // Walking asks every frame: the same request while it plays costs nothing.
-  if (!force && animation == last_animation_request_ && animation_player_node->is_playing()) return;
-  last_animation_request_ = animation;
-  PlayedName played{std::string(animation), 1.0};
-  if (is_mounted()) played = mounted_name(animation);
-  if (!animation_player_node->has_animation(played.name)) return;
-  if (force || !animation_player_node->is_playing() || animation_player_node->get_assigned_animation() != played.name) {
-    animation_player_node->play(played.name, played.speed);
+  if (!force && move_attack == is_move_attack && animation == last_animation_request_ &&
+      animation_player_node->is_playing()) {
+    return;
   }
+  last_animation_request_ = animation;
+  std::string played(animation);
+  double speed = playback_speed;
+  if (is_mounted()) {
+    played = UnitUtils::get_horse_animation_name(played);
+    speed = mounted_speed(played, playback_speed);
+  }
+  if (!force && move_attack == is_move_attack && played == _get_current_animation_name()) return;
+  if (!animation_player_node->has_animation(played)) {
+    engine::print_error("战斗单位没有这个动画: ", played);
+    return;
+  }
+  is_move_attack = move_attack;
+  // The player resumes an animation it is playing; a restart starts over.
+  animation_player_node->stop();
+  animation_player_node->play(played, speed);
   if (!is_mounted()) return;
-  const bool moving = is_moving_animation(animation);
-  const std::string horse = moving ? "horse_move" : "horse_idle";
-  if (force || !horse_animation_player_node->is_playing() ||
-      horse_animation_player_node->get_assigned_animation() != horse) {
-    horse_animation_player_node->play(horse, moving ? kHorseMoveSpeed : 1.0);
+  const std::string_view horse = _get_horse_animation_name(played, move_attack);
+  if (horse.empty()) {
+    horse_animation_player_node->stop();
+  } else {
+    _handle_horse_animation(horse);
   }
 }
 
-std::string BSTeamUnit::get_body_animation() const { return animation_player_node->get_current_animation(); }
+std::string_view BSTeamUnit::_get_horse_animation_name(std::string_view animation, bool move_attack) {
+  if (animation.ends_with("_move_horse") || move_attack) return kHorseMove;
+  if (animation.ends_with("_horse")) return kHorseIdle;
+  return {};
+}
+
+void BSTeamUnit::_handle_horse_animation(std::string_view horse_animation) {
+  if (horse_animation_player_node->is_playing() &&
+      horse_animation_player_node->get_assigned_animation() == horse_animation) {
+    return;
+  }
+  // Only the frames of the horse layer: nothing of the fight rides on it.
+  if (!BattleCosmetics::enabled()) return;
+  horse_animation_player_node->play(std::string(horse_animation),
+                                    horse_animation == kHorseMove ? UnitConstant::HORSE_RUN_ANIMATION_PLAYBACK_SPEED : 1.0);
+}
+
+std::string BSTeamUnit::_get_current_animation_name() const { return animation_player_node->get_current_animation(); }
 
 bool BSTeamUnit::is_lance_sprint() const {
   return animation_player_node->is_playing() &&
          animation_player_node->get_assigned_animation() == UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_HORSE_NAME;
+}
+
+void BSTeamUnit::_head_icon_animation(const engine::String& path) {
+  if (!BattleCosmetics::enabled()) return;
+  CommonUtils::update_texture(*weapon_icon_node, path);
+  change_weapon_animation_node->play("change_weapon");
+}
+
+void BSTeamUnit::play_sfx(const engine::String& sfx_type) {
+  if (!BattleCosmetics::enabled()) return;
+  const engine::String weapon_uid = values->main_weapon.get("uid", "").as_string();
+  // A new sound cuts off the one still playing.
+  attack_sfx_node->set_stream(
+      GlobalSound::instance().get_sfx_stream(SoundUtils::get_sfx_detail_type_enum(sfx_type, weapon_uid)));
+  attack_sfx_node->play();
 }
 
 void BSTeamUnit::_change_node_direction(Direction facing, UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::Value mode) {

@@ -124,6 +124,10 @@ void BSTeamUnit::_apply_facing(engine::Vector2 vector) {
 }
 
 void BSTeamUnit::_walk_step(engine::Vector2 point) {
+  if (CommonUtils::counter_is_true(counter, UnitConfig::SEARCH_ENEMY_OPTIMIZE_COUNTER * 2)) {
+    _maybe_change_weapon();
+    _maybe_change_to_lance();
+  }
   const engine::Vector2 origin = is_relative_position ? get_position() : get_global_position();
   const engine::Vector2 desired = (point - origin).normalized();
   const double angle = desired.angle();
@@ -143,11 +147,17 @@ void BSTeamUnit::_walk_step(engine::Vector2 point) {
       _remove_collision();
     }
   }
-  // The lance charge and moving shots come with the combat rules; everybody else walks.
-  if (!is_lance_sprint()) {
+  if (_is_lance_sprint_due()) {
+    _lance_sprint_action();
+  } else {
     speed = static_cast<double>(values->speed_real);
-    _handle_animation(UnitConstant::ANIMATION_RIGHT_WALK_NAME);
+    if (is_allow_mobile_shoot) {
+      _handle_mobile_shoot();
+    } else {
+      _handle_animation(UnitConstant::ANIMATION_RIGHT_WALK_NAME);
+    }
   }
+  _maybe_put_lance_away();
 }
 
 void BSTeamUnit::_walk_stop() {

@@ -167,13 +167,13 @@ void BSTeamUnit::attack_target_effect_show() {
 void BSTeamUnit::allow_kite_ai() {
   if (!is_allow_mobile_shoot || open_kite_ai) return;
   open_kite_ai = true;
-  _show_head_icon(kAllowKiteIcon);
+  _head_icon_animation(kAllowKiteIcon);
 }
 
 void BSTeamUnit::forbidden_kite_ai() {
   if (!open_kite_ai) return;
   open_kite_ai = false;
-  _show_head_icon(kForbidKiteIcon);
+  _head_icon_animation(kForbidKiteIcon);
 }
 
 }  // namespace sandtable

@@ -73,11 +73,13 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
     case Status::IDLE:
       _handle_animation(UnitConstant::ANIMATION_RIGHT_IDLE_NAME, true);
       _walk_stop();
+      if (!_check_attack_target_is_alive()) _maybe_change_weapon();
       _hate_reset();
       return true;
     case Status::WALK:
       if (old_status == Status::PLACE_H_SHIELD) _place_h_shield_effect_animation_cancel();
       if (_maybe_take_back_h_shield()) return false;
+      _maybe_change_weapon();
       _hate_reset();
       return true;
     case Status::WALK_AND_SEARCH:
@@ -94,6 +96,7 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
       }
       if (old_status == Status::PLACE_H_SHIELD) _place_h_shield_effect_animation_cancel();
       if (_maybe_take_back_h_shield()) return false;
+      _maybe_change_weapon();
       prevent_walk_to_attack_and_search = false;
       if (is_charge) hate_degree_system_node->start();
       return true;
@@ -104,13 +107,16 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
       }
       _walk_stop();
       if (_maybe_place_h_shield()) return false;
-      if (engine::Node2D* target = attack_target.get()) {
-        _apply_facing({target->get_global_position().x > get_global_position().x ? 1.0 : -1.0, 0.0});
-      }
+      _handle_attack_direction();
+      _handle_attack_animation();
       _hate_reset();
       return true;
     case Status::UP_LANCH:
+      _action_status_change_to_up_lance();
+      _hate_reset();
+      return true;
     case Status::LANCE_SPRINT_STOP:
+      _action_status_change_to_lance_sprint_stop();
       _hate_reset();
       return true;
     case Status::PLACE_H_SHIELD:
@@ -126,37 +132,6 @@ bool BSTeamUnit::_run_entry(ActionStatus status, ActionStatus old_status, engine
     default:
       return true;
   }
-}
-
-bool BSTeamUnit::_maybe_place_h_shield() {
-  const engine::Dictionary b_shield = values->b_shield_json;
-  const engine::String uid = b_shield.get("uid", "").as_string();
-  if (uid.empty() || WeaponUtils::get_name_prefix(uid) != "h_shield") return false;
-  const engine::String main_kind = WeaponUtils::get_name_prefix(values->main_weapon.get("uid", "").as_string());
-  const auto& planting = WeaponConstant::PLACE_H_SHIELD_MAIN_WEAPON_PREFIX_LIST;
-  if (std::find(planting.begin(), planting.end(), main_kind) == planting.end()) return false;
-  _change_action_status(Status::PLACE_H_SHIELD);
-  return true;
-}
-
-bool BSTeamUnit::_maybe_take_back_h_shield() {
-  const auto* shield = dynamic_cast<const PlacedGreatShieldNode*>(place_h_shield_node.get());
-  if (!_has_place_h_shield || !shield || shield->get_e_hp() <= 0.0) return false;
-  _change_action_status(Status::TAKE_BACK_H_SHIELD);
-  return true;
-}
-
-void BSTeamUnit::_place_h_shield_effect_animation_play() {
-  // Planting times the shield on the back, a take-back the planted one.
-  const auto* planted = dynamic_cast<const PlacedGreatShieldNode*>(place_h_shield_node.get());
-  const engine::Dictionary record = _has_place_h_shield && planted ? planted->get_b_shield_json() : values->b_shield_json;
-  const double placement_time = WeaponUtils::get_weapon_json(record).get("placement_time", 1.0).as_float();
-  place_h_shield_effect_node->set_visible(true);
-  place_h_shield_animation_node->play("place", placement_time > 0.0 ? 1.0 / placement_time : 1.0);
-}
-
-void BSTeamUnit::_place_h_shield_effect_animation_cancel() {
-  place_h_shield_animation_node->play("cancel", 1.0);
 }
 
 void BSTeamUnit::_remove_collision() {
@@ -185,11 +160,8 @@ void BSTeamUnit::_die(engine::Node2D* attacker) {
                                                   CommonUtils::cosmetic_random());
   const std::string die_name = std::string(UnitConstant::ANIMATION_RIGHT_DIE) + "_" + std::to_string(variant);
   const engine::Variant blood = UnitConstant::DIE_BLOOD_POSITION_DIC().get(die_name);
-  engine::Vector2 blood_position = blood.is_nil() ? engine::Vector2(0.0, -12.0) : blood.as_vector2();
-  const bool left = direction == UnitConstant::DIRECTION_ENUM::LEFT;
-  if (left) blood_position.x = -blood_position.x;
-  die_blood_node->set_position(blood_position);
-  die_blood_node->set_flip_h(left);
+  die_blood_node->set_position(blood.is_nil() ? engine::Vector2(0.0, -12.0) : blood.as_vector2());
+  _set_blood_direction();
   die_blood_node->set_visible(true);
   const bool moving = is_mounted() && walk_vector.length() > DIE_MOVE_SPEED_MIN;
   _handle_animation(moving ? die_name + "_move" : die_name, true);

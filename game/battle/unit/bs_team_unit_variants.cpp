@@ -1,10 +1,13 @@
 #include "game/battle/object/battle_object_scenes.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 
-#include "engine/render/sprite.h"
+#include "engine/core/class_db.h"
 #include "engine/scene/scene_library.h"
 #include "game/battle/unit/battle_scene_node.h"
+#include "game/battle/unit/damage_num_show_effect.h"
+#include "game/battle/unit/hero_tag.h"
 #include "game/battle/unit/hurt_box.h"
+#include "game/battle/unit/hurt_effect.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_user_setting.h"
 
@@ -13,10 +16,6 @@ namespace sandtable {
 namespace {
 
 namespace Group = UnitConstant::GROUP_TYPE_ENUM;
-
-void set_shadow(BSTeamUnit& unit, const char* path) {
-  CommonUtils::update_texture(*unit.get_node_as<engine::Sprite>("Shadow"), path);
-}
 
 // Each side's death handler of the battle scene, taking the four values.
 template <void (BattleSceneNode::*Handler)(const engine::String&, const engine::Variant&, int64_t, int64_t)>
@@ -62,7 +61,6 @@ int64_t BSTeamUnitPlayer::_get_shortcut() const { return GlobalUserSetting::inst
 
 BSTeamUnitEnemy::BSTeamUnitEnemy() : BSTeamUnit("BSTeamUnitEnemy") {
   add_to_group(std::string(UnitConstant::UNIT_GROUP_ENEMY));
-  set_shadow(*this, "resource/bs/unit/unit_shadow_enemy.png");
 }
 
 bool BSTeamUnitEnemy::init_data_overwrite(engine::Dictionary data_json, bool is_horse_down) {
@@ -79,9 +77,7 @@ void BSTeamUnitEnemy::_task_finish_sign() {
   task_finish_sign.emit(Group::ENEMY, boat_index);
 }
 
-BSTeamUnitTeammate::BSTeamUnitTeammate() : BSTeamUnit("BSTeamUnitTeammate") {
-  set_shadow(*this, "resource/bs/unit/unit_shadow_teammate.png");
-}
+BSTeamUnitTeammate::BSTeamUnitTeammate() : BSTeamUnit("BSTeamUnitTeammate") {}
 
 bool BSTeamUnitTeammate::init_data_overwrite(engine::Dictionary data_json, bool is_horse_down) {
   set_side(Group::FRIEND, data_json);
@@ -103,7 +99,15 @@ void register_battle_unit_scenes() {
     library.register_scene(BSTeamUnitPlayer::SCENE_PATH, [] { return std::make_unique<BSTeamUnitPlayer>(); });
     library.register_scene(BSTeamUnitEnemy::SCENE_PATH, [] { return std::make_unique<BSTeamUnitEnemy>(); });
     library.register_scene(BSTeamUnitTeammate::SCENE_PATH, [] { return std::make_unique<BSTeamUnitTeammate>(); });
+    BSTeamUnit::register_lance_shield_and_sound_methods();
     HurtBox::register_scene();
+    // Before any unit builds its animations, which call these by name.
+    BSTeamUnit::register_strike_methods();
+    HurtEffect::register_scene();
+    DamageNumShowEffect::register_scene();
+    HeroTag::register_scene();
+    engine::ClassDB::instance().add_method("_change_flyer_adhere_body_node_position",
+                                           &BSTeamUnit::_change_flyer_adhere_body_node_position);
     // Units make flyers, stuck copies and shields by path.
     register_battle_object_scenes();
     return true;

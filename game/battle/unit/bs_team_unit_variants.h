@@ -16,8 +16,7 @@ class BSTeamUnitPlayer : public BSTeamUnit {
 
   bool init_data_overwrite(engine::Dictionary data_json, bool is_horse_down = false) override;
   void connect_sign_to_battle_scene(BattleSceneNode& battle_scene) override;
-  // Called by the damage rules after every landed hit on a hero.
-  void _hero_hurt(const engine::String& hero_uid, double current_hp);
+  void _hero_hurt(const engine::String& hero_uid, double current_hp) override;
 
   engine::Signal<engine::String, double> hero_hurt_sign2;
 

@@ -10,13 +10,6 @@
 
 namespace sandtable {
 
-namespace {
-
-constexpr double kHalfWidth = 7.0;
-constexpr double kHalfHeight = 14.0;
-
-}  // namespace
-
 void HurtBox::register_scene() {
   engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<HurtBox>(); });
 }
@@ -27,9 +20,9 @@ HurtBox::HurtBox() : Area2D("HurtBox") {
   set_collision_layer(BattleCollisionLayers::FLYER_TARGET);
   set_collision_mask(0);
   auto box = std::make_shared<engine::RectangleShape2D>();
-  box->set_extents({kHalfWidth, kHalfHeight});
+  box->set_extents({HALF_WIDTH, HALF_HEIGHT});
   auto* shape = create_child<engine::CollisionShape2D>("CollisionShape2D", box);
-  shape->set_position({0.0, -kHalfHeight});
+  shape->set_position({0.0, -HALF_HEIGHT});
 }
 
 double HurtBox::get_reach() const {

@@ -10,6 +10,9 @@ namespace sandtable {
 class HurtBox : public engine::Area2D {
  public:
   static constexpr const char* SCENE_PATH = "tscn/bs/HurtBox";
+  // The box stands on the unit's feet.
+  static constexpr double HALF_WIDTH = 7.0;
+  static constexpr double HALF_HEIGHT = 14.0;
   static void register_scene();
 
   HurtBox();

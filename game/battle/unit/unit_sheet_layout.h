@@ -160,6 +160,27 @@ inline constexpr std::array<AnimationCall, 53> ANIMATION_CALLS{{
     {"die_1_move_horse", 0.45, "play_sfx", "BODY_FALL"},
 }};
 
+// Where an animation moves the holder of the missiles stuck in the body: its position and
+// turn in degrees at a moment, for a unit facing right. The falls on foot lay them down with
+// the body (turned a quarter about a point 4 px behind the feet, then laid 16 px on and 5 px
+// up, as the picture generator draws them).
+struct AdherePose {
+  std::string_view animation;
+  double time;
+  double x;
+  double y;
+  double degrees;
+};
+
+inline constexpr std::array<AdherePose, 6> ADHERE_POSES{{
+    {"die_0", 0.2, 3.0, -2.5, -45.0},
+    {"die_0", 0.4, 10.0, -7.0, -80.0},
+    {"die_0", 0.6, 12.0, -9.0, -90.0},
+    {"die_1", 0.35, 2.0, -3.0, -30.0},
+    {"die_1", 0.5, 8.0, -6.0, -70.0},
+    {"die_1", 0.6, 12.0, -9.0, -90.0},
+}};
+
 // The rider animations of a sheet; the horse layer's are HORSE_ANIMATIONS.
 constexpr std::span<const SheetAnimation> animations_of(Sheet sheet) {
   if (sheet == Sheet::FOOT) return FOOT_ANIMATIONS;
