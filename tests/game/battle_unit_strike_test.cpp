@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "game/battle/object/fire_lock_shoot_effect.h"
 #include "game/battle/object/parabola_flyer02.h"
+#include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/hurt_effect.h"
 #include "game/equipment/weapon_utils.h"
 
@@ -42,9 +43,11 @@ class StrikeTest : public BattleUnitTest {
     return record;
   }
 
+  // Also at the animations' own pace, whatever the load.
   static void sure_blows(BSTeamUnit& striker) {
     striker.values->hit_ratio_min = 1.0;
     striker.values->crit_prob = 0.0;
+    striker.values->attack_speed_multiple = 1.0;
   }
 
   BSTeamUnitEnemy* dummy(Vector2 position, int64_t hp = 1000) {
@@ -104,6 +107,18 @@ TEST_F(StrikeTest, ABowMakesItsShotsThenGoesAndTheNextWeaponShowsItsIcon) {
   EXPECT_EQ(flyers().size(), 3u);
 }
 
+TEST_F(StrikeTest, AGradedCounterWithAFractionShootsUntilItIsSpent) {
+  BSTeamUnit* archer = spawn(armed(kFootSoldier, {"th_bow_0001", "oh_sword_0001"}));
+  archer->attack_target = dummy({400, 100});
+  archer->values->main_weapon["shot_count"] = 2.5;
+  for (int shot = 0; shot < 3; ++shot) {
+    EXPECT_EQ(kind_in_hand(*archer), "th_bow") << shot;
+    archer->_attack_remote();
+  }
+  EXPECT_EQ(flyers().size(), 3u);
+  EXPECT_EQ(kind_in_hand(*archer), "oh_sword");
+}
+
 TEST_F(StrikeTest, ShotsCarryTheShootersValuesAndTheWeaponsFlight) {
   struct Case {
     const char* weapon;
@@ -156,6 +171,19 @@ TEST_F(StrikeTest, AMatchlockInRainHitsAtOnceWithNineTenthsAsAMeleeCut) {
   }
   ASSERT_NE(trace, nullptr);
   EXPECT_EQ(trace->get_flash()->get_global_position(), Vector2(118, 83));
+}
+
+TEST_F(StrikeTest, WithoutCosmeticsTheMatchlockDrawsNoTraceAndHitsTheSame) {
+  BattleCosmetics::set_enabled(false);
+  BSTeamUnit* musketeer = spawn(armed(kFootSoldier, {"oh_firelock_0001"}));
+  BSTeamUnit* target = dummy({300, 100});
+  sure_blows(*musketeer);
+  musketeer->values->atk = 50.0;
+  musketeer->attack_target = target;
+  musketeer->_attack_remote();
+  BattleCosmetics::set_enabled(true);
+  EXPECT_EQ(target->hp, 1000 - 50);
+  for (engine::Node* child : musketeer->get_children()) EXPECT_EQ(dynamic_cast<FireLockShootEffect*>(child), nullptr);
 }
 
 TEST_F(StrikeTest, TheFirearmRatioScalesOnlyShots) {
@@ -360,6 +388,35 @@ TEST_F(StrikeTest, AttackFacingTurnsTheWholeUnitAndStraightAboveMeansLeft) {
   unit->_handle_attack_direction();
   EXPECT_EQ(unit->direction, Direction::RIGHT);
   EXPECT_FALSE(unit->get_node_as<engine::Sprite>("Body")->is_flipped_h());
+}
+
+TEST_F(StrikeTest, TheCycleCheckSwitchesAnArcherPressedCloseAndSendsHimAfterTheTarget) {
+  BSTeamUnit* archer = spawn(armed(kFootSoldier, {"th_bow_0001", "oh_sword_0001"}));
+  BSTeamUnit* target = dummy({200, 100});
+  archer->attack_target = target;
+  sure_blows(*archer);
+  archer->_change_action_status(Status::ATTACK);
+  ASSERT_EQ(archer->action_status, Status::ATTACK);
+  // "attack_bow" checks at 1.15 s: 100 px is within the bow's change distance of 120 px.
+  step(70);
+  EXPECT_EQ(kind_in_hand(*archer), "oh_sword");
+  EXPECT_EQ(archer->attack_target.get(), target);
+  EXPECT_EQ(archer->action_status, Status::WALK_TO_ATTACK);
+}
+
+TEST_F(StrikeTest, TheCycleCheckAfterAKillFindsNoOneAndIdles) {
+  BSTeamUnit* swordsman = spawn(armed(kFootSoldier, {"oh_sword_0001"}));
+  BSTeamUnit* target = dummy({110, 100}, 1);
+  sure_blows(*swordsman);
+  swordsman->attack_target = target;
+  swordsman->_change_action_status(Status::ATTACK);
+  // The blow at 0.4 s kills; the check at 0.75 s finds nobody else.
+  step(30);
+  EXPECT_EQ(target->living_status, UnitConstant::LIVING_STATUS_ENUM::DEATH);
+  EXPECT_EQ(swordsman->attack_target.get(), nullptr);
+  EXPECT_EQ(swordsman->action_status, Status::ATTACK);
+  step(20);
+  EXPECT_EQ(swordsman->action_status, Status::IDLE);
 }
 
 }  // namespace

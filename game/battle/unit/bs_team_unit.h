@@ -197,6 +197,8 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void _attack_remote();
   void _attack_remote(double atk);
   void _handle_remote_shot_count_not_enough();
+  // The reach check of every attack cycle: keep striking, turn, chase or look again.
+  void _check_attack_condition_and_adjust();
   // Deep copy, taken now: melee blows hand it to the target, projectiles ask the shooter.
   engine::Dictionary copy_weapon_special_attr_dic() const;
   // The player's ranged switch.

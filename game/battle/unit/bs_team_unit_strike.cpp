@@ -17,6 +17,7 @@ namespace sandtable {
 namespace {
 
 namespace Living = UnitConstant::LIVING_STATUS_ENUM;
+namespace Status = UnitConstant::ACTION_STATUS_ENUM;
 namespace Attack = UnitConstant::ATTACK_BIG_TYPE_ENUM;
 namespace Assist = WeaponConstant::CHANGE_WEAPON_ASSIST_TYPE_ENUM;
 
@@ -38,6 +39,32 @@ void BSTeamUnit::register_strike_methods() {
   engine::ClassDB& db = engine::ClassDB::instance();
   db.add_method("_attack_melee", static_cast<void (BSTeamUnit::*)()>(&BSTeamUnit::_attack_melee));
   db.add_method("_attack_remote", static_cast<void (BSTeamUnit::*)()>(&BSTeamUnit::_attack_remote));
+  db.add_method("_check_attack_condition_and_adjust", &BSTeamUnit::_check_attack_condition_and_adjust);
+}
+
+void BSTeamUnit::_check_attack_condition_and_adjust() {
+  _may_be_remote_to_melee(attack_target.get());
+  if (_check_is_allow_attack()) {
+    if (is_move_attack) {
+      _change_body_direction_when_move_attack();
+    } else {
+      _handle_attack_direction();
+    }
+    if (action_status == Status::UP_LANCH || action_status == Status::LANCE_SPRINT_STOP) {
+      _change_action_status(Status::ATTACK);
+    }
+    return;
+  }
+  if (!_check_attack_target_is_alive()) {
+    _search_enemy();
+    _maybe_change_weapon();
+  }
+  if (!_check_attack_target_is_alive()) {
+    _handle_attack_target_miss();
+    return;
+  }
+  _maybe_lance_again();
+  if (!lance_again) _change_action_status(Status::WALK_TO_ATTACK);
 }
 
 engine::Dictionary BSTeamUnit::copy_weapon_special_attr_dic() const {
@@ -80,9 +107,12 @@ void BSTeamUnit::_attack_remote(double atk) {
     }
     _attack_melee(attack, true);
   }
-  const int64_t shots_left = slot.get("shot_count", 0).as_int() - 1;
+  // A graded weapon may count a fraction of a shot: the counter keeps its kind.
+  const engine::Variant shots = slot.get("shot_count");
+  const engine::Variant shots_left =
+      shots.is_float() ? engine::Variant(shots.as_float() - 1.0) : engine::Variant(shots.as_int() - 1);
   slot["shot_count"] = shots_left;
-  if (shots_left <= 0) _handle_remote_shot_count_not_enough();
+  if (shots_left.as_float() <= 0.0) _handle_remote_shot_count_not_enough();
 }
 
 void BSTeamUnit::_handle_remote_shot_count_not_enough() {
@@ -132,6 +162,7 @@ void BSTeamUnit::_attack_direction_reset() {
 }
 
 void BSTeamUnit::_handle_mobile_shoot() {
+  if (!_check_attack_target_is_alive() && _is_allow_intervalic_search_enemy()) _search_enemy();
   if (!_check_attack_target_is_alive()) {
     _handle_animation(UnitConstant::ANIMATION_RIGHT_WALK_NAME);
     return;
