@@ -11,6 +11,7 @@
 #include "game/battle/object/bs_base_map.h"
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
+#include "game/battle/unit/soldier_control_stript.h"
 #include "game/state/common_utils.h"
 #include "game/state/game_config.h"
 #include "game/unit/unit_config.h"
@@ -51,8 +52,8 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
   day_and_night_controller_node->set_color(kWhite);
   formation_set_effect_node = add_named<engine::Node2D>(*this, "FormationSetEffect");
   box_unit_node = add_named<engine::Node2D>(*this, "BoxUnit");
-  enemy_control_stript_node = add_named<engine::Node2D>(*this, "EnemyControlStript");
-  teammate_control_stript_node = add_named<engine::Node2D>(*this, "TeammateControlStript");
+  enemy_control_stript_node = add_child(std::make_unique<EnemyControlStript>());
+  teammate_control_stript_node = add_child(std::make_unique<TeammateControlStript>());
   background_node = add_named(*this, "Background");
   background_node->set_mouse_filter(engine::MouseFilter::IGNORE);
 
