@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -87,10 +88,13 @@ class Gui {
   void collect_hits(Node& node, int layer, size_t layer_order, int z, size_t& layers_opened);
 
   void layout_subtree(Control& control);
+  void sweep_exited_controls();
 
   SceneTree& tree_;
   int layout_hook_ = 0;
   std::vector<Control*> controls_;
+  // Left the tree but not yet swept from controls_; never dereferenced.
+  std::unordered_set<Control*> exited_controls_;
   bool layout_dirty_ = true;
   bool layout_all_ = true;
   std::vector<Ref<Control>> dirty_tops_;  // the top controls of the trees to lay out

@@ -1,5 +1,7 @@
 #include "game/menu/goods_exchange_interface.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/display.h"
@@ -59,6 +61,18 @@ void cancel_select_of(engine::Control& item) {
 }
 
 int64_t origin_of(const engine::Dictionary& record) { return record.get("good_origin", Origin::MINE).as_int(); }
+
+enum class Place { MY_GOODS, WORN, OTHER_GOODS };
+
+// What one item adds to the difference where it lies: the player pays for goods of the
+// other side that are with him, and is paid for his own that are with the other side.
+int64_t price_share(const engine::Dictionary& record, Place place) {
+  const int64_t origin = origin_of(record);
+  const bool counted = place == Place::OTHER_GOODS ? origin == Origin::MINE : origin == Origin::OTHER;
+  if (!counted) return 0;
+  const int64_t price = WeaponUtils::get_price(record);
+  return place == Place::OTHER_GOODS ? price : -price;
+}
 
 void mark_stacks(const engine::Array& stacks, int64_t origin) {
   for (const engine::Variant& stack : stacks) stack.as_dictionary().get("weapon_dic").as_dictionary()["good_origin"] = origin;
@@ -302,36 +316,44 @@ void GoodsExchangeInterface::move(engine::Control& item, int64_t count, bool fro
   if (CommonUtils::node_is_alive(equipment_move_tag) && !from_drop_area) return;
   // Taken before the move: emptying the slot or removing the stack must not lose it.
   const engine::Dictionary record = record_of(item).duplicate(true);
+  Place from = Place::WORN;
   if (auto* slot = dynamic_cast<EquipmentItemModule*>(&item)) {
+    count = 1;
     goods_menu_charactar_interface_node->change_equipment(engine::Dictionary{{"uid", ""}}, slot);
   } else if (auto* row = dynamic_cast<GoodRowBase*>(&item)) {
-    GoodsPanelBase& source = row->get_goods_space_enum() == Space::MY_GOODS
-                                 ? static_cast<GoodsPanelBase&>(*my_goods_interface_node)
-                                 : static_cast<GoodsPanelBase&>(*other_goods_interface_node);
-    source.sell(*row, count);
+    from = row->get_goods_space_enum() == Space::MY_GOODS ? Place::MY_GOODS : Place::OTHER_GOODS;
+    count = std::min(count, row->get_count());
+    panel_of(*row).sell(*row, count);
   }
+  const Place to = to_other ? Place::OTHER_GOODS : Place::MY_GOODS;
   if (to_other) {
     other_goods_interface_node->add_record(record, count);
   } else {
     my_goods_interface_node->add_by_uid(record, count);
   }
-  _update_price_dif();
+  // Only these items changed place: the difference moves by their shares, not by a recount.
+  if (menu_type == MenuTypes::EXCHANGE_GOODS) {
+    _set_price_dif(price_dif + count * (price_share(record, to) - price_share(record, from)));
+  }
   if (from_drop_area) _remove_equipment_move_tag();
+}
+
+GoodsPanelBase& GoodsExchangeInterface::panel_of(const GoodRowBase& row) const {
+  if (row.get_goods_space_enum() == Space::MY_GOODS) return *my_goods_interface_node;
+  return *other_goods_interface_node;
 }
 
 void GoodsExchangeInterface::_update_price_dif() {
   if (menu_type != MenuTypes::EXCHANGE_GOODS) return;
   int64_t sum = 0;
   for (const engine::Variant& stack : save_my_goods_json_list) {
-    const engine::Dictionary record = stack.as_dictionary().get("weapon_dic").as_dictionary();
-    if (origin_of(record) == Origin::OTHER) sum -= WeaponUtils::get_price(record) * stack.as_dictionary().get("count").as_int();
+    sum += price_share(stack.as_dictionary().get("weapon_dic").as_dictionary(), Place::MY_GOODS) *
+           stack.as_dictionary().get("count").as_int();
   }
-  for_each_worn(save_hero_list, [&sum](const engine::Dictionary& record) {
-    if (origin_of(record) == Origin::OTHER) sum -= WeaponUtils::get_price(record);
-  });
+  for_each_worn(save_hero_list, [&sum](const engine::Dictionary& record) { sum += price_share(record, Place::WORN); });
   for (const engine::Variant& stack : save_other_goods_json_list) {
-    const engine::Dictionary record = stack.as_dictionary().get("weapon_dic").as_dictionary();
-    if (origin_of(record) == Origin::MINE) sum += WeaponUtils::get_price(record) * stack.as_dictionary().get("count").as_int();
+    sum += price_share(stack.as_dictionary().get("weapon_dic").as_dictionary(), Place::OTHER_GOODS) *
+           stack.as_dictionary().get("count").as_int();
   }
   _set_price_dif(sum);
 }
@@ -500,10 +522,7 @@ void GoodsExchangeInterface::_change_equipment(engine::Control& item, EquipmentI
   const engine::Dictionary record = row->get_equipment_json().duplicate(true);
   const std::optional<engine::Dictionary> held = goods_menu_charactar_interface_node->change_equipment(record, slot);
   if (!held) return;
-  GoodsPanelBase& source = row->get_goods_space_enum() == Space::MY_GOODS
-                               ? static_cast<GoodsPanelBase&>(*my_goods_interface_node)
-                               : static_cast<GoodsPanelBase&>(*other_goods_interface_node);
-  source.reduce(*row);
+  panel_of(*row).reduce(*row);
   my_goods_interface_node->add_by_uid(*held);
   _update_price_dif();
   _hide_equipment_detail();

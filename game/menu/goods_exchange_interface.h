@@ -21,6 +21,8 @@ class EquipmentDetailInterface;
 class EquipmentItemModule;
 class EquipmentMoveTag;
 class GoodInterface;
+class GoodRowBase;
+class GoodsPanelBase;
 class GoodRightInterface;
 class GoodsExchangeFlow;
 class GoodsMenuCharactarInterface;
@@ -130,6 +132,7 @@ class GoodsExchangeInterface : public engine::Control, public CastleScreen {
 
  private:
   void move(engine::Control& item, int64_t count, bool from_drop_area, bool to_other);
+  GoodsPanelBase& panel_of(const GoodRowBase& row) const;
 
   MyGoodsInterface* my_goods_interface_node = nullptr;
   OtherGoodsInterface* other_goods_interface_node = nullptr;

@@ -223,7 +223,7 @@ TEST_F(BattleHandBackTest, ASandboxVictoryWritesTheBattleBackIntoTheWorld) {
   EXPECT_EQ(trophies.price_dif, static_cast<int64_t>((5000 + 1000) * 1.0 * 0.1));
   // A fallen soldier after the settlement does not change what is written back.
   kill(soldier_of("me", 2));
-  trophies.confirm();
+  take_every_trophy(trophies);
 
   EXPECT_FALSE(GlobalArmyData::instance().army_data.has("them"));
   EXPECT_FALSE(GlobalArmyData::instance().army_data.has("others"));
@@ -255,10 +255,10 @@ TEST_F(BattleHandBackTest, KillsByAlliesAloneBringNoTrophyAndTheCampaignNoMoney)
       [&reported](int64_t result, Dictionary statistics) { reported.emplace(result, statistics); });
   press_end_page_button();
   auto& trophies = *scene_->get_trophy_exchange_interface();
-  EXPECT_EQ(trophies.other_goods_list.size(), 0);
+  EXPECT_TRUE(trophies.get_other_goods()->get_rows().empty());
   EXPECT_EQ(trophies.price_dif, 0);
-  trophies.close_without_save();
-  ASSERT_TRUE(reported) << "a trophy screen closed without saving still ends the battle";
+  trophies._on_CloseButton_pressed();
+  ASSERT_TRUE(reported) << "closing the trophy page ends the battle";
   EXPECT_EQ(reported->first, Result::WIN);
   EXPECT_EQ(player().get_money(), 100);
   EXPECT_FALSE(scene_->is_open());

@@ -11,6 +11,8 @@
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/menu/goods_panels.h"
+#include "game/ui/hexagon_buttons.h"
 #include "game/state/global_user_setting.h"
 #include "unit_fixture.h"
 
@@ -102,6 +104,12 @@ class BattleSceneTest : public UnitTest {
   // The team cards on one side of the end page.
   size_t end_page_cards(const std::string& side) const {
     return scene_->get_battle_end_menu()->get_node(side + "/BaseScrollContainer/List")->get_children().size();
+  }
+
+  // The trophy page's transfer-all, then its confirm.
+  static void take_every_trophy(TrophyExchangeInterface& page) {
+    page.get_other_goods()->get_node_as<HexagonButton02>("TransferAllButton")->pressed.emit();
+    page._on_ConfirmButton_pressed();
   }
 
   void step(int frames = 1) {

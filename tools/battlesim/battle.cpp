@@ -8,6 +8,8 @@
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/menu/goods_panels.h"
+#include "game/ui/hexagon_buttons.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_player_data.h"
 #include "game/unit/hero_utils.h"
@@ -170,9 +172,11 @@ Outcome fight(Session& session, BattleScene& scene, const sandtable::DevBattleRe
   } else {
     scene.get_battle_end_menu()->_on_NextLevelButton_pressed();
   }
-  if (scene.get_trophy_exchange_interface()->is_visible()) {
-    outcome.trophies = scene.get_trophy_exchange_interface()->other_goods_list.duplicate(true);
-    scene.get_trophy_exchange_interface()->confirm();
+  sandtable::TrophyExchangeInterface& trophies = *scene.get_trophy_exchange_interface();
+  if (trophies.is_visible()) {
+    outcome.trophies = trophies.origin_other_goods_json_list.duplicate(true);
+    trophies.get_other_goods()->get_node_as<sandtable::HexagonButton02>("TransferAllButton")->pressed.emit();
+    trophies._on_ConfirmButton_pressed();
   }
   return outcome;
 }

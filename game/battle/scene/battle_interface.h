@@ -8,6 +8,7 @@
 #include "game/battle/scene/interface/soldier_button_list.h"
 #include "game/battle/scene/interface/soldier_type_select_button_list_box.h"
 #include "game/battle/scene/interface/weather_icon.h"
+#include "game/menu/goods_exchange_interface.h"
 #include "game/start/setting_interface.h"
 
 // The widgets the battle scene builds and drives, in one place so that each can be swapped
@@ -25,6 +26,6 @@ using BSOrganizeInterface = sandtable::BSOrganizeInterface;
 using BSEscMenu = sandtable::BSEscMenu;
 using OIInterface = sandtable::OIInterface;
 using SettingInterface = sandtable::SettingInterface;
-using TrophyExchangeInterface = stand_in::TrophyExchangeInterface;
+using TrophyExchangeInterface = sandtable::TrophyExchangeInterface;
 
 }  // namespace sandtable::battle_interface

@@ -12,10 +12,13 @@
 #include "game/battle/scene/interface/battle_interface_scenes.h"
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
+#include "game/battle/unit/soldier_control_stript.h"
 #include "game/state/common_utils.h"
 #include "game/state/game_config.h"
 #include "game/unit/unit_config.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
+#include "game/menu/menu_scenes.h"
+#include "game/ui/ui_scenes.h"
 
 namespace sandtable {
 
@@ -49,8 +52,8 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
   day_and_night_controller_node->set_color(kWhite);
   formation_set_effect_node = add_named<engine::Node2D>(*this, "FormationSetEffect");
   box_unit_node = add_named<engine::Node2D>(*this, "BoxUnit");
-  enemy_control_stript_node = add_named<engine::Node2D>(*this, "EnemyControlStript");
-  teammate_control_stript_node = add_named<engine::Node2D>(*this, "TeammateControlStript");
+  enemy_control_stript_node = add_child(std::make_unique<EnemyControlStript>());
+  teammate_control_stript_node = add_child(std::make_unique<TeammateControlStript>());
   background_node = add_named(*this, "Background");
   background_node->set_mouse_filter(engine::MouseFilter::IGNORE);
 
@@ -124,7 +127,7 @@ void BattleScene::close() {
   canvas_layer_node->set_visible(false);
   bs_unit_count_interface_node->set_visible(false);
   battle_end_menu_node->hide_menu();
-  trophy_exchange_interface_node->set_visible(false);
+  trophy_exchange_interface_node->hide_menu();
   trophy_exchange_interface_node->clear_data();
   battle_end_menu_node->clear_data();
   // Its time switch reports key 0: a battle closed in slow motion ends at normal speed.

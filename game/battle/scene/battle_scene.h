@@ -11,6 +11,7 @@
 #include "game/battle/scene/battle_interface.h"
 #include "game/battle/scene/casualty_statistics.h"
 #include "game/battle/unit/battle_scene_node.h"
+#include "game/battle/unit/battle_sides_node.h"
 #include "game/battle/unit/battle_unit_list.h"
 #include "game/state/battle_constants.h"
 #include "game/unit/unit_constant.h"
@@ -28,12 +29,13 @@ namespace sandtable {
 
 class BSBaseMap;
 class BSTeamUnit;
+class SoldierControlStript;
 class WSTeamUnit;
 
 // The battle: built from a battle record into the closed scene, opened, fought until one side
 // has no unit left, settled, and handed back to the world or the campaign; then cleared for
 // the next one.
-class BattleScene : public engine::Node2D, public BattleSceneNode {
+class BattleScene : public engine::Node2D, public BattleSceneNode, public BattleSidesNode {
  public:
   using GroupType = UnitConstant::GROUP_TYPE_ENUM::Value;
   using TeamRef = engine::Ref<WSTeamUnit>;
@@ -91,6 +93,11 @@ class BattleScene : public engine::Node2D, public BattleSceneNode {
   void enemy_unit_die(const engine::String& team_id, const engine::Variant& attacker_side,
                       int64_t combat_capability, int64_t shortcut) override;
   void my_hero_hurt(const engine::String& hero_uid, double current_hp) override;
+
+  // ---- Sides (BattleSidesNode) ----
+  std::vector<const WSTeamNode*> get_enemy_node_list() const override;
+  std::vector<const WSTeamNode*> get_assert_node_list() const override;
+  const UnitNodeList* get_team_node_list(const engine::String& team_id) const override;
 
   // ---- Children's signals ----
   void _on_BattleEndMenu_next_step_sign();
@@ -190,7 +197,6 @@ class BattleScene : public engine::Node2D, public BattleSceneNode {
   void _handle_unit_init_position_by_team_id_and_position(const engine::String& team_id, engine::Vector2 centre);
   void _init_light();
   void _handle_user_setting_interface();
-  void _charge_other_sides();
   void _update_soldier_button_show_or_hide();
   void _build_interface_buttons();
   void _connect_interface();
@@ -233,8 +239,8 @@ class BattleScene : public engine::Node2D, public BattleSceneNode {
   engine::CanvasModulate* day_and_night_controller_node = nullptr;
   engine::Node2D* formation_set_effect_node = nullptr;
   engine::Node2D* box_unit_node = nullptr;
-  engine::Node2D* enemy_control_stript_node = nullptr;
-  engine::Node2D* teammate_control_stript_node = nullptr;
+  SoldierControlStript* enemy_control_stript_node = nullptr;
+  SoldierControlStript* teammate_control_stript_node = nullptr;
   engine::Control* background_node = nullptr;
   engine::CanvasLayer* canvas_layer_node = nullptr;
   battle_interface::BattleEndMenu* battle_end_menu_node = nullptr;

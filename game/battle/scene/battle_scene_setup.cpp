@@ -7,6 +7,7 @@
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/formation_placement.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
+#include "game/battle/unit/soldier_control_stript.h"
 #include "game/state/common_constants.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data.h"
@@ -80,7 +81,8 @@ bool BattleScene::init_date_by_battle_id(const engine::String& battle_id) {
   _select_unit_list(team_id_team_node_list_dic[battle_node_json.my_node->team_id]);
   _update_soldier_button_show_or_hide();
   is_init_finish = true;
-  _charge_other_sides();
+  enemy_control_stript_node->charge_overwrite();
+  teammate_control_stript_node->charge_overwrite();
   _handle_user_setting_interface();
   bs_organize_interface_node->init_data(_get_shortcut_count_list());
   weather_icon_node->refresh_auto();
@@ -236,12 +238,27 @@ void BattleScene::_init_light() {
   day_and_night_controller_node->set_color(color);
 }
 
-void BattleScene::_charge_other_sides() {
-  for (const std::vector<TeamRef>* side : {&battle_node_json.enemy_node_list, &battle_node_json.assert_node_list}) {
-    for (const TeamRef& team : *side) {
-      for (const engine::Ref<BSTeamUnit>& unit : *team_id_team_node_list_dic[team->team_id]) unit->charge();
-    }
-  }
+namespace {
+
+std::vector<const WSTeamNode*> team_nodes_of(const std::vector<BattleScene::TeamRef>& teams) {
+  std::vector<const WSTeamNode*> nodes;
+  for (const BattleScene::TeamRef& team : teams) nodes.push_back(team.get());
+  return nodes;
+}
+
+}  // namespace
+
+std::vector<const WSTeamNode*> BattleScene::get_enemy_node_list() const {
+  return team_nodes_of(battle_node_json.enemy_node_list);
+}
+
+std::vector<const WSTeamNode*> BattleScene::get_assert_node_list() const {
+  return team_nodes_of(battle_node_json.assert_node_list);
+}
+
+const BattleSidesNode::UnitNodeList* BattleScene::get_team_node_list(const engine::String& team_id) const {
+  const auto found = team_id_team_node_list_dic.find(team_id);
+  return found == team_id_team_node_list_dic.end() ? nullptr : found->second.get();
 }
 
 void BattleScene::_handle_user_setting_interface() {
