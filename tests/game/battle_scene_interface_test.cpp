@@ -5,13 +5,13 @@
 #include "../engine/render_test_support.h"
 #include "battle_scene_fixture.h"
 #include "engine/platform/resource_files.h"
+#include "engine/render/canvas_layer.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
 #include "game/battle/scene/interface/hero_avatar_organize.h"
 #include "game/battle/scene/interface/organize_item.h"
 #include "game/battle/scene/interface/two_option_switch.h"
-#include "engine/render/canvas_layer.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/switch_buttons.h"
@@ -48,7 +48,8 @@ class BattleSceneInterfaceTest : public BattleSceneTest {
   // The player's hero, two archers and two axemen against three, the hero on card 1, the
   // archers on card 2.
   void start_small_battle() {
-    GlobalUserSetting::instance().update_cm_soldier_config_shortcut(kCompanionUid, 1, UnitConstant::UNIT_TYPE_ENUM::HERO);
+    GlobalUserSetting::instance().update_cm_soldier_config_shortcut(kCompanionUid, 1,
+                                                                    UnitConstant::UNIT_TYPE_ENUM::HERO);
     Array mine = soldiers(kArcher, 2);
     mine.append(soldier(kAxeman));
     mine.append(soldier(kAxeman));
