@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
   const int per_side = argc > 1 ? std::atoi(argv[1]) : 1000;
   const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
   engine::Engine::set_headless(true);
-  // The drawn pictures lie in the build folder's resource/, one above this program.
-  engine::Resources::set_root((engine::Resources::get_root() / "..").lexically_normal());
+  engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
   sandtable::BattleCosmetics::set_enabled(false);
   engine::global_random().set_seed(seed);

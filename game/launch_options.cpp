@@ -87,6 +87,8 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
         return std::nullopt;
       }
       options.seed = seed;
+    } else if (arg == "--until-end") {
+      options.until_end = true;
     } else if (arg == "--rain") {
       options.rain = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -95,6 +97,10 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       error = "unknown argument: " + arg;
       return std::nullopt;
     }
+  }
+  if (options.until_end && options.dev_battle_path.empty()) {
+    error = "--until-end needs --dev-battle";
+    return std::nullopt;
   }
   if (options.new_sandbox && !options.load_save_name.empty()) {
     error = "--new-sandbox and --load exclude each other";
@@ -106,7 +112,7 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
          "                 [--new-sandbox | --load NAME]\n"
-         "                 [--dev-scene NAME [--rain]] [--dev-battle FILE.json [--seed N]]\n"
+         "                 [--dev-scene NAME [--rain]] [--dev-battle FILE.json [--seed N] [--until-end]]\n"
          "                 [--press NODE_PATH[@FRAME]]...\n"
          "  --headless         run with no window and no sound\n"
          "  --frames N         stop after N frames of 1/60 s\n"
@@ -120,7 +126,9 @@ const char* launch_usage() {
          "                     (default: 30 frames after the previous press); exits 2 when\n"
          "                     it is missing or hidden (for developers)\n"
          "  --dev-battle FILE  fight the battle of a developer battle record (JSON) (for developers)\n"
-         "  --seed N           the seed of the random draws of a developer battle\n";
+         "  --seed N           the seed of the random draws of a developer battle\n"
+         "  --until-end        with --headless or --screenshot: stop once the battle's end page has opened\n"
+         "                     (--frames N caps the run)\n";
 }
 
 }  // namespace sandtable

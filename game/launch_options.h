@@ -28,6 +28,8 @@ struct LaunchOptions {
   // A recorded battle to fight in the window (--dev-battle FILE.json), and its seed (--seed N).
   std::string dev_battle_path;
   std::optional<uint64_t> seed;
+  // With --dev-battle and no window: run until the end page opens (--until-end).
+  bool until_end = false;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.

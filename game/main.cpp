@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/ui_showcase.h"
+#include "game/battle/scene/battle_scene.h"
 #include "game/dev/dev_battle_scene.h"
 #include "game/dev/dev_scenes.h"
 #include "game/dev/press_script.h"
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int kHeadlessDefaultFrames = 600;
 constexpr int kScreenshotDefaultFrames = 1;
+// Ten minutes of battle.
+constexpr int kUntilEndMaxFrames = 60 * 60 * 10;
 
 // The picture the game is laid out for, and the input of the platform this build is for.
 void configure_engine() {
@@ -58,6 +62,22 @@ std::unique_ptr<engine::Node> make_dev_battle(const std::string& path) {
     return nullptr;
   }
   return std::make_unique<sandtable::DevBattleScene>(std::move(*record));
+}
+
+// Runs until the developer battle's end page has opened and finished its opening, or until
+// the frames run out.
+void run_until_end(engine::SceneTree& tree, const sandtable::DevBattleScene& battle, int max_frames) {
+  constexpr int kPageOpeningFrames = 30;
+  int frame = 0;
+  const auto page_shown = [&battle] {
+    const sandtable::BattleScene* scene = battle.get_battle_scene();
+    return scene && scene->is_show_end_page;
+  };
+  while (frame < max_frames && !tree.is_quit_requested() && !page_shown()) {
+    tree.advance_frame(engine::Engine::kPhysicsStep);
+    ++frame;
+  }
+  engine::run_headless(tree, std::min(kPageOpeningFrames, max_frames - frame));
 }
 
 }  // namespace
@@ -108,23 +128,31 @@ int main(int argc, char** argv) {
     return press_script && press_script->has_failed() ? sandtable::PressScript::FAILED_EXIT_CODE : code;
   };
   if (options->seed) engine::global_random().set_seed(*options->seed);
+  sandtable::DevBattleScene* dev_battle = nullptr;
   if (!options->dev_battle_path.empty()) {
     auto battle = make_dev_battle(options->dev_battle_path);
     if (!battle) return 2;
-    tree.get_root()->add_child(std::move(battle));
+    dev_battle = static_cast<sandtable::DevBattleScene*>(tree.get_root()->add_child(std::move(battle)));
   }
+  const auto run_frames = [&](int default_frames) {
+    if (options->until_end) {
+      run_until_end(tree, *dev_battle, options->frames < 0 ? kUntilEndMaxFrames : options->frames);
+    } else {
+      engine::run_headless(tree, options->frames < 0 ? default_frames : options->frames);
+    }
+  };
   const bool developer_start = options->ui_showcase || options->new_sandbox || !options->load_save_name.empty() ||
                                !options->dev_scene.empty() || !options->dev_battle_path.empty();
   if (!developer_start) tree.change_scene(sandtable::FirstMenu::SCENE_PATH);
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
-    engine::run_headless(tree, options->frames < 0 ? kScreenshotDefaultFrames : options->frames);
+    run_frames(kScreenshotDefaultFrames);
     if (press_script && press_script->has_failed()) return exit_code(0);
     return exit_code(engine::save_screenshot(tree, options->screenshot_path) ? 0 : 1);
   }
   if (options->headless) {
     engine::Engine::set_headless(true);
-    engine::run_headless(tree, options->frames < 0 ? kHeadlessDefaultFrames : options->frames);
+    run_frames(kHeadlessDefaultFrames);
     return exit_code(0);
   }
   return exit_code(engine::run_windowed(tree, {.title = "sandtable"}, options->frames) ? 0 : 1);

@@ -20,7 +20,6 @@ constexpr engine::Vector2 kPageSize{460.0, 336.0};
 constexpr double kRowHeight = 28.0;
 constexpr double kCaptionWidth = 190.0;
 
-
 GlobalUserSetting& settings() { return GlobalUserSetting::instance(); }
 
 }  // namespace
@@ -35,7 +34,8 @@ SettingInterface::SettingInterface(CommonConstants::PLATFORM_ENUM::Value platfor
   auto* panel = create_child<engine::Panel>();
   panel->set_name("Panel");
   panel->set_rect({(screen - kPageSize) / 2.0, kPageSize});
-  panel->set_style(engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0));
+  panel->set_style(
+      engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0));
   auto* title = panel->create_child<engine::Label>("设置");
   title->set_name("Title");
   title->set_rect({0.0, 4.0, kPageSize.x, 20.0});
@@ -50,30 +50,26 @@ SettingInterface::SettingInterface(CommonConstants::PLATFORM_ENUM::Value platfor
 
   GlobalUserSetting& user = settings();
   add_toggle("BSSlideReversalCheckButton", "滑动方向反转", &user.bs_slide_reversal, true);
-  engine::Control& fingers = add_row("DoubleFingerOperateButtonList", "双指操作", true);
-  double_finger_node = fingers.create_child<ChooseButtonList>();
-  double_finger_node->init_json = engine::Array{
-      engine::Dictionary{{"key", int64_t{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION}}, {"text", "框选"}},
-      engine::Dictionary{{"key", int64_t{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING}}, {"text", "缩放"}}};
-  double_finger_node->choose_button_list_change_key_sign.connect(*this, [](const engine::Variant& key) {
-    const bool region = key.as_int() == UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION;
-    settings().bs_double_finger_region = region;
-    settings().bs_double_finger_zooming = !region;
-  });
-  add_toggle("ZoomBarHideButton", "隐藏缩放条", &user.bs_zoom_bar_hide, true, &change_user_setting_bs_zoom_bar_hide_sign);
+  double_finger_node = add_choice("DoubleFingerOperateButtonList", "双指操作",
+                                  {{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION, "框选"},
+                                   {UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING, "缩放"}},
+                                  [](int64_t key) {
+                                    const bool region =
+                                        key == UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION;
+                                    settings().bs_double_finger_region = region;
+                                    settings().bs_double_finger_zooming = !region;
+                                  });
+  add_toggle("ZoomBarHideButton", "隐藏缩放条", &user.bs_zoom_bar_hide, true,
+             &change_user_setting_bs_zoom_bar_hide_sign);
   add_toggle("MoveTypeChangeHideButton", "隐藏移动方式按钮", &user.bs_move_type_change_button_hide, true,
              &move_type_change_hide_button_change_sign);
   add_toggle("RegionTriggerHideButton", "隐藏框选按钮", &user.bs_region_trigger_button_hide, true,
              &region_trigger_hide_button_change_sign);
   add_toggle("DoubleClickForceMoveOpenButton", "双击强制移动", &user.bs_double_click_move, true);
-  engine::Control& move_type = add_row("DefaultMoveTypeButton", "默认移动方式", true);
-  default_move_type_node = move_type.create_child<ChooseButtonList>();
-  default_move_type_node->init_json = engine::Array{
-      engine::Dictionary{{"key", int64_t{UnitConstant::MOVE_TYPE_ENUM::MOVE}}, {"text", "移动"}},
-      engine::Dictionary{{"key", int64_t{UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK}}, {"text", "移动并攻击"}}};
-  default_move_type_node->choose_button_list_change_key_sign.connect(*this, [](const engine::Variant& key) {
-    settings().bs_default_move_type = static_cast<UnitConstant::MOVE_TYPE_ENUM::Value>(key.as_int());
-  });
+  default_move_type_node = add_choice(
+      "DefaultMoveTypeButton", "默认移动方式",
+      {{UnitConstant::MOVE_TYPE_ENUM::MOVE, "移动"}, {UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK, "移动并攻击"}},
+      [](int64_t key) { settings().bs_default_move_type = static_cast<UnitConstant::MOVE_TYPE_ENUM::Value>(key); });
   add_toggle("HideArrowButton", "隐藏箭矢", &user.bs_arrow_hide, false);
   add_toggle("HideCorpseButton", "隐藏尸体", &user.bs_corpse_hide, false);
   add_toggle("HideDamageFontButton", "隐藏伤害数字", &user.bs_damage_font_hide, false);
@@ -100,6 +96,18 @@ engine::Control& SettingInterface::add_row(const char* name, const char* caption
   return *row;
 }
 
+ChooseButtonList* SettingInterface::add_choice(const char* name, const char* caption,
+                                               std::initializer_list<std::pair<int64_t, const char*>> choices,
+                                               std::function<void(int64_t)> on_choose) {
+  auto* list = add_row(name, caption, true).create_child<ChooseButtonList>();
+  list->set_name(name);
+  list->set_position({kCaptionWidth, 0.0});
+  for (const auto& [key, text] : choices) list->init_json.append(engine::Dictionary{{"key", key}, {"text", text}});
+  list->choose_button_list_change_key_sign.connect(
+      *this, [on_choose = std::move(on_choose)](const engine::Variant& key) { on_choose(key.as_int()); });
+  return list;
+}
+
 void SettingInterface::add_toggle(const char* name, const char* caption, bool* setting, bool mobile_only,
                                   engine::Signal<>* changed) {
   auto* button = add_row(name, caption, mobile_only).create_child<CheckButton>();
@@ -114,8 +122,9 @@ void SettingInterface::add_toggle(const char* name, const char* caption, bool* s
 
 void SettingInterface::show_menu() {
   for (const Toggle& toggle : toggles_) toggle.button->set_is_true(*toggle.setting);
-  double_finger_node->choose(int64_t{settings().bs_double_finger_region ? UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION
-                                                                         : UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING});
+  double_finger_node->choose(int64_t{settings().bs_double_finger_region
+                                         ? UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION
+                                         : UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING});
   default_move_type_node->choose(int64_t{settings().bs_default_move_type});
   set_visible(true);
 }

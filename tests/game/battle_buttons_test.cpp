@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "battle_interface_fixture.h"
 #include "engine/scene/scene_tree.h"
 #include "game/battle/scene/interface/bs_esc_menu.h"
 #include "game/battle/scene/interface/soldier_button_list.h"
@@ -14,7 +15,6 @@
 #include "game/ui/choice_widgets.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/switch_buttons.h"
-#include "battle_interface_fixture.h"
 
 namespace sandtable {
 namespace {
@@ -32,7 +32,8 @@ TEST_F(BattleButtonsTest, SoldierButtonsFollowTheirFlags) {
   struct Case {
     bool remote, kite, crew, door;
   };
-  for (const Case& c : {Case{true, false, false, false}, Case{false, true, true, true}, Case{false, false, true, false}}) {
+  for (const Case& c :
+       {Case{true, false, false, false}, Case{false, true, true, true}, Case{false, false, true, false}}) {
     list->show_or_hide_button(c.remote, c.kite, c.crew, c.door);
     EXPECT_EQ(shown(*list, "BoxContainer/SwitchRemoteMeleeButton"), c.remote);
     EXPECT_EQ(shown(*list, "BoxContainer/SwitchKiteButton"), c.kite);
@@ -68,7 +69,8 @@ TEST_F(BattleButtonsTest, SwitchesTurnAndReport) {
   // Units start with kiting forbidden: the first press allows it.
   tap("SoldierButtonList/BoxContainer/SwitchKiteButton");
   tap("SoldierButtonList/BoxContainer/SwitchKiteButton");
-  EXPECT_EQ(kite, (std::vector{UnitConstant::UNIT_KITE_STATUS_ENUM::ALLOW, UnitConstant::UNIT_KITE_STATUS_ENUM::FORBID}));
+  EXPECT_EQ(kite,
+            (std::vector{UnitConstant::UNIT_KITE_STATUS_ENUM::ALLOW, UnitConstant::UNIT_KITE_STATUS_ENUM::FORBID}));
 
   // The crew switch turns from its last option, whatever is selected now.
   tap("SoldierButtonList/BoxContainer/SwitchNeedWorkerButton");
@@ -113,7 +115,8 @@ TEST_F(BattleButtonsTest, SelectionTypeBoxResetsToTheSettingsAndRelaysItsSwitche
   EXPECT_EQ(label->get_shown_tag(), "Move");
   EXPECT_FALSE(box->get_region_switch_button().get_key().as_bool());
   EXPECT_TRUE(box->get_select_result_and_clear().is_empty());
-  for (const char* filter : {"InfantryMeleeButton", "InfantryRemoteButton", "CavalryMeleeButton", "CavalryRemoteButton"}) {
+  for (const char* filter :
+       {"InfantryMeleeButton", "InfantryRemoteButton", "CavalryMeleeButton", "CavalryRemoteButton"}) {
     EXPECT_FALSE(shown(*box, std::string("BoxContainer/SoldierTypeSelectButtonContainer/") + filter));
   }
 }
@@ -184,7 +187,7 @@ TEST_F(BattleButtonsTest, SettingsPageWritesEachOptionAtOnceAndTheFileOnClose) {
   EXPECT_TRUE(GlobalUserSetting::instance().bs_corpse_hide);
   EXPECT_EQ(zoom_bar, 1);
   EXPECT_EQ(region_button, 0);
-  page->get_node_as<ChooseButtonList>("Panel/OptionList/DoubleFingerOperateButtonListRow/ChooseButtonList")
+  page->get_node_as<ChooseButtonList>("Panel/OptionList/DoubleFingerOperateButtonListRow/DoubleFingerOperateButtonList")
       ->choose(int64_t{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING});
   EXPECT_FALSE(GlobalUserSetting::instance().bs_double_finger_region);
   EXPECT_TRUE(GlobalUserSetting::instance().bs_double_finger_zooming);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle_interface_fixture.h"
+#include "engine/ui/button.h"
 #include "game/battle/scene/interface/battle_end_count_statistics_interface.h"
 #include "game/battle/scene/interface/battle_end_menu.h"
-#include "engine/ui/button.h"
-#include "battle_interface_fixture.h"
 
 namespace sandtable {
 namespace {
@@ -36,7 +36,8 @@ class BattleEndPageTest : public BattleInterfaceTest {
 TEST_F(BattleEndPageTest, TitlesAndTheOneButtonOfEachResult) {
   auto* page = add<BattleEndMenu>();
   page->init_base_data(12, 9, BattleConstants::BATTLE_RESULT_ENUM::WIN);
-  page->init_pros_data({CasualtyStatistics{soldiers("wild_soldier_0001", 1), soldiers("wild_soldier_0001", 2), "流浪者"}});
+  page->init_pros_data(
+      {CasualtyStatistics{soldiers("wild_soldier_0001", 1), soldiers("wild_soldier_0001", 2), "流浪者"}});
   page->init_cons_data({CasualtyStatistics{{}, soldiers("wild_soldier_0002", 4), "强盗"},
                         CasualtyStatistics{{}, soldiers("wild_soldier_0003", 3), "强盗"}});
   EXPECT_EQ(text(*page, kProsTitle), "我方总人数:12   受伤:1   死亡:2");

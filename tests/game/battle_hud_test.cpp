@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle_interface_fixture.h"
 #include "engine/animation/animation_player.h"
 #include "engine/ui/texture_progress.h"
 #include "game/battle/scene/interface/bs_organize_interface.h"
@@ -8,7 +9,6 @@
 #include "game/battle/scene/interface/organize_item.h"
 #include "game/battle/scene/interface/weather_icon.h"
 #include "game/unit/unit_utils.h"
-#include "battle_interface_fixture.h"
 
 namespace sandtable {
 namespace {
@@ -33,9 +33,9 @@ TEST_F(BattleHudTest, StrengthBarSplitsTheWidthBySideAndShrinksTowardsTheMiddle)
     int64_t own, allied, enemy;
     int64_t allied_width, enemy_width, own_segment, allied_segment, enemy_segment;
   };
-  for (const Case& c : {Case{10, 0, 10, 265, 265, 265, 0, 265}, Case{7, 3, 5, 353, 177, 247, 106, 177},
-                        Case{0, 4, 4, 265, 265, 0, 265, 265}, Case{0, 0, 0, 0, 530, 0, 0, 0},
-                        Case{3, 0, 0, 530, 0, 530, 0, 0}}) {
+  for (const Case& c :
+       {Case{10, 0, 10, 265, 265, 265, 0, 265}, Case{7, 3, 5, 353, 177, 247, 106, 177},
+        Case{0, 4, 4, 265, 265, 0, 265, 265}, Case{0, 0, 0, 0, 530, 0, 0, 0}, Case{3, 0, 0, 530, 0, 530, 0, 0}}) {
     SCOPED_TRACE(testing::Message() << c.own << "/" << c.allied << "/" << c.enemy);
     auto* bar = add<BSUnitCountInterface>();
     bar->init_data(c.own, c.enemy, c.allied);

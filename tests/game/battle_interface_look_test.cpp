@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle_interface_fixture.h"
 #include "game/battle/scene/interface/battle_end_menu.h"
 #include "game/battle/scene/interface/bs_organize_interface.h"
 #include "game/battle/scene/interface/bs_unit_count_interface.h"
 #include "game/battle/scene/interface/soldier_button_list.h"
 #include "game/battle/scene/interface/soldier_type_select_button_list_box.h"
 #include "game/battle/scene/interface/weather_icon.h"
-#include "battle_interface_fixture.h"
 
 namespace sandtable {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(BattleInterfaceLookTest, HudDrawsTheBarSegmentsCardsAndButtons) {
   EXPECT_FALSE(bluish(render_test::pixel(*picture, x0 + 353 + 2 - 106 - 211 - 6, y)));
   EXPECT_TRUE(reddish(render_test::pixel(*picture, x0 + 353 + 66 + 100, y)));
   // The count labels are written on the middle part.
-  EXPECT_GT(count_drawn(*picture, {x0 + 353.0 + 4, 5.0, 24.0, 12.0}, render_test::pixel(*picture, x0 + 353 + 2, 5)), 10);
+  EXPECT_GT(count_drawn(*picture, {x0 + 353.0 + 4, 5.0, 24.0, 12.0}, render_test::pixel(*picture, x0 + 353 + 2, 5)),
+            10);
   expect_no_placeholder();
 }
 

@@ -26,8 +26,9 @@ void add_bar(JobRegistry& jobs, const std::string& path, int w, int h, Rgba colo
 }
 
 void add_icon(JobRegistry& jobs, const std::string& path, int size, Symbol symbol, Rgba colour) {
-  jobs.add_picture(path, size, size,
-                   [=](Canvas& c) { symbols::draw(c.cr(), symbol, {size / 2.0, size / 2.0}, size - 2.0, colour); });
+  jobs.add_picture(path, size, size, [=](Canvas& c) {
+    symbols::draw(c.cr(), symbol, {size / 2.0, size / 2.0}, size - 2.0, colour);
+  });
 }
 
 void add_strength_bar(JobRegistry& jobs) {
@@ -47,8 +48,9 @@ void add_group_cards(JobRegistry& jobs) {
                    [](Canvas& c) { frame_style::panel(c.cr(), 0, 0, 60, 50, Face::SLATE, 5); });
   jobs.add_picture(Art::image("organize_item_select"), 60, 50,
                    [](Canvas& c) { frame_style::selection(c.cr(), 0, 0, 60, 50, 5); });
-  jobs.add_picture(Art::image("organize_item_count_icon"), 30, 14,
-                   [](Canvas& c) { symbols::draw(c.cr(), Symbol::PERSON, {6, 7}, 12, palette::CLOTH); });
+  jobs.add_picture(Art::image("organize_item_count_icon"), 30, 14, [](Canvas& c) {
+    symbols::draw(c.cr(), Symbol::PERSON, {6, 7}, 12, palette::CLOTH);
+  });
   jobs.add_picture(Art::image("organize_count_bar_under"), 52, 5, [](Canvas& c) {
     cairo_rectangle(c.cr(), 0, 0, 52, 5);
     fill_outlined(c.cr(), Rgba::hex(0x201a18), palette::OUTLINE, 1.0);

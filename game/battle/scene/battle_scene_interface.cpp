@@ -23,8 +23,7 @@ constexpr engine::Vector2 kOIButtonAt{46.0, 24.0};
 
 bool is_alive(const engine::Ref<BSTeamUnit>& unit) { return CommonUtils::node_is_alive(unit); }
 
-HexagonButton02* add_corner_button(engine::CanvasLayer& layer, const char* name, const char* text,
-                                   engine::Vector2 at) {
+HexagonButton02* add_corner_button(engine::CanvasLayer& layer, const char* name, const char* text, engine::Vector2 at) {
   auto* button = layer.create_child<HexagonButton02>();
   button->set_name(name);
   button->text = text;
@@ -46,13 +45,16 @@ void BattleScene::_build_interface_buttons() {
 
 void BattleScene::_connect_interface() {
   auto& buttons = *soldier_button_list_node;
-  buttons.pressed_switch_rotate_button_sign.connect(this, &BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign);
+  buttons.pressed_switch_rotate_button_sign.connect(
+      this, &BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign);
   buttons.open_or_close_wall_door.connect(this, &BattleScene::_on_SoldierButtonList_open_or_close_wall_door);
   buttons.attack_wall_door.connect(this, &BattleScene::_on_SoldierButtonList_attack_wall_door);
   auto& box = *soldier_type_select_button_list_box_node;
   box.change_move_type_sign.connect(this, &BattleScene::_on_SoldierTypeSelectButtonListBox_change_move_type_sign);
-  box.region_switch_button_node.connect(this, &BattleScene::_on_SoldierTypeSelectButtonListBox_region_switch_button_node);
-  box.time_change_flow_speed_sign.connect(this, &BattleScene::_on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign);
+  box.region_switch_button_node.connect(this,
+                                        &BattleScene::_on_SoldierTypeSelectButtonListBox_region_switch_button_node);
+  box.time_change_flow_speed_sign.connect(this,
+                                          &BattleScene::_on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign);
   auto& settings = *setting_interface_node;
   settings.move_type_change_hide_button_change_sign.connect(
       this, &BattleScene::_on_SettingInterface_move_type_change_hide_button_change_sign);
@@ -66,7 +68,8 @@ void BattleScene::_connect_interface() {
   menu.open_oi_page_sign.connect(this, &BattleScene::_on_BSEscMenu_open_oi_page_sign);
   menu.open_setting_interface_sign.connect(this, &BattleScene::_on_BSEscMenu_open_setting_interface_sign);
   oi_interface_node->close_oi_page_sign.connect(this, &BattleScene::_on_OIInterface_close_oi_page_sign);
-  bs_organize_interface_node->choose_shortcut_sign.connect(this, &BattleScene::_on_BSOrganizeInterface_choose_shortcut_sign);
+  bs_organize_interface_node->choose_shortcut_sign.connect(this,
+                                                           &BattleScene::_on_BSOrganizeInterface_choose_shortcut_sign);
 }
 
 // ---- Control buttons ----
@@ -76,8 +79,9 @@ void BattleScene::_update_soldier_button_show_or_hide() {
   const auto has_remote = [](const engine::Ref<BSTeamUnit>& unit) { return unit && unit->is_has_remote_weapon; };
   const bool show_remote = std::any_of(selection.begin(), selection.end(), has_remote);
   if (show_remote) {
-    const bool all_forbidden = std::all_of(selection.begin(), selection.end(),
-                                           [](const engine::Ref<BSTeamUnit>& unit) { return unit && unit->is_forbidden_remote; });
+    const bool all_forbidden = std::all_of(selection.begin(), selection.end(), [](const engine::Ref<BSTeamUnit>& unit) {
+      return unit && unit->is_forbidden_remote;
+    });
     soldier_button_list_node->switch_remote_melee(all_forbidden ? UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE
                                                                 : UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE);
   }
@@ -88,7 +92,8 @@ void BattleScene::_update_soldier_button_show_or_hide() {
   soldier_button_list_node->show_or_hide_button(show_remote, horse_archer, false, false);
 }
 
-void BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign(UnitConstant::ATTACK_BIG_TYPE_ENUM::Value attack_type) {
+void BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign(
+    UnitConstant::ATTACK_BIG_TYPE_ENUM::Value attack_type) {
   const bool forbid = attack_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE;
   for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
     if (is_alive(unit) && unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) {
@@ -109,7 +114,8 @@ void BattleScene::_on_SoldierButtonList_attack_wall_door() {
   }
 }
 
-void BattleScene::_on_SoldierTypeSelectButtonListBox_change_move_type_sign(UnitConstant::MOVE_TYPE_ENUM::Value move_type) {
+void BattleScene::_on_SoldierTypeSelectButtonListBox_change_move_type_sign(
+    UnitConstant::MOVE_TYPE_ENUM::Value move_type) {
   move_type_label_node->update_move_type(move_type);
 }
 
@@ -131,7 +137,9 @@ void BattleScene::_on_SettingInterface_region_trigger_hide_button_change_sign() 
   soldier_type_select_button_list_box_node->user_setting_hide_region_button();
 }
 
-void BattleScene::_on_SettingInterface_change_user_setting_bs_zoom_bar_hide_sign() { _user_setting_hide_zoom_bar_node(); }
+void BattleScene::_on_SettingInterface_change_user_setting_bs_zoom_bar_hide_sign() {
+  _user_setting_hide_zoom_bar_node();
+}
 
 void BattleScene::_user_setting_hide_zoom_bar_node() {
   const bool shown = kMobile && !GlobalUserSetting::instance().bs_zoom_bar_hide;

@@ -5,8 +5,8 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
-#include "engine/ui/theme.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/theme.h"
 #include "game/battle/scene/interface/battle_interface_art.h"
 #include "game/menu/character_whole_module.h"
 
@@ -84,20 +84,20 @@ void StatisticsSoldierInterface::init_data(const UnitAttributeValues& values, in
   count_area_node->set_text(status_text(living_status));
 }
 
-BattleEndCountStatisticsInterface::BattleEndCountStatisticsInterface()
-    : Control("BattleEndCountStatisticsInterface") {
+BattleEndCountStatisticsInterface::BattleEndCountStatisticsInterface() : Control("BattleEndCountStatisticsInterface") {
   set_custom_minimum_size({WIDTH, BASE_HEIGHT});
   set_size({WIDTH, BASE_HEIGHT});
   set_mouse_filter(engine::MouseFilter::IGNORE);
   auto* background = create_child<engine::Panel>();
   background->set_name("Background");
   background->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-  background->set_style(engine::StyleBox::flat(engine::Color(0.16f, 0.14f, 0.12f, 0.9f),
-                                               engine::Color(0.72f, 0.6f, 0.36f), 1.0));
+  background->set_style(
+      engine::StyleBox::flat(engine::Color(0.16f, 0.14f, 0.12f, 0.9f), engine::Color(0.72f, 0.6f, 0.36f), 1.0));
   background->set_mouse_filter(engine::MouseFilter::IGNORE);
   team_name_node = Art::add_label(*this, "TeamName", {0.0, 2.0, WIDTH, 24.0}, 13);
   team_name_node->set_font_color(engine::Color(0.95f, 0.85f, 0.55f));
-  serious_injury_count_node = add_count_heading(*this, "SeriousInjuryCount", kLeftColumn, "serious_injury_icon", "重伤");
+  serious_injury_count_node =
+      add_count_heading(*this, "SeriousInjuryCount", kLeftColumn, "serious_injury_icon", "重伤");
   death_count_node = add_count_heading(*this, "DeathCount", kRightColumn, "death_icon", "死亡");
   serious_injury_list_node = add_list(*this, "SeriousInjuryContainer", kLeftColumn);
   death_list_node = add_list(*this, "DeathContainer", kRightColumn);
@@ -127,7 +127,8 @@ void BattleEndCountStatisticsInterface::fill_list(LIST_BOX_FLAG_ENUM flag,
   if (height > get_custom_minimum_size().y) set_custom_minimum_size({WIDTH, height});
   engine::VBoxContainer* list = left ? serious_injury_list_node : death_list_node;
   for (const UnitAttributeValuesUtils::ValuesCount& group : groups) {
-    auto* row = list->add_child(engine::instance_scene_as<StatisticsSoldierInterface>(StatisticsSoldierInterface::SCENE_PATH));
+    auto* row =
+        list->add_child(engine::instance_scene_as<StatisticsSoldierInterface>(StatisticsSoldierInterface::SCENE_PATH));
     row->init_data(*group.values, group.count, status);
   }
 }

@@ -40,8 +40,8 @@ void replace(std::string& text, std::string_view key, const std::string& value) 
 
 std::shared_ptr<engine::Animation> fade(double from_alpha, double seconds) {
   return engine::AnimationBuilder(seconds)
-      .property(".", "modulate", {{0.0, engine::Color(1, 1, 1, static_cast<float>(from_alpha))},
-                                  {seconds, engine::Color(1, 1, 1, 1)}})
+      .property(".", "modulate",
+                {{0.0, engine::Color(1, 1, 1, static_cast<float>(from_alpha))}, {seconds, engine::Color(1, 1, 1, 1)}})
       .build();
 }
 
@@ -127,8 +127,8 @@ void BattleEndMenu::init_side_data(Side& side, const std::vector<CasualtyStatist
   size_t injured = 0;
   size_t dead = 0;
   for (const CasualtyStatistics& record : records) {
-    auto* card = side.list->add_child(engine::instance_scene_as<BattleEndCountStatisticsInterface>(
-        BattleEndCountStatisticsInterface::SCENE_PATH));
+    auto* card = side.list->add_child(
+        engine::instance_scene_as<BattleEndCountStatisticsInterface>(BattleEndCountStatisticsInterface::SCENE_PATH));
     card->init_data(record.injured_values_list, record.death_values_list, record.team_name);
     if (campaign) card->update_team_name(campaign_name);
     injured += record.injured_values_list.size();

@@ -8,9 +8,7 @@ namespace sandtable::BattleInterfaceArt {
 
 std::string image(std::string_view name) { return std::string(FOLDER) + std::string(name) + ".png"; }
 
-std::string button_image(std::string_view name) {
-  return std::string(BUTTON_FOLDER) + std::string(name) + ".png";
-}
+std::string button_image(std::string_view name) { return std::string(BUTTON_FOLDER) + std::string(name) + ".png"; }
 
 engine::TextureRect* add_picture(engine::Node& parent, const char* name, const std::string& path,
                                  const engine::Rect2& rect) {
@@ -23,7 +21,8 @@ engine::TextureRect* add_picture(engine::Node& parent, const char* name, const s
   return picture;
 }
 
-engine::Label* add_label(engine::Node& parent, const char* name, const engine::Rect2& rect, int font_size, const std::string& text) {
+engine::Label* add_label(engine::Node& parent, const char* name, const engine::Rect2& rect, int font_size,
+                         const std::string& text) {
   auto* label = parent.create_child<engine::Label>(text);
   label->set_name(name);
   label->set_rect(rect);

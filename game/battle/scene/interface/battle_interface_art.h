@@ -27,6 +27,7 @@ std::string button_image(std::string_view name);
 engine::TextureRect* add_picture(engine::Node& parent, const char* name, const std::string& path,
                                  const engine::Rect2& rect);
 // A label at its place, blind to the pointer.
-engine::Label* add_label(engine::Node& parent, const char* name, const engine::Rect2& rect, int font_size, const std::string& text = "");
+engine::Label* add_label(engine::Node& parent, const char* name, const engine::Rect2& rect, int font_size,
+                         const std::string& text = "");
 
 }  // namespace sandtable::BattleInterfaceArt

@@ -50,7 +50,8 @@ engine::Panel* add_centred_panel(engine::Control& page, engine::Vector2 size) {
   auto* panel = page.create_child<engine::Panel>();
   panel->set_name("Panel");
   panel->set_rect({(screen - size) / 2.0, size});
-  panel->set_style(engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0));
+  panel->set_style(
+      engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0));
   return panel;
 }
 

@@ -42,8 +42,8 @@ BSUnitCountInterface::BSUnitCountInterface() : Control("BSUnitCountInterface") {
   my_team_full_box_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   my_team_full_node = Art::add_picture(*my_team_full_box_node, "MyTeamFull", Art::image("strength_bar_own"), {});
   teammate_full_node = Art::add_picture(*my_team_full_box_node, "TeammateFull", Art::image("strength_bar_ally"), {});
-  enemy_full_node = Art::add_picture(*this, "EnemyFull", Art::image("strength_bar_enemy"),
-                                     {0.0, kSegmentTop, 0.0, kSegmentHeight});
+  enemy_full_node =
+      Art::add_picture(*this, "EnemyFull", Art::image("strength_bar_enemy"), {0.0, kSegmentTop, 0.0, kSegmentHeight});
 
   const double mid_width = static_cast<double>(mid_pixel_count);
   mid_node = Art::add_picture(*this, "Mid", Art::image("strength_bar_mid"), {0.0, 0.0, mid_width, kBarHeight});
@@ -73,8 +73,8 @@ void BSUnitCountInterface::init_data(int64_t my_unit_count, int64_t enemy_unit_c
 
   const int64_t offset = mid_pixel_count_2 / 2;
   const auto allied_width = static_cast<double>(my_and_teammate_count_pixel_count);
-  my_team_full_box_node->set_position({allied_width - my_team_full_box_node->get_size().x + static_cast<double>(offset),
-                                       kSegmentTop});
+  my_team_full_box_node->set_position(
+      {allied_width - my_team_full_box_node->get_size().x + static_cast<double>(offset), kSegmentTop});
   const int64_t own_width = allied_total == 0 ? 0 : my_and_teammate_count_pixel_count * my_unit_count / allied_total;
   set_segment_width(*my_team_full_node, own_width);
   set_segment_width(*teammate_full_node, my_and_teammate_count_pixel_count - own_width);

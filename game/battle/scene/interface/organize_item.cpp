@@ -34,7 +34,8 @@ constexpr engine::Rect2 kCountBarRect{4.0, 42.0, 52.0, 5.0};
 
 std::shared_ptr<engine::Animation> open_animation() {
   return engine::AnimationBuilder(kOpenSeconds)
-      .property("SelectEffect", "modulate", {{0.0, engine::Color(1, 1, 1, 0)}, {kOpenSeconds, engine::Color(1, 1, 1, 1)}})
+      .property("SelectEffect", "modulate",
+                {{0.0, engine::Color(1, 1, 1, 0)}, {kOpenSeconds, engine::Color(1, 1, 1, 1)}})
       .build();
 }
 

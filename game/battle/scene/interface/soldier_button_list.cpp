@@ -50,11 +50,11 @@ SoldierButtonList::SoldierButtonList() : Control("SoldierButtonList") {
   open_or_close_door_button_node = add_icon_button(*this, "OpenOrCloseDoorButton", "open_close_door_icon");
   open_or_close_door_button_node->set_position({-TwoOptionSwitch::SIZE.x - kButtonGap, 0.0});
   machine_need_worker_button_node = add_icon_button(*this, "MachineNeedWorkerButton", "call_worker_icon");
-  machine_need_worker_button_node->set_position({-TwoOptionSwitch::SIZE.x - kButtonGap, TwoOptionSwitch::SIZE.y + kButtonGap});
-  for (engine::CanvasItem* button :
-       std::initializer_list<engine::CanvasItem*>{attack_door_button_node, switch_need_worker_button_node,
-                                                  switch_kite_button_node, switch_remote_melee_button_node,
-                                                  open_or_close_door_button_node, machine_need_worker_button_node}) {
+  machine_need_worker_button_node->set_position(
+      {-TwoOptionSwitch::SIZE.x - kButtonGap, TwoOptionSwitch::SIZE.y + kButtonGap});
+  for (engine::CanvasItem* button : std::initializer_list<engine::CanvasItem*>{
+           attack_door_button_node, switch_need_worker_button_node, switch_kite_button_node,
+           switch_remote_melee_button_node, open_or_close_door_button_node, machine_need_worker_button_node}) {
     button->set_visible(false);
   }
 

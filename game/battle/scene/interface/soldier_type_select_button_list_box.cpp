@@ -59,8 +59,8 @@ SoldierTypeSelectButtonListBox::SoldierTypeSelectButtonListBox(CommonConstants::
   mobile->set_mouse_filter(engine::MouseFilter::IGNORE);
   using UnitConstant::MOVE_TYPE_ENUM::MOVE;
   using UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK;
-  move_type_switch_button_node =
-      add_switch(*mobile, "MoveTypeSwitchButton", "move_type_icon", engine::Array{int64_t{MOVE}, int64_t{MOVE_AND_ATTACK}});
+  move_type_switch_button_node = add_switch(*mobile, "MoveTypeSwitchButton", "move_type_icon",
+                                            engine::Array{int64_t{MOVE}, int64_t{MOVE_AND_ATTACK}});
   region_button_node = add_switch(*mobile, "RegionSwitchButton", "region_icon", engine::Array{false, true});
   time_slow_button_node =
       add_switch(*mobile, "TimeSlowButton", "time_slow_icon", engine::Array{int64_t{0}, int64_t{1}});
@@ -99,8 +99,7 @@ void SoldierTypeSelectButtonListBox::change_region_button(bool is_allow_region) 
 }
 
 void SoldierTypeSelectButtonListBox::user_setting_hide_move_type_change_button() {
-  set_visible_deferred(*move_type_switch_button_node,
-                       !GlobalUserSetting::instance().bs_move_type_change_button_hide);
+  set_visible_deferred(*move_type_switch_button_node, !GlobalUserSetting::instance().bs_move_type_change_button_hide);
 }
 
 void SoldierTypeSelectButtonListBox::user_setting_hide_region_button() {

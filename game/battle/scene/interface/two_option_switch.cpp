@@ -39,8 +39,7 @@ std::shared_ptr<engine::Animation> change_option(const char* front, const char* 
 
 }  // namespace
 
-TwoOptionSwitch::TwoOptionSwitch(std::string name, const std::string& option1_image,
-                                 const std::string& option2_image) {
+TwoOptionSwitch::TwoOptionSwitch(std::string name, const std::string& option1_image, const std::string& option2_image) {
   set_name(std::move(name));
   set_normal_texture(engine::load_texture(Art::button_image("switch_button_background")));
   set_custom_minimum_size(SIZE);
@@ -80,8 +79,7 @@ void SwitchRotateButton::_emit_option() {
                                        : UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE);
 }
 
-SwitchKiteButton::SwitchKiteButton(std::string name, const std::string& option1_image,
-                                   const std::string& option2_image)
+SwitchKiteButton::SwitchKiteButton(std::string name, const std::string& option1_image, const std::string& option2_image)
     : TwoOptionSwitch(std::move(name), option1_image, option2_image) {}
 
 void SwitchKiteButton::_emit_option() { pressed_switch_button_sign.emit(option); }
