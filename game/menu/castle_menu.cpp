@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/scene/node.h"
+#include "game/state/castle_utils.h"
 #include "game/state/global_player_data.h"
 #include "game/ui/click_sound_buttons.h"
 
@@ -13,11 +14,17 @@ CastleMenu::CastleMenu() : WorldMenuPanel("CastleMenu", "据点", {150, 196}) {
     hide_menu();
     leave_castle_sign.emit();
   });
-  add_button("马店").pressed.connect(*this, [this] { go_to_horse_shop_sign.emit(); });
-  add_button("防具店").pressed.connect(*this, [this] { go_to_armour_shop_sign.emit(); });
-  add_button("武器店").pressed.connect(*this, [this] { go_to_weapon_shop_sign.emit(); });
+  add_shop_button("horse_shop", "HorseShopButton").pressed.connect(*this, [this] { go_to_horse_shop_sign.emit(); });
+  add_shop_button("armour_shop", "ArmourShopButton").pressed.connect(*this, [this] { go_to_armour_shop_sign.emit(); });
+  add_shop_button("weapon_shop", "WeaponShopButton").pressed.connect(*this, [this] { go_to_weapon_shop_sign.emit(); });
   add_button("管理").pressed.connect(*this, [this] { go_to_manage_sign.emit(); });
   add_button("城镇").pressed.connect(*this, [this] { go_to_town_sign.emit(); });
+}
+
+Button& CastleMenu::add_shop_button(const char* shop_key, const char* name) {
+  Button& button = add_button(CastleUtils::get_title(shop_key));
+  button.set_name(name);
+  return button;
 }
 
 void CastleMenu::show_menu() {

@@ -19,6 +19,10 @@ class CastleMenu : public WorldMenuPanel {
   engine::Signal<> go_to_armour_shop_sign;
   engine::Signal<> go_to_horse_shop_sign;
   engine::Signal<> leave_castle_sign;
+
+ private:
+  // Titled as the shop's own page is.
+  Button& add_shop_button(const char* shop_key, const char* name);
 };
 
 }  // namespace sandtable

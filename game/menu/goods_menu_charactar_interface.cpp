@@ -120,14 +120,7 @@ void GoodsMenuCharactarInterface::change_equipment_update_data(EquipmentItemModu
 void GoodsMenuCharactarInterface::open_allow_equip_effect(const engine::String& uid) {
   is_wait_to_choose_equip_part = true;
   in_menu_background_node->show_cue();
-  const std::vector<EquipmentItemModule*> allowed = get_allowed_slots(uid);
-  for (EquipmentItemModule* slot : get_slots()) {
-    if (std::ranges::find(allowed, slot) != allowed.end()) {
-      slot->open_maybe_choose_effect();
-    } else {
-      slot->forbid_equip();
-    }
-  }
+  mark_slots(uid, &EquipmentItemModule::open_maybe_choose_effect);
 }
 
 void GoodsMenuCharactarInterface::close_allow_equip_effect() {
@@ -141,10 +134,14 @@ void GoodsMenuCharactarInterface::close_allow_equip_effect() {
 }
 
 void GoodsMenuCharactarInterface::show_allow_equipment(const engine::Dictionary& record) {
-  const std::vector<EquipmentItemModule*> allowed = get_allowed_slots(record.get("uid", "").as_string());
+  mark_slots(record.get("uid", "").as_string(), &EquipmentItemModule::allow_equip);
+}
+
+void GoodsMenuCharactarInterface::mark_slots(const engine::String& uid, void (EquipmentItemModule::*mark_allowed)()) {
+  const std::vector<EquipmentItemModule*> allowed = get_allowed_slots(uid);
   for (EquipmentItemModule* slot : get_slots()) {
     if (std::ranges::find(allowed, slot) != allowed.end()) {
-      slot->allow_equip();
+      (slot->*mark_allowed)();
     } else {
       slot->forbid_equip();
     }

@@ -58,6 +58,9 @@ class GoodsMenuCharactarInterface : public engine::Control {
   bool is_wait_to_choose_equip_part = false;
 
  private:
+  // The slots that take the uid's kind get the mark, every other slot is forbidden.
+  void mark_slots(const engine::String& uid, void (EquipmentItemModule::*mark_allowed)());
+
   CharacterMenu* character_menu_node = nullptr;
   HeroSelectListInterface* hero_select_list_node = nullptr;
   engine::Control* forbid_effect_node = nullptr;

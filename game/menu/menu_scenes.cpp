@@ -2,11 +2,16 @@
 
 #include "game/menu/character_attribute_interface.h"
 #include "game/menu/character_menu.h"
+#include "game/menu/character_part_options.h"
+#include "game/menu/create_character_interface.h"
 #include "game/menu/character_whole_module.h"
 #include "game/menu/equipment_detail_interface.h"
 #include "game/menu/equipment_item_module.h"
 #include "game/menu/good_interface.h"
+#include "game/menu/goods_exchange_interface.h"
+#include "game/menu/goods_menu_charactar_interface.h"
 #include "game/menu/goods_panels.h"
+#include "game/menu/hero_select_list_interface.h"
 #include "game/menu/tag_base.h"
 #include "game/ui/ui_scenes.h"
 
@@ -28,6 +33,13 @@ void register_menu_scenes() {
     register_widget<EquipmentMoveTag>(EquipmentMoveTag::SCENE_PATH);
     register_widget<MyGoodsInterface>("tscn/interface/good/MyGoodsInterface");
     register_widget<OtherGoodsInterface>("tscn/interface/good/OtherGoodsInterface");
+    register_widget<GoodsMenuCharactarInterface>("tscn/interface/good/GoodsMenuCharactarInterface");
+    register_widget<GoodsExchangeInterface>("tscn/interface/GoodsExchangeInterface");
+    register_widget<TrophyExchangeInterface>("tscn/interface/TrophyExchangeInterface");
+    register_widget<HeroSelectInterface>(HeroSelectInterface::SCENE_PATH);
+    register_widget<HeroSelectListInterface>("tscn/interface/HeroSelectListInterface");
+    register_widget<SoldierPartChooseBox>(SoldierPartChooseBox::SCENE_PATH);
+    register_widget<CreateCharacterInterface02>("tscn/interface/CreateCharacterInterface02");
     return true;
   }();
   (void)registered;

@@ -367,7 +367,6 @@ TEST_F(ExchangeTest, TheHeroChooserKeepsAChoiceOnlyWhileItExists) {
 }
 
 TEST_F(ExchangeTest, TheShopDraws) {
-  const engine::Dictionary castle = player().castle_data.get("castle_0001").as_dictionary();
   auto* shop = add<GoodsExchangeInterface>();
   frame();
   shop->show_menu("castle_0001", "weapon_shop");
@@ -375,7 +374,21 @@ TEST_F(ExchangeTest, TheShopDraws) {
   screen_ = shop;
   tap_transfer(other_row(0));
   tap_node(*my_row(my_goods_count() - 1).get_node("ButtonSelect"));
+  ASSERT_TRUE(shop->get_detail()->is_visible());
+  const render_test::Surface picture = shot();
   save_shot("shop");
+  const render_test::Rgb backdrop = render_test::pixel(*picture.get(), 320, 358);
+  for (const engine::Control* part : std::initializer_list<const engine::Control*>{
+           shop->get_my_goods(), shop->get_other_goods(), shop->get_hero_panel(), shop->get_detail()}) {
+    EXPECT_GT(count_drawn(*picture.get(), part->get_global_rect(), backdrop), 1000) << part->get_name();
+  }
+  // The texts are drawn: glyph pixels over the price box's own colour.
+  for (const engine::Label* label : {&shop->get_price_dif_label(), &shop->get_my_money_label()}) {
+    const engine::Rect2 rect = label->get_global_rect();
+    const render_test::Rgb box = render_test::pixel(*picture.get(), static_cast<int>(rect.position.x),
+                                                    static_cast<int>(rect.position.y));
+    EXPECT_GT(count_drawn(*picture.get(), rect, box), 30) << label->get_name();
+  }
   expect_no_placeholder();
 }
 
