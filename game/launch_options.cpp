@@ -4,6 +4,27 @@
 
 namespace sandtable {
 
+namespace {
+
+// "PATH" or "PATH@FRAME"; a text after the last @ that is no frame count is part of the path.
+std::optional<ScriptedPress> parse_press(const std::string& value) {
+  ScriptedPress press{value, -1};
+  if (const size_t at = value.rfind('@'); at != std::string::npos) {
+    int frame = 0;
+    const char* begin = value.data() + at + 1;
+    const char* end = value.data() + value.size();
+    auto [stop, ec] = std::from_chars(begin, end, frame);
+    if (ec == std::errc() && stop == end && begin != end) {
+      if (frame < 0) return std::nullopt;
+      press = {value.substr(0, at), frame};
+    }
+  }
+  if (press.path.empty()) return std::nullopt;
+  return press;
+}
+
+}  // namespace
+
 std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>& args, std::string& error) {
   LaunchOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -43,6 +64,29 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       const std::string* value = next_value();
       if (!value) return std::nullopt;
       options.dev_scene = *value;
+    } else if (arg == "--dev-battle") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      options.dev_battle_path = *value;
+    } else if (arg == "--seed") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      uint64_t seed = 0;
+      auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), seed);
+      if (ec != std::errc() || end != value->data() + value->size()) {
+        error = "--seed needs a whole number, not " + *value;
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else if (arg == "--press") {
+      const std::string* value = next_value();
+      if (!value) return std::nullopt;
+      const std::optional<ScriptedPress> press = parse_press(*value);
+      if (!press) {
+        error = "--press needs NODE_PATH[@FRAME], not " + *value;
+        return std::nullopt;
+      }
+      options.presses.push_back(*press);
     } else if (arg == "--rain") {
       options.rain = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -62,7 +106,8 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
          "                 [--new-sandbox | --load NAME]\n"
-         "                 [--dev-scene NAME [--rain]]\n"
+         "                 [--dev-scene NAME [--rain]] [--press NODE_PATH[@FRAME]]...\n"
+         "                 [--dev-battle FILE.json [--seed N]]\n"
          "  --headless         run with no window and no sound\n"
          "  --frames N         stop after N frames of 1/60 s\n"
          "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n"
@@ -70,7 +115,12 @@ const char* launch_usage() {
          "  --new-sandbox      start a new sandbox game on the world map (for developers)\n"
          "  --load NAME        load the sandbox save NAME and start on the world map (for developers)\n"
          "  --dev-scene NAME   open a developer scene instead of the game (forest: battlefield objects)\n"
-         "  --rain             a developer scene's battle weather is rain\n";
+         "  --rain             a developer scene's battle weather is rain\n"
+         "  --dev-battle FILE  fight the battle of a developer battle record (JSON) (for developers)\n"
+         "  --seed N           the seed of the random draws of a developer battle\n"
+         "  --press PATH[@N]   tap the control or 2D node at PATH under the root at frame N\n"
+         "                     (default: 30 frames after the previous press); exits 2 when\n"
+         "                     it is missing or hidden (for developers)\n";
 }
 
 }  // namespace sandtable

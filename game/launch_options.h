@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "game/dev/press_script.h"
 
 namespace sandtable {
 
@@ -20,6 +23,11 @@ struct LaunchOptions {
   // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
   std::string dev_scene;
   bool rain = false;
+  // A recorded battle to fight in the window (--dev-battle FILE.json), and its seed (--seed N).
+  std::string dev_battle_path;
+  std::optional<uint64_t> seed;
+  // Scripted taps (--press NODE_PATH[@FRAME], repeatable), in order.
+  std::vector<ScriptedPress> presses;
 };
 
 // Null, with the reason in `error`, when the arguments make no sense.

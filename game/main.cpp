@@ -1,7 +1,10 @@
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_map.h"
 #include "engine/platform/windowed_loop.h"
@@ -12,11 +15,14 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/ui_showcase.h"
+#include "game/dev/dev_battle_scene.h"
 #include "game/dev/dev_scenes.h"
+#include "game/dev/press_script.h"
 #include "game/launch_options.h"
 #include "game/start/first_menu.h"
 #include "game/state/start_up_preparation.h"
 #include "game/world/operation_controller.h"
+#include "tools/json/variant_json.h"
 
 namespace {
 
@@ -35,6 +41,23 @@ void configure_engine() {
   actions.add_action("esc");
   actions.action_add_trigger("esc", engine::Key::ESCAPE);
   sandtable::OperationController::register_actions();
+}
+
+// The developer battle record of --dev-battle as the scene that fights it; null, with the
+// reason printed, for a file that is no battle record.
+std::unique_ptr<engine::Node> make_dev_battle(const std::string& path) {
+  std::string error;
+  const std::optional<engine::Variant> json = variant_json::parse_file(path, &error);
+  if (!json || !json->is_dictionary()) {
+    std::fprintf(stderr, "sandtable: %s: %s\n", path.c_str(), json ? "not a JSON object" : error.c_str());
+    return nullptr;
+  }
+  std::optional<sandtable::DevBattleRecord> record = sandtable::DevBattleRecord::parse(json->as_dictionary(), error);
+  if (!record) {
+    std::fprintf(stderr, "sandtable: %s: %s\n", path.c_str(), error.c_str());
+    return nullptr;
+  }
+  return std::make_unique<sandtable::DevBattleScene>(std::move(*record));
 }
 
 }  // namespace
@@ -61,7 +84,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!options->dev_scene.empty()) {
-    auto scene = sandtable::DevScenes::make(options->dev_scene, {.rain = options->rain});
+    const auto print_json = [](const engine::Dictionary& record) {
+      std::printf("%s\n", variant_json::to_json(engine::Variant(record)).dump(2).c_str());
+      std::fflush(stdout);
+    };
+    auto scene = sandtable::DevScenes::make(options->dev_scene, {.rain = options->rain, .print_record = print_json});
     if (!scene) {
       std::fprintf(stderr, "unknown developer scene: %s\nknown scenes:", options->dev_scene.c_str());
       for (const std::string& name : sandtable::DevScenes::names()) std::fprintf(stderr, " %s", name.c_str());
@@ -70,18 +97,35 @@ int main(int argc, char** argv) {
     }
     tree.get_root()->add_child(std::move(scene));
   }
+  if (options->seed) engine::global_random().set_seed(*options->seed);
+  if (!options->dev_battle_path.empty()) {
+    auto battle = make_dev_battle(options->dev_battle_path);
+    if (!battle) return 2;
+    tree.get_root()->add_child(std::move(battle));
+  }
+  sandtable::PressScript* press_script = nullptr;
+  if (!options->presses.empty()) {
+    auto script = std::make_unique<sandtable::PressScript>(options->presses);
+    press_script = script.get();
+    tree.get_root()->add_child(std::move(script));
+  }
+  // A scripted press that found no target fails the run, whatever was drawn.
+  auto exit_code = [press_script](int code) {
+    return press_script && press_script->has_failed() ? sandtable::PressScript::FAILED_EXIT_CODE : code;
+  };
   const bool developer_start = options->ui_showcase || options->new_sandbox || !options->load_save_name.empty() ||
-                               !options->dev_scene.empty();
+                               !options->dev_scene.empty() || !options->dev_battle_path.empty();
   if (!developer_start) tree.change_scene(sandtable::FirstMenu::SCENE_PATH);
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
     engine::run_headless(tree, options->frames < 0 ? kScreenshotDefaultFrames : options->frames);
-    return engine::save_screenshot(tree, options->screenshot_path) ? 0 : 1;
+    if (press_script && press_script->has_failed()) return exit_code(0);
+    return exit_code(engine::save_screenshot(tree, options->screenshot_path) ? 0 : 1);
   }
   if (options->headless) {
     engine::Engine::set_headless(true);
     engine::run_headless(tree, options->frames < 0 ? kHeadlessDefaultFrames : options->frames);
-    return 0;
+    return exit_code(0);
   }
-  return engine::run_windowed(tree, {.title = "sandtable"}, options->frames) ? 0 : 1;
+  return exit_code(engine::run_windowed(tree, {.title = "sandtable"}, options->frames) ? 0 : 1);
 }

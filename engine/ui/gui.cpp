@@ -103,13 +103,16 @@ Gui::~Gui() {
 }
 
 void Gui::control_entered(Control& control) {
-  controls_.push_back(&control);
+  // A control that left and came back before the list was swept is still in it.
+  if (exited_controls_.erase(&control) == 0) controls_.push_back(&control);
   hit_list_dirty_ = true;
   queue_layout();
 }
 
 void Gui::control_exiting(Control& control) {
-  std::erase(controls_, &control);
+  // Swept from the list at the next layout: erasing each one at once is quadratic when a
+  // screen frees thousands of controls in one frame.
+  exited_controls_.insert(&control);
   hit_list_dirty_ = true;
   if (focus_.get() == &control) set_focus(nullptr);
   if (hovered_.get() == &control) {
@@ -140,6 +143,7 @@ void Gui::queue_layout() {
 void Gui::update_layout() {
   if (!layout_dirty_ || in_layout_) return;
   in_layout_ = true;
+  sweep_exited_controls();
   for (int round = 0; round < kMaxLayoutRounds && layout_dirty_; ++round) {
     layout_dirty_ = false;
     std::vector<Ref<Control>> tops;
@@ -151,6 +155,12 @@ void Gui::update_layout() {
     }
   }
   in_layout_ = false;
+}
+
+void Gui::sweep_exited_controls() {
+  if (exited_controls_.empty()) return;
+  std::erase_if(controls_, [this](Control* control) { return exited_controls_.contains(control); });
+  exited_controls_.clear();
 }
 
 void Gui::layout_subtree(Control& control) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -85,10 +86,13 @@ class Gui {
   void collect_hits(Node& node, int layer, size_t layer_order, int z, size_t& layers_opened);
 
   void layout_subtree(Control& control);
+  void sweep_exited_controls();
 
   SceneTree& tree_;
   int layout_hook_ = 0;
   std::vector<Control*> controls_;
+  // Left the tree but not yet swept from controls_; never dereferenced.
+  std::unordered_set<Control*> exited_controls_;
   bool layout_dirty_ = true;
   bool layout_deferred_ = false;
   bool in_layout_ = false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/dev/forest_dev_scene.h"
+#include "game/dev/menu_dev_scenes.h"
 
 namespace sandtable::DevScenes {
 
@@ -14,6 +15,9 @@ using Maker = std::function<std::unique_ptr<engine::Node>(const Options&)>;
 const std::vector<std::pair<std::string, Maker>>& scenes() {
   static const std::vector<std::pair<std::string, Maker>> list = {
       {"forest", [](const Options& options) { return std::make_unique<ForestDevScene>(options.rain); }},
+      {"show-character", [](const Options&) { return std::make_unique<TestShowCharacter>(); }},
+      {"battle-end", [](const Options&) { return std::make_unique<TestBattleEnd>(); }},
+      {"look-editor", [](const Options& options) { return std::make_unique<TestLookEditor>(options.print_record); }},
   };
   return list;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/variant.h"
 
 namespace engine {
 class Node;
@@ -12,6 +15,8 @@ namespace sandtable::DevScenes {
 
 struct Options {
   bool rain = false;
+  // Where the look editor's finished record goes.
+  std::function<void(const engine::Dictionary&)> print_record = [](const engine::Dictionary&) {};
 };
 
 // The developer scenes by name; null for an unknown name.

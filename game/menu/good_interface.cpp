@@ -167,7 +167,7 @@ EquipmentMoveTag::EquipmentMoveTag() : Control("EquipmentMoveTag") {
 
 void EquipmentMoveTag::init_data(GoodRowBase& row) {
   node = &row;
-  node_type = row.get_name().find("GoodInterface") != std::string::npos
+  node_type = row.get_goods_space_enum() == GoodConstant::GOODS_SPACE_ENUM::MY_GOODS
                   ? GoodConstant::EQUIPMENT_MOVE_TAG_NODE_TYPE_ENUM::GOOD_INTERFACE
                   : GoodConstant::EQUIPMENT_MOVE_TAG_NODE_TYPE_ENUM::GOOD_RIGHT_INTERFACE;
   set_icon(row.json.get("icon_path", "").as_string());

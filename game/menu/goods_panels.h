@@ -31,6 +31,8 @@ class GoodsPanelBase : public engine::Control {
   // Removes count items of the row's stack; a stack holding no more than that goes whole.
   void sell(GoodRowBase& row, int64_t count);
   void reduce(GoodRowBase& row, int64_t count = 1);
+  // Adds to the first equal stack, or appends a new one with its own copy of the record.
+  engine::Dictionary add_record(const engine::Dictionary& record, int64_t count);
   void show_sell_area();
   void hide_sell_area();
   void open_forbid_effect();
@@ -51,8 +53,6 @@ class GoodsPanelBase : public engine::Control {
   // Every unlocked row, with its whole count, goes to the other side.
   virtual void transfer_all() = 0;
   virtual void on_drop() = 0;
-  // Adds to the first equal stack, or appends a new one with its own copy of the record.
-  engine::Dictionary add_record(const engine::Dictionary& record, int64_t count);
   GoodRowBase* find_row(const engine::Dictionary& record) const;
   void remove_stack(const engine::Dictionary& stack);
 

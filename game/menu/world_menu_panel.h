@@ -12,13 +12,20 @@ namespace sandtable {
 
 class Button;
 
+// A screen the world opens from a castle; switching pages or leaving closes it.
+class CastleScreen {
+ public:
+  virtual ~CastleScreen() = default;
+  virtual void hide_menu() = 0;
+};
+
 // A titled screen over the world map that keeps working while the world is paused; the
 // world's menus are built on it.
-class WorldMenuPanel : public engine::Panel {
+class WorldMenuPanel : public engine::Panel, public CastleScreen {
  public:
   WorldMenuPanel(std::string name, std::string title, engine::Vector2 size);
 
-  virtual void hide_menu() { set_visible(false); }
+  void hide_menu() override { set_visible(false); }
 
   engine::Label& get_title_label() const { return *title_node; }
   // The text lines under the title.

@@ -34,7 +34,7 @@ class OperationController;
 class TeamMeetDialogMenu;
 class TeamMenu;
 class WorldMapBackground;
-class WorldMenuPanel;
+class CastleScreen;
 class WSTeamUnit;
 class WSTeamUnitArmy;
 class WSTeamUnitPlayer;
@@ -117,7 +117,7 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   MainWorld* main_scene_node = nullptr;
   bool is_background = true;
   bool esc_menu_is_show = false;
-  WorldMenuPanel* selected_castle_interface = nullptr;
+  CastleScreen* selected_castle_interface = nullptr;
   int selected_menu_type = -1;
   WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value day_and_night_type = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY;
 
@@ -155,7 +155,7 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void set_processing(bool enabled);
   // Closing the escape menu over these leaves the world paused.
   bool world_paused_by_dialog() const;
-  void open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type, WorldMenuPanel& screen,
+  void open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type, CastleScreen& screen,
                           const std::function<void()>& open);
   void open_shop(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type, const char* shop_name);
   void add_click_marker(engine::Vector2 position);

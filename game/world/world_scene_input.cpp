@@ -116,6 +116,16 @@ void WorldScene::_on_MyGoodsButton_pressed() {
                                            UnitUtils::list_hero_json(player_data.team_data));
   goods_exchange_interface_node->set_menu_type(MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::MY_GOODS);
   goods_exchange_interface_node->set_visible(true);
+  // A meeting under the open screen could start a battle whose trophies a later confirm
+  // would overwrite with the stale copy.
+  if (get_tree()->is_paused()) return;
+  stop();
+  goods_exchange_interface_node->visibility_changed.connect(
+      *this,
+      [this] {
+        if (!goods_exchange_interface_node->is_visible()) run();
+      },
+      engine::ConnectFlags::ONE_SHOT);
 }
 
 void WorldScene::_on_EscMenu_back_main_menu_button_pressed() {
@@ -154,7 +164,7 @@ void WorldScene::clear_selected_castle_interface() {
   selected_menu_type = -1;
 }
 
-void WorldScene::open_castle_screen(LocationMenuType type, WorldMenuPanel& screen, const std::function<void()>& open) {
+void WorldScene::open_castle_screen(LocationMenuType type, CastleScreen& screen, const std::function<void()>& open) {
   if (selected_castle_interface && selected_menu_type == type) return;
   if (selected_castle_interface) selected_castle_interface->hide_menu();
   selected_menu_type = type;

@@ -26,7 +26,7 @@ std::vector<T*> find_all(engine::Node& root) {
 
 TEST_F(BattleObjectTest, TheForestSceneShowsShieldsStuckArrowsSeeThroughTreesAndForestSlowdown) {
   EXPECT_EQ(DevScenes::make("no_such_scene", {}), nullptr);
-  EXPECT_EQ(DevScenes::names(), std::vector<std::string>{"forest"});
+  EXPECT_EQ(DevScenes::names().front(), "forest");
   auto* scene = tree_->get_root()->add_child(DevScenes::make("forest", {.rain = true}));
   ASSERT_NE(dynamic_cast<ForestDevScene*>(scene), nullptr);
   step();

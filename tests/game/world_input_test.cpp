@@ -153,16 +153,16 @@ TEST_F(WorldInputTest, CastleEntriesOpenTheirScreensOnceAndShopsShowTheCastlesSt
   GoodsExchangeInterface& shop = *world_->get_goods_exchange_interface();
   menu.show_menu();
   menu.go_to_weapon_shop_sign.emit();
-  shop.my_goods_list.append(engine::Dictionary{{"count", 1}});
+  shop.save_my_goods_json_list.append(engine::Dictionary{{"count", 1}});
   menu.go_to_weapon_shop_sign.emit();
   EXPECT_EQ(shop.shop_name, "weapon_shop");
-  EXPECT_EQ(shop.my_goods_list.size(), player().my_goods_list.size() + 1) << "the same entry changes nothing";
+  EXPECT_EQ(shop.save_my_goods_json_list.size(), player().my_goods_list.size() + 1) << "the same entry changes nothing";
 
   menu.go_to_horse_shop_sign.emit();
   const engine::Dictionary horse_shop =
       player().castle_data.get("castle_0001").as_dictionary().get("horse_shop").as_dictionary();
   EXPECT_EQ(shop.shop_name, "horse_shop");
-  EXPECT_EQ(shop.other_goods_list.size(), horse_shop.get("goods_list").as_array().size());
+  EXPECT_EQ(shop.save_other_goods_json_list.size(), horse_shop.get("goods_list").as_array().size());
   EXPECT_EQ(world_->selected_castle_interface, &shop);
   EXPECT_EQ(world_->selected_menu_type, WSConstant::LOCATION_MENU_TYPE_ENUM::GO_TO_HORSE_SHOP);
 
@@ -175,6 +175,20 @@ TEST_F(WorldInputTest, CastleEntriesOpenTheirScreensOnceAndShopsShowTheCastlesSt
   EXPECT_FALSE(world_->get_location_detail_interface()->is_visible());
   EXPECT_EQ(world_->selected_castle_interface, nullptr);
   EXPECT_FALSE(tree_->is_paused());
+}
+
+TEST_F(WorldInputTest, MyGoodsStopsARunningWorldUntilItCloses) {
+  for (const bool paused_before : {false, true}) {
+    enter_main_world(false);
+    if (paused_before) world_->stop();
+    GoodsExchangeInterface& goods = *world_->get_goods_exchange_interface();
+    world_->_on_MyGoodsButton_pressed();
+    EXPECT_TRUE(goods.is_visible());
+    EXPECT_TRUE(tree_->is_paused()) << paused_before;
+    goods._on_CloseButton_pressed();
+    EXPECT_FALSE(goods.is_visible());
+    EXPECT_EQ(tree_->is_paused(), paused_before) << "only a pause of its own is undone";
+  }
 }
 
 TEST_F(WorldInputTest, TheMeetingDialogsChoicesEndAsTheWorldExpects) {

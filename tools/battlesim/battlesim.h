@@ -47,5 +47,7 @@ class Session {
 const char* status_name(int64_t status);
 int run_walk(const WalkOptions& options);
 int run_crew(uint64_t seed);
+// The arguments after "battle".
+int run_battle(int argc, char** argv);
 
 }  // namespace battlesim

@@ -13,7 +13,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: battlesim walk [--seed S] [--units UID,...] [--to X,Y] [--rain] [--night] [--no-nav] "
                "[--screenshot FILE]\n"
-               "       battlesim crew [--seed S]\n");
+               "       battlesim crew [--seed S]\n"
+               "       battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic]\n");
   return 2;
 }
 
@@ -39,6 +40,7 @@ std::vector<std::string> split(const std::string& text) {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string mode = argv[1];
+  if (mode == "battle") return battlesim::run_battle(argc - 2, argv + 2);
   battlesim::WalkOptions options;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];

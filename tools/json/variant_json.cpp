@@ -1,6 +1,8 @@
 #include "tools/json/variant_json.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/codec.h"
 
@@ -92,6 +94,17 @@ std::optional<engine::Variant> parse(std::string_view text, std::string* error) 
   std::optional<engine::Variant> value = json.is_discarded() ? std::nullopt : from_json(json);
   if (!value && error) *error = json.is_discarded() ? "not valid JSON" : "nesting deeper than a stored value may be";
   return value;
+}
+
+std::optional<engine::Variant> parse_file(const std::string& path, std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    if (error) *error = "cannot read " + path;
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return parse(text.str(), error);
 }
 
 }  // namespace variant_json

@@ -27,5 +27,7 @@ std::optional<engine::Variant> from_json(const Json& json);
 std::string dump(const engine::Variant& value);
 // Nothing, with the reason in `error`, for text that is no JSON or nests too deep.
 std::optional<engine::Variant> parse(std::string_view text, std::string* error = nullptr);
+// The same for a whole file; nothing, with the reason, for a file that cannot be read.
+std::optional<engine::Variant> parse_file(const std::string& path, std::string* error = nullptr);
 
 }  // namespace variant_json

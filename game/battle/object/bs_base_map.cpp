@@ -4,6 +4,7 @@
 #include "engine/physics/area_2d.h"
 #include "game/battle/object/frame_animation_rect.h"
 #include "game/battle/scene/time_speed_control.h"
+#include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/terrain_constants.h"
 #include "game/state/common_utils.h"
@@ -27,7 +28,7 @@ void BSBaseMap::_ready() {
   environment_audio_player_node = get_node_as<engine::AudioStreamPlayer>("EnvironmentAudioPlayer");
   for (FrameAnimationRect* rect : {splash_effect_node, rain_effect_node}) rect->set_size(map_size / 2.0);
   connect_forest_areas();
-  if (CommonUtils::get_is_rain()) show_rain();
+  if (CommonUtils::get_is_rain() && BattleCosmetics::enabled()) show_rain();
   TimeSpeedControl::instance().time_scale_update_sign.connect(this, &BSBaseMap::time_scale_update);
 }
 

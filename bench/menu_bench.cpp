@@ -1,0 +1,145 @@
+// The goods screen at a large inventory: 200 stacks a side and 5 heroes. Loading the screen,
+// taking everything across and confirming, and one frame of the screen drawn in software.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "engine/render/canvas_layer.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/display.h"
+#include "engine/render/render_backend.h"
+#include "engine/scene/engine_settings.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/base_button.h"
+#include "engine/ui/gui.h"
+#include "game/equipment/equipment_list_armour.h"
+#include "game/equipment/equipment_list_main_weapon.h"
+#include "game/equipment/weapon_constant.h"
+#include "game/menu/goods_exchange_interface.h"
+#include "game/menu/goods_panels.h"
+#include "game/state/global_player_data.h"
+#include "game/unit/hero_utils.h"
+#include "game/unit/init_hero_constants.h"
+#include "game/world/new_sandbox_game.h"
+#include "goal_report.h"
+
+using namespace sandtable;
+
+namespace {
+
+constexpr int kStacks = 200;
+constexpr int kHeroes = 5;
+
+// Distinct stacks: every catalogue item of a few kinds at every quality.
+engine::Array stacks(int count, int offset) {
+  engine::Array uids;
+  for (const engine::Dictionary* list :
+       {&EquipmentListMainWeapon::OH_SWORD_LIST(), &EquipmentListMainWeapon::OH_AXE_LIST(),
+        &EquipmentListMainWeapon::TH_BOW_LIST(), &EquipmentListMainWeapon::OH_LANCE_LIST(),
+        &EquipmentListArmour::ARMOUR_LIST()}) {
+    for (const engine::Variant& uid : list->keys()) uids.append(uid);
+  }
+  engine::Array result;
+  for (int i = offset; result.size() < count; ++i) {
+    const engine::Variant uid = uids[i % uids.size()];
+    const int64_t quality = (i / uids.size()) % WeaponConstant::QUALITY_COUNT;
+    result.append(engine::Dictionary{{"weapon_dic", engine::Dictionary{{"uid", uid}, {"quality", quality}}},
+                                     {"count", 1 + i % 3}});
+  }
+  return result;
+}
+
+struct Screen {
+  engine::SceneTree tree;
+  GoodsExchangeInterface* screen = nullptr;
+  engine::Array mine = stacks(kStacks, 0);
+  engine::Array theirs = stacks(kStacks, kStacks);
+  engine::Array heroes;
+
+  Screen() {
+    engine::Engine::set_headless(true);
+    engine::Display::set_design_size({640, 360});
+    prepare_new_sandbox_game();
+    for (int i = 0; i < kHeroes; ++i) {
+      engine::Dictionary hero = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
+      hero["hero_uid"] = "bench_hero_" + std::to_string(i);
+      hero["hero_name"] = "英雄" + std::to_string(i);
+      HeroUtils::add_hero_data(hero);
+      heroes.append(engine::Dictionary{{"hero_uid", hero.get("hero_uid")}});
+    }
+    auto* layer = tree.get_root()->create_child<engine::CanvasLayer>();
+    screen = layer->create_child<GoodsExchangeInterface>();
+    tree.advance_frame(1.0 / 60.0);
+    screen->set_menu_type(MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::EXCHANGE_GOODS);
+  }
+
+  void load() {
+    screen->init_data(mine, theirs, heroes);
+    // The rows of the last load leave at the end of the frame.
+    tree.advance_frame(1.0 / 60.0);
+  }
+};
+
+Screen& shared_screen() {
+  static Screen screen;
+  return screen;
+}
+
+void BM_Load200StacksASide5Heroes(benchmark::State& state) {
+  Screen& screen = shared_screen();
+  for (auto _ : state) {
+    screen.screen->init_data(screen.mine, screen.theirs, screen.heroes);
+    state.PauseTiming();
+    screen.tree.advance_frame(1.0 / 60.0);
+    state.ResumeTiming();
+  }
+  state.counters["goal_ms"] = 5.0;
+}
+
+void BM_TakeAllAndConfirm(benchmark::State& state) {
+  Screen& screen = shared_screen();
+  // Confirming pays; the player can always pay here.
+  GlobalPlayerData::instance().player_data["money"] = int64_t{1} << 40;
+  for (auto _ : state) {
+    state.PauseTiming();
+    screen.load();
+    auto* take_all = screen.screen->get_other_goods()->get_node_as<engine::BaseButton>("TransferAllButton");
+    state.ResumeTiming();
+    take_all->pressed.emit();
+    screen.screen->_on_ConfirmButton_pressed();
+  }
+  state.counters["goal_ms"] = 20.0;
+}
+
+void BM_OneDrawnFrame(benchmark::State& state) {
+  Screen& screen = shared_screen();
+  screen.load();
+  screen.screen->set_visible(true);
+  engine::Gui::of(screen.tree).update_layout();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::string error;
+  std::unique_ptr<engine::RenderBackend> backend = engine::RenderBackend::for_surface(surface, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    SDL_FreeSurface(surface);
+    return;
+  }
+  engine::CanvasRenderer renderer;
+  for (auto _ : state) {
+    screen.tree.advance_frame(1.0 / 60.0);
+    renderer.render(screen.tree, *backend);
+    backend->present();
+  }
+  state.counters["goal_ms"] = 16.0;
+  backend.reset();
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  register_timed("Load200StacksASide5Heroes", BM_Load200StacksASide5Heroes);
+  register_timed("TakeAllAndConfirm", BM_TakeAllAndConfirm);
+  register_timed("OneDrawnFrame", BM_OneDrawnFrame);
+  return run_against_goals(argc, argv);
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The battle runner against its fixtures. Usage: check.sh BATTLESIM (golden | update | refusals | determinism)
+#   golden       every *.json here, seed 1, prints what its *.log holds (exit 0 at an end)
+#   update       rewrites the *.log files from the runner
+#   refusals     every bad/*.json exits 2 naming its fault (bad/*.reason), and --max-steps exits 1
+#   determinism  one seed twice, and without cosmetics, prints the same
+set -uo pipefail
+battlesim=$1
+mode=$2
+here=$(cd "$(dirname "$0")" && pwd)
+status=0
+
+run() { "$battlesim" battle --record "$1" --seed "${2:-1}" "${@:3}"; }
+
+case "$mode" in
+  golden | update)
+    for record in "$here"/*.json; do
+      log=${record%.json}.log
+      if [[ $mode == update ]]; then
+        run "$record" > "$log"
+        echo "wrote $log (exit $?)"
+        continue
+      fi
+      if ! diff -u "$log" <(run "$record"); then
+        echo "FAIL: $(basename "$record") differs from its log" >&2
+        status=1
+      fi
+    done
+    ;;
+  refusals)
+    for record in "$here"/bad/*.json; do
+      reason=$(cat "${record%.json}.reason")
+      stderr=$(run "$record" 2>&1 >/dev/null)
+      code=$?
+      if [[ $code -ne 2 || $stderr != *"$reason"* ]]; then
+        echo "FAIL: $(basename "$record") exited $code with: $stderr (wanted 2 and: $reason)" >&2
+        status=1
+      fi
+    done
+    run "$here/melee.json" 1 --max-steps 5 > /dev/null
+    code=$?
+    [[ $code -eq 1 ]] || { echo "FAIL: past --max-steps the runner exited $code, not 1" >&2; status=1; }
+    ;;
+  determinism)
+    record="$here/melee.json"
+    first=$(run "$record" 7 --max-steps 3000)
+    second=$(run "$record" 7 --max-steps 3000)
+    plain=$(run "$record" 7 --max-steps 3000 --no-cosmetic)
+    [[ "$first" == "$second" ]] || { echo "FAIL: one seed gave two outputs" >&2; status=1; }
+    [[ "$first" == "$plain" ]] || { echo "FAIL: --no-cosmetic changed the outcome" >&2; status=1; }
+    ;;
+  *)
+    echo "usage: check.sh BATTLESIM (golden | update | refusals | determinism)" >&2
+    exit 2
+    ;;
+esac
+exit $status
