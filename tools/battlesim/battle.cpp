@@ -164,12 +164,7 @@ Outcome fight(Session& session, BattleScene& scene, const sandtable::DevBattleRe
     outcome.casualties.push_back(
         {team_id, {kinds_of(found->second.death_values_list), kinds_of(found->second.injured_values_list)}});
   }
-  // The end page's button, then every trophy taken.
-  scene.get_battle_end_menu()->press_button();
-  if (scene.get_trophy_exchange_interface()->is_visible()) {
-    outcome.trophies = scene.get_trophy_exchange_interface()->other_goods_list.duplicate(true);
-    scene.get_trophy_exchange_interface()->confirm();
-  }
+  outcome.trophies = finish_end_page(scene);
   return outcome;
 }
 

@@ -8,6 +8,10 @@
 #include "engine/scene/scene_tree.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 
+namespace sandtable {
+class BattleScene;
+}
+
 namespace battlesim {
 
 inline constexpr double kStepSeconds = 1.0 / 60.0;
@@ -49,5 +53,10 @@ int run_walk(const WalkOptions& options);
 int run_crew(uint64_t seed);
 // The arguments after "battle".
 int run_battle(int argc, char** argv);
+// The arguments after "campaign".
+int run_campaign(int argc, char** argv);
+// Presses the shown end page's button and, on the trophy page, takes every trophy; the
+// trophies taken.
+engine::Array finish_end_page(sandtable::BattleScene& scene);
 
 }  // namespace battlesim

@@ -14,7 +14,9 @@ int usage() {
                "usage: battlesim walk [--seed S] [--units UID,...] [--to X,Y] [--rain] [--night] [--no-nav] "
                "[--screenshot FILE]\n"
                "       battlesim crew [--seed S]\n"
-               "       battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic]\n");
+               "       battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic]\n"
+               "       battlesim campaign --level N [--seed S] [--soldiers UID:COUNT,...] [--heroes UID,...]\n"
+               "                          [--battles K] [--max-steps N]\n");
   return 2;
 }
 
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string mode = argv[1];
   if (mode == "battle") return battlesim::run_battle(argc - 2, argv + 2);
+  if (mode == "campaign") return battlesim::run_campaign(argc - 2, argv + 2);
   battlesim::WalkOptions options;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
