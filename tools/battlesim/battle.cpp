@@ -8,8 +8,6 @@
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
-#include "game/menu/goods_panels.h"
-#include "game/ui/hexagon_buttons.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_player_data.h"
 #include "game/unit/hero_utils.h"
@@ -167,17 +165,7 @@ Outcome fight(Session& session, BattleScene& scene, const sandtable::DevBattleRe
         {team_id, {kinds_of(found->second.death_values_list), kinds_of(found->second.injured_values_list)}});
   }
   // The end page's button, then every trophy taken.
-  if (outcome.result == sandtable::BattleConstants::BATTLE_RESULT_ENUM::WIN) {
-    scene.get_battle_end_menu()->_on_NextStepButton_pressed();
-  } else {
-    scene.get_battle_end_menu()->_on_NextLevelButton_pressed();
-  }
-  sandtable::TrophyExchangeInterface& trophies = *scene.get_trophy_exchange_interface();
-  if (trophies.is_visible()) {
-    outcome.trophies = trophies.origin_other_goods_json_list.duplicate(true);
-    trophies.get_other_goods()->get_node_as<sandtable::HexagonButton02>("TransferAllButton")->pressed.emit();
-    trophies._on_ConfirmButton_pressed();
-  }
+  outcome.trophies = finish_end_page(scene);
   return outcome;
 }
 

@@ -10,6 +10,10 @@
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "tools/battlesim/skirmish_field.h"
 
+namespace sandtable {
+class BattleScene;
+}
+
 namespace battlesim {
 
 inline constexpr double kStepSeconds = 1.0 / 60.0;
@@ -76,5 +80,10 @@ int run_duel(const DuelOptions& options);
 int run_skirmish(const SkirmishOptions& options);
 // The arguments after "battle".
 int run_battle(int argc, char** argv);
+// The arguments after "campaign".
+int run_campaign(int argc, char** argv);
+// Presses the shown end page's button and, on the trophy page, takes every trophy; the
+// trophies taken.
+engine::Array finish_end_page(sandtable::BattleScene& scene);
 
 }  // namespace battlesim

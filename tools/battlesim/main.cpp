@@ -16,7 +16,9 @@ int usage() {
                "       battlesim crew [--seed S]\n"
                "       battlesim duel UID UID [--seed S] [--distance D] [--rain] [--night] [--no-cosmetic]\n"
                "       battlesim skirmish --per-side N [--mix UID,...] [--seed S] [--quiet] [--no-cosmetic]\n"
-               "       battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic]\n");
+               "       battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic]\n"
+               "       battlesim campaign --level N [--seed S] [--soldiers UID:COUNT,...] [--heroes UID,...]\n"
+               "                          [--battles K] [--max-steps N]\n");
   return 2;
 }
 
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string mode = argv[1];
   if (mode == "battle") return battlesim::run_battle(argc - 2, argv + 2);
+  if (mode == "campaign") return battlesim::run_campaign(argc - 2, argv + 2);
   Arguments a;
   std::vector<std::string> uids;
   for (int i = 2; i < argc; ++i) {
