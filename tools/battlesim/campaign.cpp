@@ -20,6 +20,7 @@
 #include "game/state/start_up_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/soldier_units.h"
+#include "game/unit/soldier_value_constants.h"
 #include "game/unit/unit_attribute_values.h"
 #include "game/world/ws_team_unit_utils.h"
 #include "tools/battlesim/battlesim.h"
@@ -130,9 +131,13 @@ std::optional<Array> own_army(const CampaignOptions& options, int64_t budget, in
   sandtable::SoldierKindTable table;
   cost = 0;
   for (const KindCount& kind : options.soldiers) {
-    const std::optional<int64_t> price = sandtable::CMSoldierPurchase::get_soldier_price(kind.soldier_uid);
+    // Only the kinds the set-up screen offers.
+    const std::optional<int64_t> price =
+        sandtable::SoldierValueConstants::CM_SOLDIER_UID_DIC().has(String(kind.soldier_uid))
+            ? sandtable::CMSoldierPurchase::get_soldier_price(kind.soldier_uid)
+            : std::nullopt;
     if (!price) {
-      error = "unknown soldier kind " + kind.soldier_uid;
+      error = "unknown campaign soldier kind " + kind.soldier_uid;
       return std::nullopt;
     }
     cost += *price * kind.count;
