@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # battlesim campaign against its fixtures, each run on an empty data folder.
 # Usage: check.sh BATTLESIM (golden | update | refusals | determinism)
-#   golden       every *.args here prints what its *.log holds (exit 0)
+#   golden       every *.args here prints what its *.log holds (exit 0); a fixture with a *.cm_data
+#                beside it starts from that campaign file (`inspect save FILE` shows it)
 #   update       rewrites the *.log files from the runner
 #   refusals     every line of refusals.txt exits with its code and names its fault on stderr
 #   determinism  one seed twice prints the same
@@ -19,17 +20,28 @@ run() {
   SANDTABLE_DATA_DIR=$data_dir "$battlesim" campaign "$@"
 }
 
+# Runs a fixture's arguments, on its campaign file when it has one.
+run_fixture() {
+  local args campaign_file=${1%.args}.cm_data
+  read -ra args < "$1"
+  rm -rf "${data_dir:?}"/*
+  if [[ -f $campaign_file ]]; then
+    mkdir -p "$data_dir/save"
+    cp "$campaign_file" "$data_dir/save/cm_data"
+  fi
+  SANDTABLE_DATA_DIR=$data_dir "$battlesim" campaign "${args[@]}"
+}
+
 case "$mode" in
   golden | update)
     for fixture in "$here"/*.args; do
-      read -ra args < "$fixture"
       log=${fixture%.args}.log
       if [[ $mode == update ]]; then
-        run "${args[@]}" > "$log" 2>/dev/null
+        run_fixture "$fixture" > "$log" 2>/dev/null
         echo "wrote $log (exit $?)"
         continue
       fi
-      if ! diff -u "$log" <(run "${args[@]}" 2>/dev/null); then
+      if ! diff -u "$log" <(run_fixture "$fixture" 2>/dev/null); then
         echo "FAIL: $(basename "$fixture") differs from its log" >&2
         status=1
       fi
@@ -50,9 +62,8 @@ case "$mode" in
     done < "$here/refusals.txt"
     ;;
   determinism)
-    read -ra args < "$here/foot_level_1.args"
-    first=$(run "${args[@]}" 2>/dev/null)
-    second=$(run "${args[@]}" 2>/dev/null)
+    first=$(run_fixture "$here/foot_level_1.args" 2>/dev/null)
+    second=$(run_fixture "$here/foot_level_1.args" 2>/dev/null)
     [[ -n $first && "$first" == "$second" ]] || { echo "FAIL: one seed gave two outputs" >&2; status=1; }
     ;;
   *)
