@@ -9,6 +9,7 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
+#include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/scene/interface/hero_avatar_organize.h"
 #include "game/battle/scene/interface/organize_item.h"
 #include "game/battle/scene/interface/two_option_switch.h"

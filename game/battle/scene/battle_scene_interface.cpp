@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/canvas_layer.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/state/common_utils.h"
 #include "game/state/game_config.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr bool kMobile = GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE;
 constexpr engine::Vector2 kEscMenuButtonAt{4.0, 24.0};
 constexpr engine::Vector2 kOIButtonAt{46.0, 24.0};
+constexpr engine::Vector2 kTimeSlowButtonAt{88.0, 24.0};
 
 bool is_alive(const engine::Ref<BSTeamUnit>& unit) { return CommonUtils::node_is_alive(unit); }
 
@@ -39,8 +41,11 @@ void BattleScene::_build_interface_buttons() {
   HexagonButton02* instructions = add_corner_button(*canvas_layer_node, "OIButton", "说明", kOIButtonAt);
   menu->pressed.connect(this, &BattleScene::_on_EscMenuButton_pressed);
   instructions->pressed.connect(this, &BattleScene::_on_OIButton_pressed);
+  HexagonButton02* time_slow = add_corner_button(*canvas_layer_node, "Button", "慢放", kTimeSlowButtonAt);
+  time_slow->pressed.connect(this, &BattleScene::_on_Button_pressed);
   esc_menu_button_node = menu;
   oi_button_node = instructions;
+  time_slow_button_node = time_slow;
 }
 
 void BattleScene::_connect_interface() {

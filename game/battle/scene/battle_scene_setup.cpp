@@ -6,10 +6,12 @@
 #include "game/battle/object/bs_base_map.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/formation_placement.h"
+#include "game/battle/scene/input/battle_camera.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/battle/unit/soldier_control_stript.h"
 #include "game/state/common_constants.h"
 #include "game/state/common_utils.h"
+#include "game/state/game_config.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_common_data.h"
@@ -84,6 +86,8 @@ bool BattleScene::init_date_by_battle_id(const engine::String& battle_id) {
   enemy_control_stript_node->charge_overwrite();
   teammate_control_stript_node->charge_overwrite();
   _handle_user_setting_interface();
+  _user_setting_hide_zoom_bar_node();
+  if (GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE) _update_zoom_bar_button_position();
   bs_organize_interface_node->init_data(_get_shortcut_count_list());
   weather_icon_node->refresh_auto();
   return true;
@@ -103,8 +107,9 @@ void BattleScene::_init_map() {
   common.map_size = map_size;
   // The one map has no line-of-sight obstacles.
   common.battle_need_check_block_view = false;
-  camera_min_vector = engine::Vector2() - camera_node->get_offset() + camera_lessen;
-  camera_max_vector = map_size - camera_node->get_offset() - camera_lessen;
+  battle_camera_->camera_min_vector = engine::Vector2() - camera_node->get_offset() + camera_lessen;
+  battle_camera_->camera_max_vector = map_size - camera_node->get_offset() - camera_lessen;
+  background_node->set_rect({{0.0, 0.0}, map_size});
 }
 
 BattleScene::BattleNodeJson BattleScene::_get_battle_node_json(const engine::String& battle_id) const {
