@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -155,6 +156,7 @@ class BattleScene : public engine::Node2D,
   void _on_OIButton_pressed();
   void _on_OIInterface_close_oi_page_sign();
   void _on_SoldierButtonList_pressed_switch_rotate_button_sign(UnitConstant::ATTACK_BIG_TYPE_ENUM::Value attack_type);
+  void _on_SoldierButtonList_pressed_switch_kite_button_sign(UnitConstant::UNIT_KITE_STATUS_ENUM::Value kite_status);
   // Without a live gate on the battlefield these print a debug line and do nothing else.
   void _on_SoldierButtonList_open_or_close_wall_door();
   void _on_SoldierButtonList_attack_wall_door();
@@ -193,7 +195,6 @@ class BattleScene : public engine::Node2D,
   ZoomBar* get_zoom_bar() const { return zoom_bar_node; }
   FormationSetEffect* get_formation_set_effect() const { return formation_set_effect_node; }
   PrepareFormationProgress* get_prepare_formation_progress() const { return prepare_formation_progress_node; }
-  engine::Control* get_background() const { return background_node; }
   engine::Control* get_time_slow_tag() const { return time_slow_tag_node; }
   engine::PhysicsSpace* get_physics_space() const { return physics_space_; }
 
@@ -241,6 +242,7 @@ class BattleScene : public engine::Node2D,
   void _init_light();
   void _handle_user_setting_interface();
   void _update_soldier_button_show_or_hide();
+  void _for_each_living_selected_unit(const std::function<void(BSTeamUnit&)>& act) const;
   void _build_interface_buttons();
   void _connect_interface();
   void _user_setting_hide_zoom_bar_node();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/render/canvas_layer.h"
@@ -52,6 +53,8 @@ void BattleScene::_connect_interface() {
   auto& buttons = *soldier_button_list_node;
   buttons.pressed_switch_rotate_button_sign.connect(
       this, &BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign);
+  buttons.pressed_switch_kite_button_sign.connect(this,
+                                                 &BattleScene::_on_SoldierButtonList_pressed_switch_kite_button_sign);
   buttons.open_or_close_wall_door.connect(this, &BattleScene::_on_SoldierButtonList_open_or_close_wall_door);
   buttons.attack_wall_door.connect(this, &BattleScene::_on_SoldierButtonList_attack_wall_door);
   auto& box = *soldier_type_select_button_list_box_node;
@@ -97,13 +100,27 @@ void BattleScene::_update_soldier_button_show_or_hide() {
   soldier_button_list_node->show_or_hide_button(show_remote, horse_archer, false, false);
 }
 
+void BattleScene::_for_each_living_selected_unit(const std::function<void(BSTeamUnit&)>& act) const {
+  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
+    if (is_alive(unit) && unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) act(*unit);
+  }
+}
+
 void BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign(
     UnitConstant::ATTACK_BIG_TYPE_ENUM::Value attack_type) {
-  const bool forbid = attack_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE;
-  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
-    if (is_alive(unit) && unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) {
-      unit->is_forbidden_remote = forbid;
-    }
+  if (attack_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE) {
+    _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.forbidden_remote(); });
+  } else {
+    _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.allow_remote(); });
+  }
+}
+
+void BattleScene::_on_SoldierButtonList_pressed_switch_kite_button_sign(
+    UnitConstant::UNIT_KITE_STATUS_ENUM::Value kite_status) {
+  if (kite_status == UnitConstant::UNIT_KITE_STATUS_ENUM::FORBID) {
+    _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.forbidden_kite_ai(); });
+  } else {
+    _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.allow_kite_ai(); });
   }
 }
 
