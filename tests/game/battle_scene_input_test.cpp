@@ -5,6 +5,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/display.h"
+#include "engine/ui/control.h"
 #include "game/battle/scene/input/battle_camera.h"
 #include "game/battle/scene/input/prepare_formation_progress.h"
 #include "game/battle/scene/input/zoom_bar.h"
@@ -81,13 +82,16 @@ TEST_F(BattleSceneInputTest, ATapOnTheBattlefieldMovesTheSelectionUntilInputStop
   EXPECT_EQ(click_markers(), 1u);
 }
 
-TEST_F(BattleSceneInputTest, ATapOnAPanelDoesNotReachTheBattlefield) {
-  const engine::Rect2 bar = scene_->get_zoom_bar()->get_global_rect();
-  tap(bar.position + bar.size / 2.0);
+TEST_F(BattleSceneInputTest, ATapOnAButtonDoesNotReachTheBattlefield) {
+  const engine::Rect2 button = scene_->get_node_as<engine::Control>("CanvasLayer/EscMenuButton")->get_global_rect();
+  tap(button.position + button.size / 2.0);
+  EXPECT_TRUE(scene_->get_esc_menu()->is_visible());
   EXPECT_EQ(click_markers(), 0u);
+  EXPECT_EQ(walking("me"), 0u);
 }
 
 TEST_F(BattleSceneInputTest, TheZoomBarSetsTheZoomFromItsEnds) {
+  if (GameConfig::PLATFORM == Platform::PC) GTEST_SKIP() << "the zoom bar is the touch scheme's";
   ZoomBar& bar = *scene_->get_zoom_bar();
   const engine::Rect2 rect = bar.get_global_rect();
   const double x = rect.position.x + rect.size.x / 2.0;
