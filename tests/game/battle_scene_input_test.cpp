@@ -7,6 +7,7 @@
 #include "engine/render/display.h"
 #include "engine/ui/control.h"
 #include "game/battle/scene/input/battle_camera.h"
+#include "game/battle/scene/input/formation_set_effect.h"
 #include "game/battle/scene/input/prepare_formation_progress.h"
 #include "game/battle/scene/input/zoom_bar.h"
 #include "game/ui/mouse_click.h"
@@ -150,10 +151,15 @@ TEST_F(BattleSceneInputTest, TheHoldRingKeepsRealTimeInSlowMotion) {
   EXPECT_DOUBLE_EQ(scene_->get_battle_camera().camera_zomm_update_speed, 15.0);
 }
 
-TEST_F(BattleSceneInputTest, ClosingReturnsTheZoomToItsStart) {
+TEST_F(BattleSceneInputTest, ClosingEndsTheBoxAndTheArrowAndReturnsTheZoomToItsStart) {
   scene_->get_battle_camera().camera_scale = 0.7;
   step(30);
+  scene_->_box_unit_switch_begin();
+  scene_->get_formation_set_effect()->show_effect();
   scene_->close();
+  EXPECT_FALSE(scene_->is_box_unit_switch());
+  EXPECT_TRUE(scene_->players_control->empty());
+  EXPECT_FALSE(scene_->get_formation_set_effect()->is_visible());
   EXPECT_DOUBLE_EQ(scene_->get_battle_camera().camera_scale, 1.3);
   EXPECT_DOUBLE_EQ(scene_->get_camera()->get_zoom().x, 1.3);
 }

@@ -143,6 +143,8 @@ void BattleScene::close() {
   // Its time switch reports key 0: a battle closed in slow motion ends at normal speed.
   soldier_type_select_button_list_box_node->reset();
   formation_set_effect_node->set_visible(false);
+  // With the battlefield empty, this leaves nothing selected and every card closed.
+  _box_unit_switch_end();
 }
 
 void BattleScene::reset() {
