@@ -159,6 +159,18 @@ TEST_F(PcBattleInputTest, ArrowKeysPanLeftOverRightAndUpOverDownUpToTheirBounds)
   }
 }
 
+TEST_F(PcBattleInputTest, TheResetDropsPressesTheLastBattleNeverSawReleased) {
+  press({100.0, 100.0});
+  press({300.0, 150.0}, engine::MouseButton::RIGHT);
+  scheme_->reset();
+  step(40);
+  release({100.0, 100.0});
+  release({300.0, 150.0}, engine::MouseButton::RIGHT);
+  step(2);
+  EXPECT_FALSE(arrow_->is_visible());
+  EXPECT_EQ(target_->names(), (Names{"move"})) << "only the release itself, with no box and no formation";
+}
+
 TEST_F(PcBattleInputTest, TouchesAndOtherButtonsDoNothing) {
   touch(0, true, {100.0, 100.0});
   touch(0, false, {100.0, 100.0});

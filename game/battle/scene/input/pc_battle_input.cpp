@@ -29,6 +29,12 @@ void PcBattleInput::input_wheel(const engine::InputEvent& event) {
   if (button->button_index == engine::MouseButton::WHEEL_DOWN) camera().wheel_down();
 }
 
+void PcBattleInput::reset() {
+  is_mouse_left_pressed = false;
+  button_right_counter_switch = false;
+  button_right_is_release = true;
+}
+
 void PcBattleInput::_mouse_left_click_pressed() {
   start_mouse_position = target().pointer_position();
   is_mouse_left_pressed = true;

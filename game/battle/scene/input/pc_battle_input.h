@@ -14,6 +14,8 @@ class PcBattleInput final : public BattleInputScheme {
 
   void input_func(const engine::InputEvent& event) override;
   void input_wheel(const engine::InputEvent& event) override;
+  // A press the last battle never saw released must not box or order in the next one.
+  void reset() override;
 
   void _mouse_left_click_pressed();
   void _mouse_left_click_release();
