@@ -105,7 +105,6 @@ class BattleScene : public engine::Node2D,
   // ---- Input ----
   // The scheme of `platform` takes over the input; the build's platform is the default.
   void set_input_platform(CommonConstants::PLATFORM_ENUM::Value platform);
-  BattleInputScheme& get_input_scheme() const { return *input_scheme_; }
   BattleCamera& get_battle_camera() const { return *battle_camera_; }
   void _on_Background_gui_input(const engine::InputEvent& event);
   // An event that reached the battlefield, in battlefield coordinates.

@@ -18,7 +18,6 @@ class BattleCamera {
 
   explicit BattleCamera(engine::Camera2D& camera) : camera_(camera) {}
 
-  engine::Camera2D& node() const { return camera_; }
   engine::Vector2 get_position() const;
   void set_position(engine::Vector2 position);
 

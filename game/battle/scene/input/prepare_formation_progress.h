@@ -25,7 +25,6 @@ class PrepareFormationProgress : public engine::Control {
 
   double get_progress() const { return progress_; }
   double get_playback_speed() const { return playback_speed_; }
-  bool is_filling() const { return filling_; }
 
   void _process(double delta) override;
   void _draw() override;
