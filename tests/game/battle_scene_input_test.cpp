@@ -141,6 +141,7 @@ TEST_F(BattleSceneInputTest, AFormationLeavesTheFallenOutOfTheSelection) {
   const engine::Vector2 anchor = scene_->map_size / 2.0;
   scene_->_formation_order(anchor, anchor + engine::Vector2{50.0, 0.0});
   EXPECT_EQ(scene_->players_control->size(), 3u);
+  EXPECT_EQ(units_of("me").size(), 4u) << "the team's own list keeps its fallen";
 }
 
 TEST_F(BattleSceneInputTest, TheHoldRingKeepsRealTimeInSlowMotion) {

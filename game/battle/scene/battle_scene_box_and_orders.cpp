@@ -1,12 +1,13 @@
 #include <algorithm>
 
+#include "engine/scene/scene_library.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/formation_placement.h"
 #include "game/battle/scene/input/battle_input_debug.h"
 #include "game/battle/unit/bs_team_unit.h"
+#include "game/state/common_utils.h"
 #include "game/ui/mouse_click.h"
 #include "game/world/ws_team_unit.h"
-#include "engine/scene/scene_library.h"
 
 // The selection box and the two orders, as the input drives them.
 namespace sandtable {
@@ -16,6 +17,11 @@ namespace {
 bool inside(engine::Vector2 point, engine::Vector2 corner_a, engine::Vector2 corner_b) {
   return point.x >= std::min(corner_a.x, corner_b.x) && point.x <= std::max(corner_a.x, corner_b.x) &&
          point.y >= std::min(corner_a.y, corner_b.y) && point.y <= std::max(corner_a.y, corner_b.y);
+}
+
+// A new list: the selection may be a group's or the team's own list, which keeps its fallen.
+SharedBattleUnitList living_copy(const BattleUnitList& units) {
+  return std::make_shared<BattleUnitList>(BattleScene::_get_living_unit_list(units));
 }
 
 }  // namespace
@@ -60,9 +66,27 @@ void BattleScene::_handle_fight_type_select() {
   _select_unit_list(narrowed);
 }
 
+void BattleScene::_mouse_right_click_effect(engine::Vector2 vector) {
+  auto* marker = add_child(engine::instance_scene_as<MouseClick>(MouseClick::SCENE_PATH));
+  marker->set_position(vector);
+  marker->click_right();
+}
+
+void BattleScene::_formation_order(engine::Vector2 anchor, engine::Vector2 point) {
+  const engine::Vector2 drag = point - anchor;
+  _handle_fight_type_select();
+  players_control = living_copy(*players_control);
+  const UnitConstant::DIRECTION_ENUM::Value facing = CommonUtils::get_direction(drag);
+  const std::vector<engine::Vector2> places =
+      FormationPlacement::_get_mouse_target_list(anchor, *players_control, drag);
+  for (size_t i = 0; i < players_control->size(); ++i) {
+    (*players_control)[i]->set_walk_target_by_position_and_direction(places[i], facing);
+  }
+}
+
 void BattleScene::_mouse_click_walk(engine::Vector2 mouse_target) {
   _handle_fight_type_select();
-  *players_control = _get_living_unit_list(*players_control);
+  players_control = living_copy(*players_control);
   auto* marker = add_child(engine::instance_scene_as<MouseClick>(MouseClick::SCENE_PATH));
   marker->set_position(mouse_target);
   marker->click_left();
@@ -72,7 +96,7 @@ void BattleScene::_mouse_click_walk(engine::Vector2 mouse_target) {
 
 void BattleScene::_mouse_click_walk_attack(engine::Vector2 mouse_target) {
   _handle_fight_type_select();
-  *players_control = _get_living_unit_list(*players_control);
+  players_control = living_copy(*players_control);
   _mouse_right_click_effect(mouse_target);
   const std::vector<engine::Vector2> places = FormationPlacement::_get_mouse_target_list(mouse_target, *players_control);
   for (size_t i = 0; i < players_control->size(); ++i) (*players_control)[i]->set_walk_and_search_target(places[i]);

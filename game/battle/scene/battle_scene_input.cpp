@@ -1,21 +1,16 @@
 #include "engine/input/input_event.h"
 #include "engine/render/canvas_layer.h"
-#include "engine/scene/scene_library.h"
 #include "game/battle/scene/battle_scene.h"
-#include "game/battle/scene/formation_placement.h"
 #include "game/battle/scene/input/battle_camera.h"
 #include "game/battle/scene/input/battle_input_scheme.h"
 #include "game/battle/scene/input/formation_set_effect.h"
 #include "game/battle/scene/input/prepare_formation_progress.h"
 #include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/scene/time_speed_control.h"
-#include "game/battle/unit/bs_team_unit.h"
-#include "game/state/common_utils.h"
 #include "game/state/game_config.h"
-#include "game/ui/mouse_click.h"
 
-// The battle's side of its input: routing the events to the platform's scheme, the zoom
-// bar, and the formation order a held press gives.
+// The battle's side of its input: routing the events to the platform's scheme, and the
+// zoom bar.
 namespace sandtable {
 
 namespace {
@@ -64,29 +59,11 @@ void BattleScene::_update_zoom_bar_button_position() {
   zoom_bar_node->update_button_position(battle_camera_->get_scale_ratio());
 }
 
-void BattleScene::_mouse_right_click_effect(engine::Vector2 vector) {
-  auto* marker = add_child(engine::instance_scene_as<MouseClick>(MouseClick::SCENE_PATH));
-  marker->set_position(vector);
-  marker->click_right();
-}
-
 void BattleScene::_on_Button_pressed() {
   if (is_time_slow) {
     time_normal();
   } else {
     time_slow();
-  }
-}
-
-void BattleScene::_formation_order(engine::Vector2 anchor, engine::Vector2 point) {
-  const engine::Vector2 drag = point - anchor;
-  _handle_fight_type_select();
-  *players_control = _get_living_unit_list(*players_control);
-  const UnitConstant::DIRECTION_ENUM::Value facing = CommonUtils::get_direction(drag);
-  const std::vector<engine::Vector2> places =
-      FormationPlacement::_get_mouse_target_list(anchor, *players_control, drag);
-  for (size_t i = 0; i < players_control->size(); ++i) {
-    (*players_control)[i]->set_walk_target_by_position_and_direction(places[i], facing);
   }
 }
 
