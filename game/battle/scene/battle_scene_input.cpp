@@ -15,7 +15,8 @@ namespace sandtable {
 
 namespace {
 
-constexpr engine::Vector2 kZoomBarAt{604.0, 110.0};
+// Below the soldier buttons of a selection of archers and horse archers.
+constexpr engine::Vector2 kZoomBarAt{604.0, 140.0};
 
 }  // namespace
 
