@@ -144,6 +144,19 @@ TEST_F(BattleSceneInputTest, AFormationLeavesTheFallenOutOfTheSelection) {
   EXPECT_EQ(units_of("me").size(), 4u) << "the team's own list keeps its fallen";
 }
 
+TEST_F(BattleSceneInputTest, TheSlowMotionButtonTogglesTimeOnThePc) {
+  auto* button = scene_->get_node_as<engine::Control>("CanvasLayer/Button");
+  ASSERT_EQ(button->is_visible(), GameConfig::PLATFORM == Platform::PC);
+  button->set_visible(true);
+  const engine::Rect2 rect = button->get_global_rect();
+  tap(rect.position + rect.size / 2.0);
+  EXPECT_TRUE(scene_->is_time_slow);
+  EXPECT_DOUBLE_EQ(TimeSpeedControl::instance().get_current_time_scale(), TimeSpeedControl::SLOW_TIME_SCALE);
+  tap(rect.position + rect.size / 2.0);
+  EXPECT_FALSE(scene_->is_time_slow);
+  EXPECT_EQ(click_markers(), 0u);
+}
+
 TEST_F(BattleSceneInputTest, TheHoldRingKeepsRealTimeInSlowMotion) {
   PrepareFormationProgress& ring = *scene_->get_prepare_formation_progress();
   const double normal = ring.get_playback_speed();
