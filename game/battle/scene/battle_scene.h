@@ -13,11 +13,11 @@
 #include "game/battle/scene/battle_interface.h"
 #include "game/battle/scene/casualty_statistics.h"
 #include "game/battle/scene/input/battle_input_target.h"
-#include "game/state/common_constants.h"
 #include "game/battle/unit/battle_scene_node.h"
 #include "game/battle/unit/battle_sides_node.h"
 #include "game/battle/unit/battle_unit_list.h"
 #include "game/state/battle_constants.h"
+#include "game/state/common_constants.h"
 #include "game/unit/unit_constant.h"
 
 namespace engine {
@@ -35,12 +35,12 @@ namespace sandtable {
 class BattleCamera;
 class BattleInputScheme;
 class BSBaseMap;
-class FormationSetEffect;
 class BSTeamUnit;
+class FormationSetEffect;
 class PrepareFormationProgress;
-class ZoomBar;
 class SoldierControlStript;
 class WSTeamUnit;
+class ZoomBar;
 
 // The battle: built from a battle record into the closed scene, opened, fought until one side
 // has no unit left, settled, and handed back to the world or the campaign; then cleared for
