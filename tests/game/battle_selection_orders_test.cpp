@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "../engine/render_test_support.h"
 #include "battle_scene_fixture.h"
+#include "engine/render/camera2d.h"
+#include "engine/render/display.h"
 #include "engine/animation/animation_player.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/shape_2d.h"
@@ -377,6 +380,56 @@ TEST_F(BattleSelectionTest, MoveAndAttackTargetsAnEnemyOfTheCircleOnlyWithinAUni
     EXPECT_EQ(enemy.get_node_as<engine::AnimationPlayer>("EffectAnimationPlayer")->get_current_animation(),
               "attack_selected");
   }
+}
+
+// The battlefield drawn with the build's pictures.
+class BattleSelectionLookTest : public BattleSelectionTest {
+ protected:
+  void SetUp() override {
+    engine::Resources::set_root(SANDTABLE_BUILD_ROOT);
+    engine::TextureCache::instance().clear();
+    engine::Display::set_design_size({640, 360});
+    BattleSelectionTest::SetUp();
+  }
+  void TearDown() override {
+    BattleSelectionTest::TearDown();
+    engine::TextureCache::instance().clear();
+  }
+  // A white pixel within two of the point: the outline is a pixel and a half wide.
+  static bool white_near(const SDL_Surface& surface, Vector2 at) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        const render_test::Rgb seen =
+            render_test::pixel(surface, static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+        if (seen == render_test::Rgb{255, 255, 255}) return true;
+      }
+    }
+    return false;
+  }
+  engine::CanvasRenderer renderer_;
+};
+
+TEST_F(BattleSelectionLookTest, TheBoxIsAWhiteOutlineWhileDraggedAndGoneAtTheRelease) {
+  start_battle();
+  const engine::Camera2D& camera = *scene_->get_camera();
+  const Vector2 centre = camera.get_camera_screen_center();
+  const Vector2 from = centre + Vector2(120, 60), to = centre - Vector2(120, 60);
+  scene_->_box_unit_switch_begin();
+  scene_->get_box_unit()->update_box(from, to);
+  const render_test::Surface dragged = render_test::draw_frame(*tree_, renderer_);
+  IMG_SavePNG(dragged.get(), (std::filesystem::temp_directory_path() / "sandtable_battle_box.png").c_str());
+  scene_->_box_unit_switch_end();
+  const render_test::Surface released = render_test::draw_frame(*tree_, renderer_);
+
+  // The middle of each side; the middle of the box is not filled.
+  const std::vector<Vector2> outline = {{centre.x, from.y}, {centre.x, to.y}, {from.x, centre.y}, {to.x, centre.y}};
+  for (const Vector2& world : outline) {
+    const Vector2 at = camera.world_to_screen(world);
+    SCOPED_TRACE(testing::Message() << "screen (" << at.x << ", " << at.y << ")");
+    EXPECT_TRUE(white_near(*dragged, at));
+    EXPECT_FALSE(white_near(*released, at));
+  }
+  EXPECT_FALSE(white_near(*dragged, camera.world_to_screen(centre)));
 }
 
 }  // namespace
