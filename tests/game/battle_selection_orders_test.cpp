@@ -292,6 +292,19 @@ TEST_F(BattleSelectionTest, MachinesTakeTheirOwnPartOfEachOrder) {
   EXPECT_FALSE(buttons.get_switch_need_worker_button().is_visible());
 }
 
+TEST_F(BattleSelectionTest, ClosingTheBattleLeavesEverySelectionEmpty) {
+  start_battle();
+  add_machine<FakeCatapult>({100, 100});
+  box_select({60, 60}, {140, 140});
+  scene_->_on_BSOrganizeInterface_choose_shortcut_sign(0);
+  ASSERT_EQ(scene_->catapult_list_control.size(), 1u);
+  ASSERT_FALSE(scene_->players_control->empty());
+  scene_->close();
+  EXPECT_TRUE(scene_->players_control->empty());
+  EXPECT_TRUE(scene_->catapult_list_control.empty());
+  EXPECT_FALSE(scene_->box_unit_switch);
+}
+
 TEST_F(BattleSelectionTest, AMoveStandsTheSelectionInABlockAroundThePoint) {
   start_battle();
   const BattleUnitList foot = of_kind(kFoot);
