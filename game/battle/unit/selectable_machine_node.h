@@ -48,7 +48,6 @@ class MachineRef {
   Machine* operator->() const { return get(); }
   Machine& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const MachineRef& other) const { return node_ == other.node_; }
 
  private:
   engine::Ref<engine::Object> node_;
