@@ -29,9 +29,9 @@ class YSort;
 namespace sandtable {
 
 class BSBaseMap;
+class BSTeamUnit;
 class BoxUnit;
 class MouseClick;
-class BSTeamUnit;
 class SoldierControlStript;
 class WSTeamUnit;
 
