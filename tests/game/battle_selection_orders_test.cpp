@@ -334,7 +334,7 @@ TEST_F(BattleSelectionTest, AFormationOrderFacesWhereThePlayerDragged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     scene_->_select_unit_list(std::make_shared<BattleUnitList>(of_kind(kFoot)));
-    scene_->_give_formation_order(anchor, anchor + c.drag);
+    scene_->_formation_order(anchor, anchor + c.drag);
     std::vector<Vector2> expected;
     for (const Vector2& offset : c.offsets) expected.push_back(anchor + offset);
     std::vector<Vector2> places;

@@ -107,7 +107,7 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   void _mouse_click_walk_attack(engine::Vector2 mouse_target);
   // The block stands at the anchor facing along point minus anchor (a zero facing: from the
   // units toward the anchor) and the units turn that way on arrival. Machines stay.
-  void _give_formation_order(engine::Vector2 anchor, engine::Vector2 point);
+  void _formation_order(engine::Vector2 anchor, engine::Vector2 point);
   static void _add_attack_target_effect(const BattleUnitList& unit_list);
   void _mouse_right_click_effect(engine::Vector2 point);
 

@@ -48,7 +48,7 @@ void BattleScene::_mouse_click_walk_attack(engine::Vector2 mouse_target) {
   }
 }
 
-void BattleScene::_give_formation_order(engine::Vector2 anchor, engine::Vector2 point) {
+void BattleScene::_formation_order(engine::Vector2 anchor, engine::Vector2 point) {
   const engine::Vector2 facing = point - anchor;
   _handle_fight_type_select();
   _units_to_living_selection();
