@@ -251,6 +251,8 @@ TEST_F(BattleSelectionTest, AGroupWhoseUnitsAllFellIsSelectedUnmarkedAndTheNextO
   const size_t marks = click_marks();
   scene_->_mouse_click_walk({900, 900});
   EXPECT_TRUE(scene_->players_control->empty());
+  // The group keeps its fallen, for the next card press and the casualty count.
+  EXPECT_EQ(scene_->shortcut_unit_node_dic.front().second->size(), 5u);
   EXPECT_EQ(click_marks(), marks + 1);
   EXPECT_EQ(ram->drives_to, std::vector<Vector2>{Vector2(900, 900)});
 }
