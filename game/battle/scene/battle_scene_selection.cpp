@@ -5,6 +5,7 @@
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/box_unit.h"
 #include "game/battle/unit/bs_team_unit.h"
+#include "game/state/debug_config.h"
 #include "game/state/global_army_data.h"
 #include "game/ui/message_list_interface.h"
 
@@ -12,6 +13,11 @@
 namespace sandtable {
 
 namespace {
+
+// Without debug text on, the message list is not brought into the tree for it.
+void debug_line(const char* line) {
+  if (DebugConfig::IS_BS_DEBUG_INFO_SHOW) MessageListInterface::instance().add_debug_info(engine::String(line));
+}
 
 template <typename Machine>
 void replace_machines(std::vector<MachineRef<Machine>>& current, std::vector<MachineRef<Machine>> next) {
@@ -52,13 +58,13 @@ void BattleScene::_select_battering_ram_list(BatteringRamList node_list) {
 void BattleScene::_select_ballista_list(BallistaList node_list) { replace_machines(ballista_list, std::move(node_list)); }
 
 void BattleScene::_box_unit_switch_begin() {
-  MessageListInterface::instance().add_debug_info("开始框选士兵");
+  debug_line("开始框选士兵");
   box_unit_switch = true;
   box_unit_node->update_status(true);
 }
 
 void BattleScene::_box_unit_switch_end() {
-  MessageListInterface::instance().add_debug_info("框选士兵结束");
+  debug_line("框选士兵结束");
   box_unit_switch = false;
   box_unit_node->update_status(false);
   _box_unit_select_list();
