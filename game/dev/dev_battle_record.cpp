@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_library.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/battle/scene/interface/organize_item.h"
 #include "game/state/common_constants.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
@@ -159,8 +160,11 @@ String DevBattleRecord::build(engine::Node& team_holder) const {
 void DevBattleRecord::give_orders(BattleScene& battle, int64_t step) const {
   for (const Order& order : orders_) {
     if (order.step != step) continue;
-    // As a player would: the group's card, then a click.
-    battle._on_BSOrganizeInterface_choose_shortcut_sign(order.selection);
+    // As a player would: the group's card, then a click. A group with no card keeps the selection.
+    BSOrganizeInterface& cards = *battle.get_organize_interface();
+    OrganizeCard* card = order.selection == 0 ? static_cast<OrganizeCard*>(&cards.get_choose_all_card())
+                                              : cards.get_card(order.selection);
+    if (card) card->_on_Button_pressed();
     if (order.attack) {
       battle._mouse_click_walk_attack(order.point);
     } else {
