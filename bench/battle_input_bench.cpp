@@ -32,8 +32,8 @@ constexpr double kGoalMs = 1.0;
 engine::Array side(const char* soldier_uid, int count) {
   engine::Array records;
   for (int i = 0; i < count; ++i) {
-    records.append(engine::Dictionary{{"unit_type", UnitConstant::UNIT_TYPE_ENUM::SOLDIER}, {"soldier_uid", soldier_uid},
-                                      {"hp", -1}});
+    records.append(engine::Dictionary{
+        {"unit_type", UnitConstant::UNIT_TYPE_ENUM::SOLDIER}, {"soldier_uid", soldier_uid}, {"hp", -1}});
   }
   return records;
 }

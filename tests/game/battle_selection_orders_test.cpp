@@ -84,7 +84,8 @@ class BattleSelectionTest : public BattleSceneTest {
   void start_battle(int enemies = 3) {
     Array mine = soldiers(kFoot, 3);
     for (const char* uid : {kMounted, kMounted, kAxeman, kAxeman}) mine.append(soldier(uid));
-    Dictionary record = battle({team("me", mine), team("them", soldiers(kFoot, enemies))}, {Array{"me"}, Array{"them"}});
+    Dictionary record =
+        battle({team("me", mine), team("them", soldiers(kFoot, enemies))}, {Array{"me"}, Array{"them"}});
     record["control_groups"] = Dictionary{{kFoot, 1}, {kMounted, 1}};
     ASSERT_TRUE(start(record));
     step();
@@ -136,7 +137,9 @@ class BattleSelectionTest : public BattleSceneTest {
     return {low - Vector2(margin, margin), high + Vector2(margin, margin)};
   }
 
-  static bool marked(const BSTeamUnit& unit) { return unit.get_node_as<engine::Node2D>("SelectedEffect")->is_visible(); }
+  static bool marked(const BSTeamUnit& unit) {
+    return unit.get_node_as<engine::Node2D>("SelectedEffect")->is_visible();
+  }
 
   static std::vector<uint64_t> ids(const BattleUnitList& units) {
     std::vector<uint64_t> found;

@@ -55,7 +55,9 @@ void BattleScene::_select_battering_ram_list(BatteringRamList node_list) {
   replace_machines(battering_ram_list, std::move(node_list));
 }
 
-void BattleScene::_select_ballista_list(BallistaList node_list) { replace_machines(ballista_list, std::move(node_list)); }
+void BattleScene::_select_ballista_list(BallistaList node_list) {
+  replace_machines(ballista_list, std::move(node_list));
+}
 
 void BattleScene::_box_unit_switch_begin() {
   debug_line("开始框选士兵");
