@@ -225,7 +225,9 @@ class BattleLifeCycleTest : public BattleSceneTest {
 TEST_F(BattleLifeCycleTest, SlowMotionStretchesZoomSpeedAndCounters) {
   open_battle();
   std::vector<double> announced;
-  TimeSpeedControl::instance().time_scale_update_sign.connect(*scene_, [&announced](double s) { announced.push_back(s); });
+  // Heard only while the list lives: the fixture's tear-down changes the speed again.
+  const engine::Node listener("Listener");
+  TimeSpeedControl::instance().time_scale_update_sign.connect(listener, [&announced](double s) { announced.push_back(s); });
   scene_->time_normal();
   EXPECT_EQ(announced, std::vector<double>{1.0});
   scene_->time_slow();

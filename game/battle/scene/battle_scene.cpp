@@ -1,7 +1,5 @@
 #include "game/battle/scene/battle_scene.h"
 
-#include <algorithm>
-
 #include "engine/physics/physics_space.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/canvas_layer.h"
@@ -9,6 +7,7 @@
 #include "engine/render/y_sort.h"
 #include "engine/ui/control.h"
 #include "game/battle/object/bs_base_map.h"
+#include "game/battle/scene/box_unit.h"
 #include "game/battle/scene/input/battle_camera.h"
 #include "game/battle/scene/input/battle_input_scheme.h"
 #include "game/battle/scene/input/formation_set_effect.h"
@@ -57,7 +56,7 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
   day_and_night_controller_node = add_named<engine::CanvasModulate>(*day_and_night, "DayAndNightController");
   day_and_night_controller_node->set_color(kWhite);
   formation_set_effect_node = add_child(std::make_unique<FormationSetEffect>());
-  box_unit_node = add_named<engine::Node2D>(*this, "BoxUnit");
+  box_unit_node = add_child(std::make_unique<BoxUnit>());
   enemy_control_stript_node = add_child(std::make_unique<EnemyControlStript>());
   teammate_control_stript_node = add_child(std::make_unique<TeammateControlStript>());
   background_node = add_named(*this, "Background");
@@ -143,7 +142,7 @@ void BattleScene::close() {
   // Its time switch reports key 0: a battle closed in slow motion ends at normal speed.
   soldier_type_select_button_list_box_node->reset();
   formation_set_effect_node->set_visible(false);
-  // With the battlefield empty, this leaves nothing selected and every card closed.
+  // The battlefield is empty now: the box finds nothing and every selection ends empty.
   _box_unit_switch_end();
 }
 
@@ -219,22 +218,6 @@ void BattleScene::_battle_pause(bool pause) {
   set_pause_mode(pause ? engine::PauseMode::INHERIT : engine::PauseMode::PROCESS);
   physics_space_->set_active(!pause);
   if (BSBaseMap* map = real_map_node.get()) map->pause(pause);
-}
-
-// ---- Selection ----
-
-void BattleScene::_select_unit_list(const SharedBattleUnitList& node_list) {
-  std::stable_sort(node_list->begin(), node_list->end(), [](const auto& a, const auto& b) {
-    return (a ? a->get_instance_id() : 0) > (b ? b->get_instance_id() : 0);
-  });
-  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
-    if (unit) unit->cancel_selected();
-  }
-  players_control = node_list;
-  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
-    if (unit) unit->selected();
-  }
-  _update_soldier_button_show_or_hide();
 }
 
 BattleUnitList BattleScene::_get_living_unit_list(const BattleUnitList& node_list) {

@@ -16,6 +16,7 @@
 #include "game/battle/unit/battle_scene_node.h"
 #include "game/battle/unit/battle_sides_node.h"
 #include "game/battle/unit/battle_unit_list.h"
+#include "game/battle/unit/selectable_machine_node.h"
 #include "game/state/battle_constants.h"
 #include "game/state/common_constants.h"
 #include "game/unit/unit_constant.h"
@@ -36,7 +37,9 @@ class BattleCamera;
 class BattleInputScheme;
 class BSBaseMap;
 class BSTeamUnit;
+class BoxUnit;
 class FormationSetEffect;
+class MouseClick;
 class PrepareFormationProgress;
 class SoldierControlStript;
 class WSTeamUnit;
@@ -99,8 +102,29 @@ class BattleScene : public engine::Node2D,
   // ---- Selection ----
   // The list itself becomes the selection, sorted newest unit first.
   void _select_unit_list(const SharedBattleUnitList& node_list);
+  void _select_catapult_list(CatapultList node_list);
+  void _select_battering_ram_list(BatteringRamList node_list);
+  void _select_ballista_list(BallistaList node_list);
+  // The box opens, follows the pointer each fixed step and replaces every selection by what
+  // it covers; its end settles the selection and leaves the group cards unchosen.
+  void _box_unit_switch_begin() override;
+  void _box_unit_switch_end() override;
+  void _box_unit_select_list() override;
+  // The player's own team's list itself.
+  SharedBattleUnitList _get_my_unit_node_list();
   // Narrows the selection to the fight types chosen since the last order.
   void _handle_fight_type_select();
+
+  // ---- Orders ----
+  void _mouse_click_walk(engine::Vector2 mouse_target) override;
+  // Moves in formation, engaging on the way, each unit drawing its target from the living
+  // enemies around the point; catapults throw at it, ballistae shoot at those enemies.
+  void _mouse_click_walk_attack(engine::Vector2 mouse_target) override;
+  // The block stands at the anchor facing along point minus anchor (a zero facing: from the
+  // units toward the anchor) and the units turn that way on arrival. Machines stay.
+  void _formation_order(engine::Vector2 anchor, engine::Vector2 point) override;
+  static void _add_attack_target_effect(const BattleUnitList& unit_list);
+  void _mouse_right_click_effect(engine::Vector2 point);
 
   // ---- Input ----
   // The scheme of `platform` takes over the input; the build's platform is the default.
@@ -111,20 +135,13 @@ class BattleScene : public engine::Node2D,
   void _input_func(const engine::InputEvent& event);
   void _on_ZoomBar_update_zoom_sign(double ratio);
   void _update_zoom_bar_button_position();
-  void _mouse_right_click_effect(engine::Vector2 vector);
   // The slow-motion toggle.
   void _on_Button_pressed();
 
-  // ---- BattleInputTarget ----
+  // ---- BattleInputTarget, besides the selection and the orders ----
   engine::Vector2 pointer_position() const override;
-  void _box_unit_switch_begin() override;
-  void _box_unit_switch_end() override;
-  void _box_unit_select_list() override;
   bool is_box_unit_switch() const override { return box_unit_switch; }
   void update_box_unit(engine::Vector2 start_position, engine::Vector2 end_position) override;
-  void _mouse_click_walk(engine::Vector2 mouse_target) override;
-  void _mouse_click_walk_attack(engine::Vector2 mouse_target) override;
-  void _formation_order(engine::Vector2 anchor, engine::Vector2 point) override;
   UnitConstant::MOVE_TYPE_ENUM::Value get_move_type() const override;
   bool is_region_mode() const override { return mobile_is_allow_region; }
   void end_region_mode() override;
@@ -159,6 +176,9 @@ class BattleScene : public engine::Node2D,
   // Without a live gate on the battlefield these print a debug line and do nothing else.
   void _on_SoldierButtonList_open_or_close_wall_door();
   void _on_SoldierButtonList_attack_wall_door();
+  void _on_SoldierButtonList_machine_need_worker();
+  // 1 dismisses the crews of the selected rams and ballistae, 2 calls them.
+  void _on_SoldierButtonList_pressed_switch_need_worker_button_sign(int64_t value);
   void _on_SoldierTypeSelectButtonListBox_change_move_type_sign(UnitConstant::MOVE_TYPE_ENUM::Value move_type);
   void _on_SoldierTypeSelectButtonListBox_region_switch_button_node(bool is_allow_region);
   void _on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign(int64_t key);
@@ -196,6 +216,7 @@ class BattleScene : public engine::Node2D,
   PrepareFormationProgress* get_prepare_formation_progress() const { return prepare_formation_progress_node; }
   engine::Control* get_time_slow_tag() const { return time_slow_tag_node; }
   engine::PhysicsSpace* get_physics_space() const { return physics_space_; }
+  BoxUnit* get_box_unit() const { return box_unit_node; }
 
   engine::Signal<int64_t, engine::Dictionary> campaign_mode_battle_end_sign;
 
@@ -205,6 +226,10 @@ class BattleScene : public engine::Node2D,
   std::map<engine::String, SharedBattleUnitList> team_id_team_node_list_dic;
   ShortcutUnitNodeDic shortcut_unit_node_dic;
   SharedBattleUnitList players_control = std::make_shared<BattleUnitList>();
+  CatapultList catapult_list_control;
+  BatteringRamList battering_ram_list;
+  BallistaList ballista_list;
+  bool box_unit_switch = false;
   int64_t player_unit_count = 0, player_unit_total = 0;
   int64_t teammate_unit_count = 0, teammate_unit_total = 0;
   int64_t enemy_unit_count = 0, enemy_unit_total = 0;
@@ -218,7 +243,6 @@ class BattleScene : public engine::Node2D,
   bool battle_pause = false;
   // Region mode: the next touch draws a selection box.
   bool mobile_is_allow_region = false;
-  bool box_unit_switch = false;
   double camera_move_smoothing_speed_init = CAMERA_SMOOTHING_SPEED;
   int64_t _my_team_kill_enemy_count = 0;
   int64_t acquire_exp = 0;
@@ -245,6 +269,9 @@ class BattleScene : public engine::Node2D,
   void _build_interface_buttons();
   void _connect_interface();
   void _user_setting_hide_zoom_bar_node();
+  // Orders.
+  MouseClick& _add_mouse_click(engine::Vector2 point);
+  void _units_to_living_selection();
   void _set_active(bool active);
   void _open_camera();
   void _close_camera();
@@ -271,7 +298,6 @@ class BattleScene : public engine::Node2D,
   void _return_to_world();
 
   bool is_open_ = false;
-  engine::Vector2 box_start_position_, box_end_position_;
   bool empty_sides_checked_ = false;
   // Each unit's end state as the settlement fixed it, by the unit's identity: the write-back
   // merges these, not what befell the unit after the end page opened.
@@ -284,7 +310,7 @@ class BattleScene : public engine::Node2D,
   engine::Camera2D* camera_node = nullptr;
   engine::CanvasModulate* day_and_night_controller_node = nullptr;
   FormationSetEffect* formation_set_effect_node = nullptr;
-  engine::Node2D* box_unit_node = nullptr;
+  BoxUnit* box_unit_node = nullptr;
   SoldierControlStript* enemy_control_stript_node = nullptr;
   SoldierControlStript* teammate_control_stript_node = nullptr;
   engine::Control* background_node = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/input/input_event.h"
 #include "engine/render/canvas_layer.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/battle/scene/box_unit.h"
 #include "game/battle/scene/input/battle_camera.h"
 #include "game/battle/scene/input/battle_input_scheme.h"
 #include "game/battle/scene/input/formation_set_effect.h"
@@ -66,6 +67,10 @@ void BattleScene::_on_Button_pressed() {
   } else {
     time_slow();
   }
+}
+
+void BattleScene::update_box_unit(engine::Vector2 start_position, engine::Vector2 end_position) {
+  box_unit_node->update_box(start_position, end_position);
 }
 
 UnitConstant::MOVE_TYPE_ENUM::Value BattleScene::get_move_type() const {

@@ -57,6 +57,9 @@ void BattleScene::_connect_interface() {
                                                  &BattleScene::_on_SoldierButtonList_pressed_switch_kite_button_sign);
   buttons.open_or_close_wall_door.connect(this, &BattleScene::_on_SoldierButtonList_open_or_close_wall_door);
   buttons.attack_wall_door.connect(this, &BattleScene::_on_SoldierButtonList_attack_wall_door);
+  buttons.machine_need_worker.connect(this, &BattleScene::_on_SoldierButtonList_machine_need_worker);
+  buttons.pressed_switch_need_worker_button_sign.connect(
+      this, &BattleScene::_on_SoldierButtonList_pressed_switch_need_worker_button_sign);
   auto& box = *soldier_type_select_button_list_box_node;
   box.change_move_type_sign.connect(this, &BattleScene::_on_SoldierTypeSelectButtonListBox_change_move_type_sign);
   box.region_switch_button_node.connect(this,
@@ -96,8 +99,9 @@ void BattleScene::_update_soldier_button_show_or_hide() {
   const bool horse_archer = std::any_of(selection.begin(), selection.end(), [](const engine::Ref<BSTeamUnit>& unit) {
     return unit && UnitUtils::is_horse_archers(*unit);
   });
-  // No siege machine comes into a battle yet, so the crew and gate-attack buttons stay hidden.
-  soldier_button_list_node->show_or_hide_button(show_remote, horse_archer, false, false);
+  const bool ram = !battering_ram_list.empty();
+  const bool machine = ram || !catapult_list_control.empty() || !ballista_list.empty();
+  soldier_button_list_node->show_or_hide_button(show_remote, horse_archer, machine, ram);
 }
 
 void BattleScene::_for_each_living_selected_unit(const std::function<void(BSTeamUnit&)>& act) const {
@@ -121,6 +125,26 @@ void BattleScene::_on_SoldierButtonList_pressed_switch_kite_button_sign(
     _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.forbidden_kite_ai(); });
   } else {
     _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.allow_kite_ai(); });
+  }
+}
+
+void BattleScene::_on_SoldierButtonList_machine_need_worker() {
+  for (const MachineRef<BatteringRamOrderNode>& ram : battering_ram_list) {
+    if (ram) ram->need_worker();
+  }
+}
+
+void BattleScene::_on_SoldierButtonList_pressed_switch_need_worker_button_sign(int64_t value) {
+  const auto order = [value](auto& machine) {
+    if (value == 1) machine.cancel_need_worker();
+    if (value == 2) machine.need_worker();
+  };
+  // Catapults have no crew.
+  for (const MachineRef<BatteringRamOrderNode>& ram : battering_ram_list) {
+    if (ram) order(*ram);
+  }
+  for (const MachineRef<BallistaOrderNode>& ballista : ballista_list) {
+    if (ballista) order(*ballista);
   }
 }
 
@@ -171,13 +195,13 @@ void BattleScene::_user_setting_hide_zoom_bar_node() {
 // ---- Group cards and hero avatars ----
 
 void BattleScene::_on_BSOrganizeInterface_choose_shortcut_sign(int64_t shortcut) {
-  if (shortcut == 0) {
-    if (battle_node_json.my_node) _select_unit_list(team_id_team_node_list_dic[battle_node_json.my_node->team_id]);
-    return;
-  }
   for (const auto& [number, units] : shortcut_unit_node_dic) {
-    if (number == shortcut) _select_unit_list(units);
+    if (number == shortcut) {
+      _select_unit_list(units);
+      return;
+    }
   }
+  if (shortcut == 0) _select_unit_list(_get_my_unit_node_list());
 }
 
 void BattleScene::my_hero_hurt(const engine::String& hero_uid, double current_hp) {

@@ -80,7 +80,7 @@ bool BattleScene::init_date_by_battle_id(const engine::String& battle_id) {
   _init_team_node(battle_node_json.enemy_node_list, Group::ENEMY);
   _init_light();
   bs_unit_count_interface_node->init_data(player_unit_total, enemy_unit_total, teammate_unit_total);
-  _select_unit_list(team_id_team_node_list_dic[battle_node_json.my_node->team_id]);
+  _select_unit_list(_get_my_unit_node_list());
   _update_soldier_button_show_or_hide();
   is_init_finish = true;
   enemy_control_stript_node->charge_overwrite();
