@@ -5,6 +5,7 @@
 
 #include "game/dev/forest_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
+#include "game/start/dev/goods_list.h"
 
 namespace sandtable::DevScenes {
 
@@ -18,6 +19,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"show-character", [](const Options&) { return std::make_unique<TestShowCharacter>(); }},
       {"battle-end", [](const Options&) { return std::make_unique<TestBattleEnd>(); }},
       {"look-editor", [](const Options& options) { return std::make_unique<TestLookEditor>(options.print_record); }},
+      {"goods-list", [](const Options&) { return std::make_unique<GoodsList>(); }},
   };
   return list;
 }
