@@ -14,18 +14,6 @@
 
 namespace sandtable {
 
-namespace {
-
-bool enter_main_world() {
-  GlobalCommonData& common = GlobalCommonData::instance();
-  common.set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
-  common.is_big_world_operation = true;
-  engine::SceneTree* tree = engine::SceneTree::current();
-  return tree && tree->change_scene(MainWorld::SCENE_PATH);
-}
-
-}  // namespace
-
 void FirstMenu::register_scene() {
   engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<FirstMenu>(); });
 }
@@ -49,6 +37,14 @@ bool enter_new_sandbox_game() {
   // shown its warning and the game is played all the same.
   SaveGameUtils::save_new_game();
   return enter_main_world();
+}
+
+bool enter_main_world() {
+  GlobalCommonData& common = GlobalCommonData::instance();
+  common.set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
+  common.is_big_world_operation = true;
+  engine::SceneTree* tree = engine::SceneTree::current();
+  return tree && tree->change_scene(MainWorld::SCENE_PATH);
 }
 
 bool enter_saved_sandbox_game(const std::string& file_name) {

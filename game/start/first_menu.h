@@ -16,6 +16,9 @@ class FirstMenu : public engine::Control {
   void _on_NewGameButton_pressed();
 };
 
+// The sandbox game already in the state, on the world map; false when the main scene could
+// not be entered.
+bool enter_main_world();
 // Seeds a new sandbox game from the default character, writes it to a new save file and
 // enters the main scene, as the start screen does; false when the main scene could not be entered.
 bool enter_new_sandbox_game();
