@@ -9,6 +9,7 @@
 #include "game/start/dev/dev_movers.h"
 #include "game/start/dev/goods_list.h"
 #include "game/start/dev/movement_dev_scenes.h"
+#include "game/start/dev/new_character_dev_scene.h"
 #include "game/start/dev/start_menu_dev_scene.h"
 #include "game/start/dev/test_loop.h"
 
@@ -39,6 +40,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"battle-tool", [](const Options&) { return std::make_unique<BattleToolTest>(); }},
       {"test-loop", [](const Options&) { return std::make_unique<TestLoop>(); }},
       {"start-menu", [](const Options&) { return std::make_unique<TestStartMenu>(); }},
+      {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
   };
   return list;
 }

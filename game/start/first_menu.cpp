@@ -32,6 +32,10 @@ void FirstMenu::_on_NewGameButton_pressed() { enter_new_sandbox_game(); }
 
 bool enter_new_sandbox_game() {
   GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
+  return enter_new_character_game();
+}
+
+bool enter_new_character_game() {
   GlobalDataUtils::init_data_new_game();
   // The new game gets its own file, which quick saves then rewrite; a failed write has
   // shown its warning and the game is played all the same.
