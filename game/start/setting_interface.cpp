@@ -103,6 +103,8 @@ ChooseButtonList* SettingInterface::add_choice(const char* name, const char* cap
   auto* list = add_row(name, caption, mobile_only).create_child<ChooseButtonList>();
   list->set_name(name);
   list->set_position({kCaptionWidth, 0.0});
+  // The page's own items in place of the list's defaults.
+  list->init_json = engine::Array();
   for (const auto& [key, text] : choices) list->init_json.append(engine::Dictionary{{"key", key}, {"text", text}});
   list->choose_button_list_change_key_sign.connect(
       *this, [on_choose = std::move(on_choose)](const engine::Variant& key) { on_choose(key.as_int()); });

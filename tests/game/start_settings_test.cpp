@@ -87,6 +87,23 @@ TEST_F(SettingsPageTest, EachSwitchSetsItsSettingAndOnlyTheThreeButtonSwitchesRe
   }
 }
 
+TEST_F(SettingsPageTest, EachChoiceOffersItsOwnItemsOnly) {
+  SettingInterface& page = open_page();
+  struct Case {
+    const char* list;
+    std::vector<int64_t> keys;
+  };
+  for (const Case& c : {Case{"DoubleFingerOperateButtonList", {REGION, ZOOMING}},
+                        Case{"DefaultMoveTypeButton",
+                             {UnitConstant::MOVE_TYPE_ENUM::MOVE, UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK}}}) {
+    std::vector<int64_t> keys;
+    for (engine::Node* item : choice(page, c.list).get_child(0)->get_children()) {
+      keys.push_back(static_cast<ChooseButtonItem*>(item)->get_key().as_int());
+    }
+    EXPECT_EQ(keys, c.keys) << c.list;
+  }
+}
+
 TEST_F(SettingsPageTest, TheTwoFingerChoiceSetsBothOfItsSettings) {
   SettingInterface& page = open_page();
   ChooseButtonList& list = choice(page, "DoubleFingerOperateButtonList");
