@@ -44,7 +44,8 @@ class StartDevSceneTest : public test_support::MenuTest {
     for (int i = 0; i < count; ++i) frame();
   }
   void press(engine::MouseButton button, engine::Vector2 at) {
-    tree_.push_input(engine::InputEventMouseButton(button, true, at));
+    queue_.push(std::make_unique<engine::InputEventMouseButton>(button, true, at));
+    queue_.flush(tree_);
     frame();
   }
 
@@ -57,6 +58,8 @@ class StartDevSceneTest : public test_support::MenuTest {
     return *scene;
   }
   std::string path_of(const engine::Node& node) const { return node.get_path().substr(layer_->get_path().size() + 1); }
+
+  engine::InputQueue queue_;
 
   static std::set<std::string> uids_of(const GoodsPanelBase& panel) {
     std::set<std::string> uids;
