@@ -157,7 +157,9 @@ void SaveGameMenu::list_archive() {
     child->set_name("Freed" + child->get_name());
     child->queue_free();
   }
+  // A confirmation still open asked about a row that is going.
   current_archive_node = nullptr;
+  dialogue_node->set_visible(false);
   for (const engine::Variant& record : SaveArchiveList::read_records()) {
     auto* row = button_list_node->create_child<SaveGameItem>();
     row->init_data(record.as_dictionary());

@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/input/input_event.h"
+#include "engine/input/input_queue.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/line2d.h"

@@ -182,6 +182,19 @@ TEST_F(SaveMenuTest, DeletingAsksFirst) {
   }
 }
 
+TEST_F(SaveMenuTest, ARebuiltListClosesAConfirmationLeftOpen) {
+  write_save("kept.sav", "2023-01-02 10:00:00");
+  SaveGameMenu& menu = open_menu();
+  tap(std::string(kList) + "kept.sav/DeleteButton");
+  menu.set_visible(false);
+  menu.list_archive();
+  menu.set_visible(true);
+  EXPECT_FALSE(menu.get_dialogue().is_visible());
+  menu.get_dialogue().show_dialogue(int64_t{MenuConstants::DIALOGUE_TYPE_ENUM::DELETE});
+  tap("SaveGameMenu/Dialogue/VBoxContainer/HBoxContainer/SubmitButton");
+  EXPECT_TRUE(std::filesystem::exists(save_path("kept.sav")));
+}
+
 TEST_F(SaveMenuTest, ADeleteThatFailsWarnsAndKeepsTheRow) {
   write_save("stuck.sav", "2023-01-02 10:00:00");
   SaveGameMenu& menu = open_menu();
