@@ -1,6 +1,5 @@
 #include "game/start/save_game_menu.h"
 
-#include <filesystem>
 
 #include "engine/render/display.h"
 #include "engine/scene/scene_library.h"

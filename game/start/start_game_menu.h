@@ -20,6 +20,7 @@ class SettingInterface;
 class StartTextPanel : public engine::Control {
  public:
   StartTextPanel(std::string name, std::string title, std::string text);
+  // Each panel goes by its own name: GameDescriptionInterface, CreditsInterface.
   std::string get_class() const override { return get_name(); }
 
   void hide_menu() { set_visible(false); }

@@ -1,6 +1,7 @@
 #include "game/start/dev/movement_dev_scenes.h"
 
-#include <cmath>
+#include <algorithm>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/input/input_event.h"
