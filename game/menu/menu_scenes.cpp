@@ -13,6 +13,7 @@
 #include "game/menu/goods_panels.h"
 #include "game/menu/hero_select_list_interface.h"
 #include "game/menu/tag_base.h"
+#include "game/menu/team_menu_soldier_item.h"
 #include "game/ui/ui_scenes.h"
 
 namespace sandtable {
@@ -40,6 +41,7 @@ void register_menu_scenes() {
     register_widget<HeroSelectListInterface>("tscn/interface/HeroSelectListInterface");
     register_widget<SoldierPartChooseBox>(SoldierPartChooseBox::SCENE_PATH);
     register_widget<CreateCharacterInterface02>("tscn/interface/CreateCharacterInterface02");
+    register_widget<TeamMenuSoldierItem>(TeamMenuSoldierItem::SCENE_PATH);
     return true;
   }();
   (void)registered;
