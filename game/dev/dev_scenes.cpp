@@ -18,6 +18,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"show-character", [](const Options&) { return std::make_unique<TestShowCharacter>(); }},
       {"battle-end", [](const Options&) { return std::make_unique<TestBattleEnd>(); }},
       {"look-editor", [](const Options& options) { return std::make_unique<TestLookEditor>(options.print_record); }},
+      {"team-menu", [](const Options&) { return std::make_unique<TestTeamMenu>(); }},
   };
   return list;
 }

@@ -53,10 +53,10 @@ CharacterAndValuesInterface::CharacterAndValuesInterface() : Control("CharacterA
   character_attribute_interface_node = scroll->create_child<CharacterAttributeInterface>();
   auto* button = create_child<Button>("队伍技能");
   button->set_name("Button");
-  button->set_rect({CharacterMenu::SIZE.x + 4, 0, SIZE.x - CharacterMenu::SIZE.x - 4, 26});
+  button->set_rect({CharacterMenu::SIZE.x + 4, 40, SIZE.x - CharacterMenu::SIZE.x - 4, 26});
   button->pressed.connect(this, &CharacterAndValuesInterface::_on_Button_pressed);
   team_info_box_node = create_child<TeamInfoBox>();
-  team_info_box_node->set_position({SIZE.x - team_info_box_node->get_size().x, 30});
+  team_info_box_node->set_position({SIZE.x - team_info_box_node->get_size().x, 70});
 }
 
 void CharacterAndValuesInterface::_ready() { character_menu_node->is_show_equipment_detail = is_show_equipment_detail; }

@@ -4,7 +4,6 @@
 #include "engine/render/display.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "game/menu/character_whole_module.h"
 #include "game/menu/menu_parts.h"
 #include "game/ui/click_sound_buttons.h"
@@ -68,9 +67,7 @@ void HeroPlusPointBox::_refresh_button_style() { button_aleft_node->set_disabled
 
 HeroUpgradeInterface::HeroUpgradeInterface() : Control("HeroUpgradeInterface") {
   set_size(engine::Display::get_design_size());
-  auto* background = create_child<engine::Panel>();
-  background->set_name("Background");
-  background->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  MenuParts::add_page_background(*this);
   character_whole_module_node = create_child<CharacterWholeModule>();
   character_whole_module_node->set_position({130, 230});
   character_whole_module_node->set_scale({kFigureScale, kFigureScale});

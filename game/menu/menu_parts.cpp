@@ -4,6 +4,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 
 namespace sandtable::MenuParts {
@@ -25,6 +26,15 @@ engine::Label* add_text(engine::Control& parent, const char* name, const engine:
   label->set_valign(engine::VAlign::CENTER);
   label->set_mouse_filter(engine::MouseFilter::IGNORE);
   return label;
+}
+
+void add_page_background(engine::Control& page) {
+  auto* backing = page.create_child<engine::ColorRect>(engine::Color(0.1, 0.09, 0.08));
+  backing->set_name("Backing");
+  backing->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  auto* background = page.create_child<engine::Panel>();
+  background->set_name("Background");
+  background->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
 }
 
 std::shared_ptr<engine::Animation> breathing_animation() {

@@ -20,6 +20,9 @@ engine::TextureRect* add_fitted_picture(engine::Control& parent, const char* nam
 // A left-aligned, vertically centred label in a fixed rectangle; the pointer passes through.
 engine::Label* add_text(engine::Control& parent, const char* name, const engine::Rect2& rect, const std::string& text = "");
 
+// A whole page's opaque background, so the screen under it does not show through.
+void add_page_background(engine::Control& page);
+
 // A marker that breathes so that it catches the eye: a looping "show" of its opacity.
 std::shared_ptr<engine::Animation> breathing_animation();
 

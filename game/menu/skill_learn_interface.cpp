@@ -8,7 +8,6 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/equipment/weapon_utils.h"
@@ -27,7 +26,7 @@ namespace sandtable {
 namespace {
 
 constexpr int kGridColumns = 3;
-constexpr double kLeftWidth = 200.0;
+constexpr double kLeftWidth = 190.0;
 constexpr double kFigureScale = 2.0;
 
 // A percentage as a plain decimal without trailing zeros: 10, 12.5.
@@ -44,11 +43,12 @@ SkillLearnItemBox::SkillLearnItemBox() {
   set_size(SIZE);
   set_custom_minimum_size(SIZE);
   icon_node = MenuParts::add_fitted_picture(*this, "Icon", {4, 4, 32, 32});
-  skill_name_node = MenuParts::add_text(*this, "SkillName", {40, 2, 50, 18});
-  skill_level_node = MenuParts::add_text(*this, "SkillLevel", {92, 2, 26, 18});
+  skill_name_node = MenuParts::add_text(*this, "SkillName", {40, 2, SIZE.x - 42, 18});
+  skill_level_node = MenuParts::add_text(*this, "SkillLevel", {SIZE.x - 38, 20, 34, 18});
+  skill_level_node->set_align(engine::HAlign::RIGHT);
   talent_icon_node = MenuParts::add_fitted_picture(*this, "SkillTalentIcon", {40, 22, 14, 14});
   talent_icon_node->set_texture(engine::load_texture(WidgetSupport::widget_image("star_full")));
-  talent_name_node = MenuParts::add_text(*this, "SkillTalentName", {56, 20, 60, 18});
+  talent_name_node = MenuParts::add_text(*this, "SkillTalentName", {56, 20, 44, 18});
 }
 
 void SkillLearnItemBox::init_data(const engine::Dictionary& skill_info_json) {
@@ -127,15 +127,13 @@ const std::string& RemarkBox::get_skill_text() const { return skill_node->get_te
 
 SkillLearnInterface::SkillLearnInterface() : Control("SkillLearnInterface") {
   set_size(engine::Display::get_design_size());
-  auto* background = create_child<engine::Panel>();
-  background->set_name("Background");
-  background->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  MenuParts::add_page_background(*this);
   character_whole_module_node = create_child<CharacterWholeModule>();
-  character_whole_module_node->set_position({kLeftWidth / 2, 140});
+  character_whole_module_node->set_position({kLeftWidth / 2, 128});
   character_whole_module_node->set_scale({kFigureScale, kFigureScale});
   current_learn_skill_box_node = create_child<SkillLearnItemBox>();
   current_learn_skill_box_node->set_name("CurrentLearnSkillBox");
-  current_learn_skill_box_node->set_position({8, 160});
+  current_learn_skill_box_node->set_position({8, 166});
   current_learn_skill_box_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   skill_learn_progress_node = create_child<SkillLearnProgress>();
   skill_learn_progress_node->set_position({8, 206});

@@ -25,7 +25,7 @@ class HeroSelectListInterface;
 class SkillLearnItemBox : public ButtonSelect {
  public:
   static constexpr const char* SCENE_PATH = "tscn/ws/interface/SkillLearnItemBox";
-  static constexpr engine::Vector2 SIZE{120.0, 40.0};
+  static constexpr engine::Vector2 SIZE{136.0, 40.0};
 
   SkillLearnItemBox();
   std::string get_class() const override { return "SkillLearnItemBox"; }

@@ -8,7 +8,6 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/menu/character_whole_module.h"
@@ -59,8 +58,6 @@ SoldierBox::SoldierBox() {
   set_custom_minimum_size(SIZE);
   soldier_box_connect_line_node = create_child<SoldierBoxConnectLine>();
   soldier_box_connect_line_node->set_visible(false);
-  // Behind the box's own pictures and text.
-  soldier_box_connect_line_node->set_z_index(-1);
   tag_avatar_node = create_child<TagAvatar>();
   tag_avatar_node->set_position({4, 4});
   name_node = MenuParts::add_text(*this, "Name", {4, 34, SIZE.x - 8, 18});
@@ -140,15 +137,13 @@ void SoldierBox::highlight_line(bool highlighted) {
   SoldierBoxConnectLine& line = *soldier_box_connect_line_node;
   line.set_default_color(highlighted ? CommonConstants::COLOR_WHITE : line_default_color);
   line.set_texture(highlighted ? engine::load_texture(kLineTexture) : nullptr);
-  line.set_z_index(highlighted ? 1 : -1);
+  line.set_z_index(highlighted ? 1 : 0);
   line.set_width(highlighted ? LINE_HOVER_WIDTH : LINE_WIDTH);
 }
 
 SoldierUpgradeInterface::SoldierUpgradeInterface() : Control("SoldierUpgradeInterface") {
   set_size(engine::Display::get_design_size());
-  auto* background = create_child<engine::Panel>();
-  background->set_name("Background");
-  background->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  MenuParts::add_page_background(*this);
   const double width = get_size().x;
   origin_soldier_box_list_node = create_child<engine::HBoxContainer>();
   origin_soldier_box_list_node->set_name("OriginSoldierBoxList");

@@ -2,7 +2,6 @@
 
 #include "engine/render/display.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/menu/character_and_values_interface.h"
 #include "game/menu/hero_upgrade_interface.h"
@@ -30,9 +29,7 @@ constexpr engine::Vector2 kPreviewAt{312, 8};
 TeamMenu::TeamMenu() : Control("TeamMenu") {
   set_pause_mode(engine::PauseMode::PROCESS);
   set_size(engine::Display::get_design_size());
-  auto* background = create_child<engine::Panel>();
-  background->set_name("Background");
-  background->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  MenuParts::add_page_background(*this);
   team_menu_my_team_node = create_child<TeamMenuMyTeam>();
   team_menu_my_team_node->set_position(kTeamListAt);
   team_menu_my_team_node->set_detail_target(this);

@@ -14,8 +14,6 @@
 
 namespace sandtable {
 
-namespace {
-
 bool enter_main_world() {
   GlobalCommonData& common = GlobalCommonData::instance();
   common.set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
@@ -24,7 +22,10 @@ bool enter_main_world() {
   return tree && tree->change_scene(MainWorld::SCENE_PATH);
 }
 
-}  // namespace
+void seed_new_sandbox_game() {
+  GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
+  GlobalDataUtils::init_data_new_game();
+}
 
 void FirstMenu::register_scene() {
   engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<FirstMenu>(); });
@@ -43,8 +44,7 @@ FirstMenu::FirstMenu() : Control("FirstMenu") {
 void FirstMenu::_on_NewGameButton_pressed() { enter_new_sandbox_game(); }
 
 bool enter_new_sandbox_game() {
-  GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
-  GlobalDataUtils::init_data_new_game();
+  seed_new_sandbox_game();
   // The new game gets its own file, which quick saves then rewrite; a failed write has
   // shown its warning and the game is played all the same.
   SaveGameUtils::save_new_game();

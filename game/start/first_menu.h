@@ -16,6 +16,10 @@ class FirstMenu : public engine::Control {
   void _on_NewGameButton_pressed();
 };
 
+// The sandbox mode's main scene over the game state as it stands; false when it could not be entered.
+bool enter_main_world();
+// A new sandbox game from the default character, in the game state only.
+void seed_new_sandbox_game();
 // Seeds a new sandbox game from the default character, writes it to a new save file and
 // enters the main scene, as the start screen does; false when the main scene could not be entered.
 bool enter_new_sandbox_game();
