@@ -1,5 +1,10 @@
 #include "game/menu/team_menu_soldier_item.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
@@ -29,6 +34,39 @@ engine::Control* add_box(engine::Control& parent, const char* name, const engine
 }
 
 int64_t percent_of(double hp, double hp_max) { return hp_max > 0 ? static_cast<int64_t>(hp * 100 / hp_max) : 0; }
+
+// What a unit's own state changes but its hit-point maximum does not depend on.
+constexpr std::array<const char*, 9> kUnitStateFields{"hp",       "team_index", "living_status", "other_base_exps", "team_num",
+                                                      "shortcut_num", "hair",   "body",          "unit_index"};
+
+struct Health {
+  double hp = 0;
+  double hp_max = 0;
+};
+
+// The hit points of a kind's records. Records that differ only in their own state share one
+// maximum, so a large kind computes it once; each record still gets its look, as computing
+// its values would give it.
+Health kind_health(const engine::Array& records) {
+  std::vector<std::pair<engine::Dictionary, double>> maxima;
+  Health total;
+  for (const engine::Variant& item : records) {
+    engine::Dictionary record = item.as_dictionary();
+    UnitAttributeValuesUtils::_handle_defalut_skin(record);
+    engine::Dictionary gear = record.duplicate();
+    for (const char* field : kUnitStateFields) gear.erase(field);
+    auto known = std::find_if(maxima.begin(), maxima.end(), [&gear](const auto& entry) { return entry.first == gear; });
+    if (known == maxima.end()) {
+      const std::optional<int64_t> hp_max = UnitAttributeValuesUtils::get_hp_max_by_json(record);
+      if (!hp_max) continue;
+      known = maxima.insert(maxima.end(), {gear, static_cast<double>(*hp_max)});
+    }
+    const engine::Variant hp = record.get("hp", -1);
+    total.hp_max += known->second;
+    total.hp += hp.is_number() && hp.as_float() >= 0 ? std::min(hp.as_float(), known->second) : known->second;
+  }
+  return total;
+}
 
 }  // namespace
 
@@ -91,14 +129,8 @@ void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records) {
   shortcut_num = GlobalUserSetting::instance().get_soldier_shortcut(json.get("soldier_uid", "").as_string());
   values = UnitAttributeValuesUtils::instance_by_json(json);
   if (!values) return;
-  double hp_sum = 0;
-  double hp_max_sum = 0;
-  for (const UnitAttributeValuesUtils::ValuesPtr& unit : UnitAttributeValuesUtils::get_list_by_json_list(records)) {
-    if (!unit) continue;
-    hp_sum += unit->hp;
-    hp_max_sum += static_cast<double>(unit->hp_max);
-  }
-  hp_percent = percent_of(hp_sum, hp_max_sum);
+  const Health health = kind_health(records);
+  hp_percent = percent_of(health.hp, health.hp_max);
   count = records.size();
   show_common(SOLDIER_TAG_COLOR);
   star_node->set_text("★" + std::to_string(values->star));
@@ -116,7 +148,10 @@ void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records) {
   soldier_hp_node->set_text(std::to_string(hp_percent) + "%");
   hero_info_node->set_visible(false);
   soldier_info_node->set_visible(true);
-  allow_upgrade_team_data_index_list = SoldierUnits::get_allow_upgrade_team_data_index_list(records);
+  // A kind without targets has no upgradable unit, whatever their experience.
+  if (!SoldierUnits::get_upgrade_list(values->soldier_uid).is_empty()) {
+    allow_upgrade_team_data_index_list = SoldierUnits::get_allow_upgrade_team_data_index_list(records);
+  }
   if (!allow_upgrade_team_data_index_list.is_empty()) allow_upgrade_icon_.show();
 }
 
