@@ -1,5 +1,6 @@
 #include "game/menu/team_menu.h"
 
+#include "engine/core/log.h"
 #include "engine/render/display.h"
 #include "engine/ui/label.h"
 #include "game/campaign/global_cm_data.h"
@@ -13,6 +14,7 @@
 #include "game/menu/team_menu_soldier_item.h"
 #include "game/state/global_player_data.h"
 #include "game/ui/click_sound_buttons.h"
+#include "game/unit/hero_utils.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit.h"
 
@@ -162,7 +164,8 @@ void TeamMenu::_on_SoldierUpgradeInterface_soldier_upgrade_sign(const engine::St
 
 void TeamMenu::_on_TeamMenuMyTeam_hero_upgrade_page_open(const engine::Dictionary& hero_row) {
   hero_upgrade_interface_node->init_data(hero_row);
-  hero_upgrade_interface_node->open_menu();
+  // A hero without a record has no points to spend.
+  if (!hero_upgrade_interface_node->json.is_empty()) hero_upgrade_interface_node->open_menu();
 }
 
 void TeamMenu::_on_HeroUpgradeInterface_point_save_sign() {
@@ -172,6 +175,10 @@ void TeamMenu::_on_HeroUpgradeInterface_point_save_sign() {
 
 void TeamMenu::_on_TeamMenuMyTeam_learn_skill_page_open_sign(const engine::Array& hero_json_list,
                                                              const engine::String& hero_uid) {
+  if (!HeroUtils::get_hero_json(hero_uid)) {
+    engine::print_error("no hero record for ", hero_uid, ": no skills to learn");
+    return;
+  }
   skill_learn_interface_node->init_data(hero_json_list, hero_uid);
   skill_learn_interface_node->set_visible(true);
 }

@@ -71,6 +71,25 @@ engine::Array group_rows(const engine::Array& records) {
   return rows;
 }
 
+// A row without values (a hero without a record) is remembered by its own record, so the
+// buttons never act on the row selected before.
+engine::Dictionary remembered_selection(const TeamMenuSoldierItem& row) {
+  engine::Dictionary remembered;
+  if (const UnitAttributeValuesUtils::ValuesPtr& values = row.get_values()) {
+    remembered["unit_type"] = values->unit_type;
+    remembered["hero_uid"] = values->hero_uid;
+    remembered["soldier_uid"] = values->soldier_uid;
+    remembered["team_num"] = values->team_num;
+  } else {
+    const engine::Dictionary& json = row.get_json();
+    remembered["unit_type"] = json.get("unit_type", UnitType::HERO);
+    remembered["hero_uid"] = json.get("hero_uid", "");
+    remembered["soldier_uid"] = json.get("soldier_uid", "");
+    remembered["team_num"] = -1;
+  }
+  return remembered;
+}
+
 }  // namespace
 
 TeamMenuMyTeam::TeamMenuMyTeam() : Control("TeamMenuMyTeam") {
@@ -181,12 +200,7 @@ void TeamMenuMyTeam::select_node(TeamMenuSoldierItem* row) {
   }
   selected_node = row;
   const UnitAttributeValuesUtils::ValuesPtr& values = row->get_values();
-  if (values) {
-    selected_node_json = engine::Dictionary{{"unit_type", values->unit_type},
-                                            {"hero_uid", values->hero_uid},
-                                            {"soldier_uid", values->soldier_uid},
-                                            {"team_num", values->team_num}};
-  }
+  selected_node_json = remembered_selection(*row);
   const bool hero = row->get_unit_type() == UnitType::HERO;
   if (detail_target_) detail_target_->refresh_character_detail(values, hero ? -1 : row->get_hp_percent(), row->get_count());
   const int64_t points = row->get_player_unallocated_attribute_point();

@@ -169,10 +169,12 @@ void TeamMenuSoldierItem::update_shortcut(int64_t number) {
 
 engine::String TeamMenuSoldierItem::get_soldier_uid() const { return values ? values->soldier_uid : engine::String(); }
 
-engine::String TeamMenuSoldierItem::get_uid() const { return values ? values->uid : engine::String(); }
+// A row without values (a hero without a record) still answers from the record it was given.
+engine::String TeamMenuSoldierItem::get_uid() const { return values ? values->uid : UnitUtils::get_uid(json); }
 
 UnitConstant::UNIT_TYPE_ENUM::Value TeamMenuSoldierItem::get_unit_type() const {
-  return values ? values->unit_type : UnitConstant::UNIT_TYPE_ENUM::SOLDIER;
+  if (values) return values->unit_type;
+  return static_cast<UnitConstant::UNIT_TYPE_ENUM::Value>(json.get("unit_type", UnitConstant::UNIT_TYPE_ENUM::SOLDIER).as_int());
 }
 
 }  // namespace sandtable

@@ -6,6 +6,7 @@
 #include "game/menu/character_and_values_interface.h"
 #include "game/menu/character_menu.h"
 #include "game/menu/hero_upgrade_interface.h"
+#include "game/menu/skill_learn_interface.h"
 #include "game/menu/soldier_upgrade_interface.h"
 #include "game/menu/team_info_box.h"
 #include "game/menu/team_menu.h"
@@ -149,6 +150,22 @@ TEST_F(TeamFrameTest, ATeamWithoutUnitsOpensWithAnEmptyPreview) {
   EXPECT_TRUE(menu().character_and_values_interface_node->get_character_menu()
                   ->get_node_as<engine::Control>("NoHeroText")
                   ->is_visible());
+}
+
+TEST_F(TeamFrameTest, AHeroWithoutARecordOpensNoPage) {
+  enter_main_world(false);
+  player().team_data.append(engine::Dictionary{{"hero_uid", "hero_gone"}, {"unit_type", test_support::kHero}});
+  open();
+  TeamMenuSoldierItem* gone = nullptr;
+  for (TeamMenuSoldierItem* candidate : list().get_rows()) {
+    if (candidate->get_json().get("hero_uid").as_string() == "hero_gone") gone = candidate;
+  }
+  ASSERT_NE(gone, nullptr);
+  tap(*gone);
+  list()._on_HeroUpgradeButton_pressed();
+  list()._on_SkillLearnButton_pressed();
+  EXPECT_FALSE(menu().hero_upgrade_interface_node->is_visible());
+  EXPECT_FALSE(menu().skill_learn_interface_node->is_visible());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The team menu's lists: the number picker, the rows, the team list and the idle list.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,37 @@ TEST_F(TeamListTest, TeamSkillBoxTextAndToggle) {
   EXPECT_TRUE(list->get_team_info_box()->is_visible());
   list->reset();
   EXPECT_FALSE(list->get_team_info_box()->is_visible());
+}
+
+// The first line of the box for the team's living heroes, as the world team folds them.
+TEST_F(TeamListTest, TeamSkillBoxFirstLineFromTheLivingHeroes) {
+  struct Case {
+    const char* name;
+    int64_t player_scouting;
+    int64_t companion_scouting;
+    bool companion_injured;
+    const char* first_line;
+  };
+  const Case cases[] = {
+      {"one hero at 10", 10, -1, false, "侦查:    5\n"},
+      {"10 and 7", 10, 7, false, "侦查:    7\n"},
+      {"the injured one left out", 10, 7, true, "侦查:    5\n"},
+  };
+  auto* box = add<TeamInfoBox>();
+  for (const Case& c : cases) {
+    player_hero()["skill_investigation"] = c.player_scouting;
+    Array team{player_item()};
+    if (c.companion_scouting >= 0) {
+      hero_record(kCompanionUid)["skill_investigation"] = c.companion_scouting;
+      hero_record(kCompanionUid)["living_status"] = c.companion_injured ? UnitConstant::LIVING_STATUS_ENUM::SERIOUS_INJURY
+                                                                        : UnitConstant::LIVING_STATUS_ENUM::LIVING;
+      team.append(hero_item(kCompanionUid));
+    }
+    box->init_data(GroupSkillBeanUtils::new_group_skill_bean(team));
+    const std::string& text = box->get_text();
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), c.first_line) << c.name;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << c.name;
+  }
 }
 
 // ---- Idle list ----
