@@ -4,7 +4,7 @@
 
 #include "engine/input/input_event.h"
 #include "engine/ui/grid_container.h"
-#include "engine/ui/panel.h"
+#include "game/menu/menu_parts.h"
 #include "game/ui/choice_widgets.h"
 #include "game/ui/click_sound_buttons.h"
 
@@ -16,19 +16,17 @@ namespace {
 constexpr int kFirstKey = 1;
 constexpr int kLastKey = 9;
 constexpr int kColumns = 3;
-constexpr engine::Vector2 kSize{112, 124};
+constexpr engine::Vector2 kSize{104, 124};
 
 }  // namespace
 
 ShortcutNumSetBigInterface::ShortcutNumSetBigInterface() : Control("ShortcutNumSetBigInterface") {
   set_size(kSize);
-  auto* background = create_child<engine::Panel>();
-  background->set_name("Background");
-  background->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  MenuParts::add_page_background(*this);
   auto* grid = create_child<engine::GridContainer>();
   grid->set_name("NumChooseSpace");
   grid->set_columns(kColumns);
-  grid->set_position({8, 20});
+  grid->set_position({6, 20});
   for (int key = kFirstKey; key <= kLastKey; ++key) {
     auto* button = grid->create_child<NumSelectButton>();
     button->set_name("NumSelectButton" + std::to_string(key));

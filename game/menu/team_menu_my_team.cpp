@@ -112,7 +112,8 @@ TeamMenuMyTeam::TeamMenuMyTeam() : Control("TeamMenuMyTeam") {
   organize_button_node = add_button(*column, "OrganizeButton", "编组");
   organize_num_node = MenuParts::add_text(*organize_button_node, "Num", {kButtonWidth - 18, 0, 16, kButtonHeight}, "?");
   show_page_position_node = organize_button_node->create_child<engine::Control>("ShowPagePosition");
-  show_page_position_node->set_position({kButtonWidth + 4, 0});
+  // The picker drops below the button, over the list's own side, clear of the unit preview.
+  show_page_position_node->set_position({-32, kButtonHeight + 2});
   show_page_position_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   hero_upgrade_button_node = add_button(*column, "HeroUpgradeButton", "加点");
   hero_upgrade_count_node = MenuParts::add_text(*hero_upgrade_button_node, "Count", {kButtonWidth - 18, 0, 16, kButtonHeight});

@@ -6,6 +6,7 @@
 #include "game/menu/character_and_values_interface.h"
 #include "game/menu/character_menu.h"
 #include "game/menu/hero_upgrade_interface.h"
+#include "game/menu/shortcut_num_set_big_interface.h"
 #include "game/menu/skill_learn_interface.h"
 #include "game/menu/soldier_upgrade_interface.h"
 #include "game/menu/team_info_box.h"
@@ -71,6 +72,18 @@ TEST_F(TeamFrameTest, OpeningPausesTheTreeAndEachOpeningStartsAtTheFirstRowWithT
   EXPECT_EQ(row(0).get_unit_type(), UnitConstant::UNIT_TYPE_ENUM::HERO);
   EXPECT_FALSE(list().get_team_info_box()->is_visible());
   EXPECT_FALSE(list().get_team_info_box()->get_text().empty()) << "filled from the world team";
+}
+
+// The picker opens over the menu's other parts, so each of its numbers takes the press.
+TEST_F(TeamFrameTest, ThePickerTakesPressesOverTheMenu) {
+  enter_main_world(false);
+  open();
+  tap("TeamMenuMyTeam/ButtonList2/VBoxContainer/OrganizeButton");
+  for (int key = 1; key <= 9; ++key) {
+    tap(("TeamMenuMyTeam/ShortcutNumSetBigInterface/NumChooseSpace/NumSelectButton" + std::to_string(key)).c_str());
+    EXPECT_EQ(row(0).get_shortcut_num(), key);
+  }
+  EXPECT_TRUE(list().get_shortcut_picker()->menu_is_show);
 }
 
 TEST_F(TeamFrameTest, UpgradingTheLastUpgradableSoldierHidesTheMarkerOnClosing) {
