@@ -91,8 +91,7 @@ HeroUpgradeInterface::HeroUpgradeInterface() : Control("HeroUpgradeInterface") {
       save ? _on_SaveButton_pressed() : _on_ResetButton_pressed();
     });
   }
-  auto* close_button = create_child<CloseButton>();
-  close_button->set_position({get_size().x - close_button->get_size().x - 6, 6});
+  CloseButton* close_button = MenuParts::add_close_button(*this, 6);
   close_button->pressed.connect(this, &HeroUpgradeInterface::_on_CloseButton_pressed);
   init_point_dic = zero_points();
   temp_point_dic = zero_points();

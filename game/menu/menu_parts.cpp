@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
+#include "game/ui/click_sound_buttons.h"
 
 namespace sandtable::MenuParts {
 
@@ -26,6 +27,13 @@ engine::Label* add_text(engine::Control& parent, const char* name, const engine:
   label->set_valign(engine::VAlign::CENTER);
   label->set_mouse_filter(engine::MouseFilter::IGNORE);
   return label;
+}
+
+CloseButton* add_close_button(engine::Control& parent, double inset) {
+  auto* button = parent.create_child<CloseButton>();
+  const engine::Vector2 size = button->get_combined_minimum_size();
+  button->set_rect({parent.get_size().x - size.x - inset, inset, size.x, size.y});
+  return button;
 }
 
 void add_page_background(engine::Control& page) {

@@ -34,8 +34,7 @@ ShortcutNumSetBigInterface::ShortcutNumSetBigInterface() : Control("ShortcutNumS
     button->choose_sign.connect(this, &ShortcutNumSetBigInterface::on_choose);
     buttons_.push_back(button);
   }
-  auto* close_button = create_child<CloseButton>();
-  close_button->set_position({kSize.x - close_button->get_size().x - 2, 2});
+  CloseButton* close_button = MenuParts::add_close_button(*this, 2);
   close_button->pressed.connect(this, &ShortcutNumSetBigInterface::_on_CloseButton_pressed);
   set_visible(false);
   set_process_input(false);

@@ -152,8 +152,7 @@ SkillLearnInterface::SkillLearnInterface() : Control("SkillLearnInterface") {
       *this, [this](UnitAttributeValuesUtils::ValuesPtr values, int64_t index) {
         _on_HeroSelectListInterface_change_hero_sign(values, index);
       });
-  auto* close_button = create_child<CloseButton>();
-  close_button->set_position({get_size().x - close_button->get_size().x - 6, 6});
+  CloseButton* close_button = MenuParts::add_close_button(*this, 6);
   close_button->pressed.connect(this, &SkillLearnInterface::_on_CloseButton_pressed);
   set_visible(false);
 }

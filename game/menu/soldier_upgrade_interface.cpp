@@ -158,8 +158,7 @@ SoldierUpgradeInterface::SoldierUpgradeInterface() : Control("SoldierUpgradeInte
   description_node = MenuParts::add_text(*this, "Description", {16, get_size().y - 34, 300, 24}, "点击目标兵种升级一名士兵");
   money_node = MenuParts::add_text(*this, "Money", {width - 160, get_size().y - 34, 140, 24});
   money_node->set_align(engine::HAlign::RIGHT);
-  auto* close_button = create_child<CloseButton>();
-  close_button->set_position({width - close_button->get_size().x - 6, 6});
+  CloseButton* close_button = MenuParts::add_close_button(*this, 6);
   close_button->pressed.connect(this, &SoldierUpgradeInterface::_on_CloseButton_pressed);
   set_visible(false);
 }

@@ -45,8 +45,7 @@ TeamMenu::TeamMenu() : Control("TeamMenu") {
   join_team_button_node->set_visible(false);
   character_and_values_interface_node = create_child<CharacterAndValuesInterface>();
   character_and_values_interface_node->set_position(kPreviewAt);
-  auto* close_button = create_child<CloseButton>();
-  close_button->set_position({get_size().x - close_button->get_size().x - 4, 4});
+  CloseButton* close_button = MenuParts::add_close_button(*this, 4);
   soldier_upgrade_interface_node = create_child<SoldierUpgradeInterface>();
   hero_upgrade_interface_node = create_child<HeroUpgradeInterface>();
   skill_learn_interface_node = create_child<SkillLearnInterface>();
