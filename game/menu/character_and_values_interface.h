@@ -48,7 +48,6 @@ class CharacterAndValuesInterface : public engine::Control {
   void _on_Button_pressed();
 
   CharacterMenu* get_character_menu() const { return character_menu_node; }
-  CharacterAttributeInterface* get_attributes() const { return character_attribute_interface_node; }
   TeamInfoBox* get_team_info_box() const { return team_info_box_node; }
 
   bool is_show_equipment_detail = false;

@@ -30,9 +30,10 @@ engine::Label* add_text(engine::Control& parent, const char* name, const engine:
 }
 
 CloseButton* add_close_button(engine::Control& parent, double inset) {
+  constexpr double kSide = 24;
   auto* button = parent.create_child<CloseButton>();
-  const engine::Vector2 size = button->get_combined_minimum_size();
-  button->set_rect({parent.get_size().x - size.x - inset, inset, size.x, size.y});
+  button->set_expand(true);
+  button->set_rect({parent.get_size().x - kSide - inset, inset, kSide, kSide});
   return button;
 }
 

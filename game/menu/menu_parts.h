@@ -24,7 +24,7 @@ engine::TextureRect* add_fitted_picture(engine::Control& parent, const char* nam
 // A left-aligned, vertically centred label in a fixed rectangle; the pointer passes through.
 engine::Label* add_text(engine::Control& parent, const char* name, const engine::Rect2& rect, const std::string& text = "");
 
-// A close button of its picture's size in the top-right corner, `inset` from both edges.
+// A close button of the drawn picture's size in the top-right corner, `inset` from both edges.
 CloseButton* add_close_button(engine::Control& parent, double inset);
 // A whole page's opaque background, so the screen under it does not show through.
 void add_page_background(engine::Control& page);

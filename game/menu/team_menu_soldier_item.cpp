@@ -36,8 +36,8 @@ engine::Control* add_box(engine::Control& parent, const char* name, const engine
 int64_t percent_of(double hp, double hp_max) { return hp_max > 0 ? static_cast<int64_t>(hp * 100 / hp_max) : 0; }
 
 // What a unit's own state changes but its hit-point maximum does not depend on.
-constexpr std::array<const char*, 9> kUnitStateFields{"hp",       "team_index", "living_status", "other_base_exps", "team_num",
-                                                      "shortcut_num", "hair",   "body",          "unit_index"};
+constexpr std::array<const char*, 9> kUnitStateFields{
+    "hp", "team_index", "living_status", "other_base_exps", "team_num", "shortcut_num", "hair", "body", "unit_index"};
 
 struct Health {
   double hp = 0;

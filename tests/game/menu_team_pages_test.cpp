@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "game/menu/character_and_values_interface.h"
 #include "game/menu/character_menu.h"
@@ -337,6 +338,24 @@ TEST_F(UpgradeTreeTest, APriceIsNeverBelowNothing) {
   box->set_upgrade_money(box->get_money_spend() + 100);
   EXPECT_EQ(box->get_upgrade_money(), 0);
   EXPECT_EQ(text_of(*box, "MoneyBox/Money"), "0");
+}
+
+// ---- Unit preview and small portrait ----
+
+TEST_F(TeamPagesTest, SmallPortraitShowsTheHerosBodyHairAndArmour) {
+  auto* portrait = add<Avatar02>();
+  Dictionary hero = player_hero();
+  hero["armour"] = Dictionary{{"uid", "armour_0002"}};
+  portrait->init_data(hero);
+  for (const char* layer : {"Body", "Hair", "Armour"}) {
+    const auto* sprite = portrait->get_node_as<engine::Sprite>(layer);
+    ASSERT_NE(sprite, nullptr) << layer;
+    EXPECT_NE(sprite->get_texture(), nullptr) << layer;
+  }
+  hero.erase("armour");
+  portrait->init_data(hero);
+  EXPECT_EQ(portrait->get_node_as<engine::Sprite>("Armour")->get_texture(), nullptr) << "no armour, no layer";
+  expect_no_placeholder();
 }
 
 // ---- Unit preview ----
