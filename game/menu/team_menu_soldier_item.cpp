@@ -1,18 +1,13 @@
 #include "game/menu/team_menu_soldier_item.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-#include <vector>
-
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/menu/character_whole_module.h"
+#include "game/menu/soldier_kind_summary.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_user_setting.h"
 #include "game/ui/widget_support.h"
-#include "game/unit/soldier_units.h"
 #include "game/unit/unit_utils.h"
 
 namespace sandtable {
@@ -34,39 +29,6 @@ engine::Control* add_box(engine::Control& parent, const char* name, const engine
 }
 
 int64_t percent_of(double hp, double hp_max) { return hp_max > 0 ? static_cast<int64_t>(hp * 100 / hp_max) : 0; }
-
-// What a unit's own state changes but its hit-point maximum does not depend on.
-constexpr std::array<const char*, 9> kUnitStateFields{
-    "hp", "team_index", "living_status", "other_base_exps", "team_num", "shortcut_num", "hair", "body", "unit_index"};
-
-struct Health {
-  double hp = 0;
-  double hp_max = 0;
-};
-
-// The hit points of a kind's records. Records that differ only in their own state share one
-// maximum, so a large kind computes it once; each record still gets its look, as computing
-// its values would give it.
-Health kind_health(const engine::Array& records) {
-  std::vector<std::pair<engine::Dictionary, double>> maxima;
-  Health total;
-  for (const engine::Variant& item : records) {
-    engine::Dictionary record = item.as_dictionary();
-    UnitAttributeValuesUtils::_handle_defalut_skin(record);
-    engine::Dictionary gear = record.duplicate();
-    for (const char* field : kUnitStateFields) gear.erase(field);
-    auto known = std::find_if(maxima.begin(), maxima.end(), [&gear](const auto& entry) { return entry.first == gear; });
-    if (known == maxima.end()) {
-      const std::optional<int64_t> hp_max = UnitAttributeValuesUtils::get_hp_max_by_json(record);
-      if (!hp_max) continue;
-      known = maxima.insert(maxima.end(), {gear, static_cast<double>(*hp_max)});
-    }
-    const engine::Variant hp = record.get("hp", -1);
-    total.hp_max += known->second;
-    total.hp += hp.is_number() && hp.as_float() >= 0 ? std::min(hp.as_float(), known->second) : known->second;
-  }
-  return total;
-}
 
 }  // namespace
 
@@ -129,8 +91,8 @@ void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records) {
   shortcut_num = GlobalUserSetting::instance().get_soldier_shortcut(json.get("soldier_uid", "").as_string());
   values = UnitAttributeValuesUtils::instance_by_json(json);
   if (!values) return;
-  const Health health = kind_health(records);
-  hp_percent = percent_of(health.hp, health.hp_max);
+  const SoldierKindSummary summary = SoldierKindSummary::of(records);
+  hp_percent = percent_of(summary.hp, summary.hp_max);
   count = records.size();
   show_common(SOLDIER_TAG_COLOR);
   star_node->set_text("★" + std::to_string(values->star));
@@ -148,10 +110,7 @@ void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records) {
   soldier_hp_node->set_text(std::to_string(hp_percent) + "%");
   hero_info_node->set_visible(false);
   soldier_info_node->set_visible(true);
-  // A kind without targets has no upgradable unit, whatever their experience.
-  if (!SoldierUnits::get_upgrade_list(values->soldier_uid).is_empty()) {
-    allow_upgrade_team_data_index_list = SoldierUnits::get_allow_upgrade_team_data_index_list(records);
-  }
+  allow_upgrade_team_data_index_list = summary.upgradable_team_indexes;
   if (!allow_upgrade_team_data_index_list.is_empty()) allow_upgrade_icon_.show();
 }
 

@@ -135,6 +135,19 @@ TEST_F(TeamListTest, SoldierRowCountsHealthLivingAndInjured) {
   EXPECT_EQ(label(*layer_->get_child(0), "SoldierInfo/SoldierCountInjuredBox/InjuredCount").get_text(), "3");
 }
 
+// Units of a kind that differ in experience: only those that reached the need may upgrade.
+TEST_F(TeamListTest, SoldierRowUpgradeListFollowsEachUnitsExperience) {
+  Array records{upgradable(kOneStar), soldier(kOneStar), upgradable(kOneStar), soldier(kOneStar)};
+  records[1].as_dictionary()["other_base_exps"] = *SoldierUnits::get_upgrade_need_exp(1) - 1;
+  for (int64_t i = 0; i < records.size(); ++i) records[i].as_dictionary()["team_index"] = 10 + i;
+  records[3].as_dictionary()["hp"] = 0;
+  auto* row = add<TeamMenuSoldierItem>();
+  row->init_soldier_data(records);
+  EXPECT_EQ(row->get_allow_upgrade_team_data_index_list(), (Array{int64_t{10}, int64_t{12}}));
+  EXPECT_EQ(row->get_hp_percent(), 75);
+  for (const engine::Variant& record : records) EXPECT_TRUE(record.as_dictionary().has("hair")) << "each unit gets its look";
+}
+
 TEST_F(TeamListTest, HeroRowHealthPointsMarkerAndInjury) {
   Dictionary hero = player_hero();
   const int64_t hp_max = *UnitAttributeValuesUtils::get_hp_max_by_json(hero);
