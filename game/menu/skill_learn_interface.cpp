@@ -91,9 +91,11 @@ SkillLearnProgress::SkillLearnProgress() {
   next_level_node->set_align(engine::HAlign::RIGHT);
 }
 
-void SkillLearnProgress::init_data(const engine::Dictionary& hero_json, const engine::String& skill_field) {
-  const int64_t level = SkillUtils::get_skill_level(hero_json, skill_field);
-  const double progress = SkillUtils::get_skill_learn_progress_value(hero_json, skill_field);
+void SkillLearnProgress::init_data(const engine::String& hero_uid, const engine::String& skill_field) {
+  const std::optional<engine::Dictionary> hero_json = HeroUtils::get_hero_json(hero_uid);
+  if (!hero_json) return;
+  const int64_t level = SkillUtils::get_skill_level(*hero_json, skill_field);
+  const double progress = SkillUtils::get_skill_learn_progress_value(*hero_json, skill_field);
   pre_level_node->set_text("LV" + std::to_string(level));
   next_level_node->set_text("LV" + std::to_string(level + 1));
   set_value(progress * 100.0 / static_cast<double>(SkillUtils::get_skill_learn_progress_value_max(level)));
@@ -200,7 +202,7 @@ void SkillLearnInterface::_on_HeroSelectListInterface_change_hero_sign(const Uni
   // A skill the table does not know (save input): shown by name only, nothing written.
   current_learn_skill_box_node->init_data_by_key(current);
   current_learn_skill_box_node->update_talent_and_skill_level(*hero);
-  skill_learn_progress_node->init_data(*hero, current);
+  skill_learn_progress_node->init_data(selected_hero_uid, current);
   remark_box_node->init_data(*hero);
 }
 
@@ -211,7 +213,7 @@ void SkillLearnInterface::on_skill_chosen(SkillLearnItemBox* box) {
   if (!hero) return;
   current_learn_skill_box_node->init_data_by_key(box->key);
   current_learn_skill_box_node->update_talent_and_skill_level(*hero);
-  skill_learn_progress_node->init_data(*hero, box->key);
+  skill_learn_progress_node->init_data(selected_hero_uid, box->key);
   HeroUtils::update_current_learn_skill(selected_hero_uid, box->key);
   remark_box_node->init_data(*hero);
 }

@@ -53,7 +53,8 @@ class SkillLearnProgress : public engine::TextureProgress {
   SkillLearnProgress();
   std::string get_class() const override { return "SkillLearnProgress"; }
 
-  void init_data(const engine::Dictionary& hero_json, const engine::String& skill_field);
+  // Nothing for a hero without a record.
+  void init_data(const engine::String& hero_uid, const engine::String& skill_field);
 
  private:
   engine::Label* pre_level_node = nullptr;
