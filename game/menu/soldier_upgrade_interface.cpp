@@ -16,7 +16,6 @@
 #include "game/state/global_data_utils.h"
 #include "game/state/global_player_data.h"
 #include "game/ui/message_list_interface.h"
-#include "game/ui/widget_support.h"
 #include "game/unit/soldier_units.h"
 
 namespace sandtable {
@@ -24,7 +23,8 @@ namespace sandtable {
 namespace {
 
 constexpr const char* kLineTexture = "resource/ws/icon/line2d_texture.png";
-constexpr std::array<const char*, 3> kWeaponSlots{"weapon1", "weapon2", "weapon3"};
+constexpr std::array<engine::Dictionary UnitAttributeValues::*, 3> kWeaponSlots{
+    &UnitAttributeValues::weapon1, &UnitAttributeValues::weapon2, &UnitAttributeValues::weapon3};
 constexpr std::array<const char*, 3> kWeaponNodes{"Weapon1", "Weapon2", "Weapon3"};
 constexpr engine::Color kLineColor{0.85, 0.72, 0.45, 1.0};
 constexpr double kOriginTop = 40.0;
@@ -66,8 +66,7 @@ SoldierBox::SoldierBox() {
   }
   star_node = MenuParts::add_text(*this, "Star", {SIZE.x - 30, 4, 28, 18}, "");
   upgrade_count_icon_node = MenuParts::add_fitted_picture(*this, "UpgradeCountIcon", {34, 6, 24, 20});
-  static_cast<engine::TextureRect*>(upgrade_count_icon_node)
-      ->set_texture(engine::load_texture("resource/ws/icon/allow_upgrade_icon.png"));
+  upgrade_count_icon_node->set_texture(engine::load_texture("resource/ws/icon/allow_upgrade_icon.png"));
   upgrade_count_node = MenuParts::add_text(*upgrade_count_icon_node, "UpgradeCount", {26, 0, 30, 20});
   upgrade_count_icon_node->set_visible(false);
   money_box_node = create_child<engine::Control>("MoneyBox");
@@ -93,8 +92,7 @@ void SoldierBox::init_data(const engine::String& uid) {
   tag_avatar_node->init_data_by_values(*values);
   name_node->set_text(values->hero_name);
   for (size_t i = 0; i < kWeaponSlots.size(); ++i) {
-    const engine::Dictionary* slot = i == 0 ? &values->weapon1 : i == 1 ? &values->weapon2 : &values->weapon3;
-    const engine::String weapon_uid = slot->get("uid", "").as_string();
+    const engine::String weapon_uid = ((*values).*kWeaponSlots[i]).get("uid", "").as_string();
     if (weapon_uid.empty()) continue;
     weapon_nodes[i]->set_texture(engine::load_texture(WeaponUtils::get_weapon_type_pic_path(weapon_uid)));
     weapon_nodes[i]->set_visible(true);

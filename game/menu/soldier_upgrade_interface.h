@@ -74,7 +74,7 @@ class SoldierBox : public Button {
   engine::Label* name_node = nullptr;
   std::array<engine::TextureRect*, 3> weapon_nodes{};
   engine::Label* star_node = nullptr;
-  engine::Control* upgrade_count_icon_node = nullptr;
+  engine::TextureRect* upgrade_count_icon_node = nullptr;
   engine::Label* upgrade_count_node = nullptr;
   engine::Control* money_box_node = nullptr;
   engine::Label* money_node = nullptr;
