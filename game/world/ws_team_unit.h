@@ -91,6 +91,11 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   engine::Array get_goods_list() const { return goods_list; }
   int64_t get_fighting_capacity() const { return team_info_bean.combat_capability; }
   void update_team_info();
+  // After units joined or left the team outside a battle: its group skills and its summary.
+  void refresh_after_team_change() {
+    _update_group_skill(team_data);
+    update_team_info();
+  }
   void update_group_skill_by_node_list(const std::vector<const BSTeamUnitNode*>& nodes);
 
   // ---- Scouting ----
