@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "engine/navigation/navigation_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/input/zoom_bar.h"
@@ -148,16 +149,38 @@ void BattleScene::_on_SoldierButtonList_pressed_switch_need_worker_button_sign(i
   }
 }
 
+namespace {
+
+// The gate the battlefield map registered, if it still stands.
+CityWallDoorNode* registered_door() {
+  return dynamic_cast<CityWallDoorNode*>(GlobalCommonData::instance().bs_city_wall_door_node.get());
+}
+
+}  // namespace
+
 void BattleScene::_on_SoldierButtonList_open_or_close_wall_door() {
-  if (!CommonUtils::node_is_alive(GlobalCommonData::instance().bs_city_wall_door_node)) {
+  CityWallDoorNode* door = registered_door();
+  if (!door) {
     engine::print_debug("战场没有城门, 开关城门无效");
+    return;
+  }
+  const bool open = door->open_or_close_door();
+  // The passage through the gate is walkable only while it stands open.
+  if (auto* passage = dynamic_cast<engine::NavigationRegion2D*>(GlobalCommonData::instance().door_navigation_polygon.get())) {
+    passage->set_enabled(open);
   }
 }
 
 void BattleScene::_on_SoldierButtonList_attack_wall_door() {
-  if (!CommonUtils::node_is_alive(GlobalCommonData::instance().bs_city_wall_door_node)) {
+  CityWallDoorNode* door = registered_door();
+  if (!door) {
     engine::print_debug("战场没有城门, 攻击城门无效");
+    return;
   }
+  for (const MachineRef<BatteringRamOrderNode>& ram : battering_ram_list) {
+    if (ram) ram->attack_door(*door);
+  }
+  door->select();
 }
 
 void BattleScene::_on_SoldierTypeSelectButtonListBox_change_move_type_sign(
