@@ -224,8 +224,7 @@ class BattleLifeCycleTest : public BattleSceneTest {
 TEST_F(BattleLifeCycleTest, SlowMotionStretchesZoomSpeedAndCounters) {
   open_battle();
   std::vector<double> announced;
-  auto& speed_sign = TimeSpeedControl::instance().time_scale_update_sign;
-  const auto listening = speed_sign.connect(*scene_, [&announced](double s) { announced.push_back(s); });
+  TimeSpeedControl::instance().time_scale_update_sign.connect(*scene_, [&announced](double s) { announced.push_back(s); });
   scene_->time_normal();
   EXPECT_EQ(announced, std::vector<double>{1.0});
   scene_->time_slow();
@@ -237,8 +236,6 @@ TEST_F(BattleLifeCycleTest, SlowMotionStretchesZoomSpeedAndCounters) {
   EXPECT_EQ(fired, 2) << "every 75 frames";
   scene_->time_normal();
   EXPECT_DOUBLE_EQ(scene_->camera_zomm_update_speed, 6.0);
-  // The tear-down turns time back to normal once more, after `announced` is gone.
-  speed_sign.disconnect(listening);
 }
 
 TEST_F(BattleLifeCycleTest, PauseNestsOnceAndResumeOnARunningBattleDoesNothing) {
