@@ -46,13 +46,47 @@ Node::~Node() {
   attachments_.clear();
 }
 
-void Node::set_name(std::string name) { name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name); }
+namespace {
+constexpr size_t kIndexedChildCount = 32;
+}  // namespace
+
+void Node::set_name(std::string name) {
+  if (!parent_) {
+    name_ = std::move(name);
+    return;
+  }
+  parent_->unindex_child_name(this);
+  name_ = parent_->unique_child_name(name, this);
+  parent_->index_child_name(this);
+}
+
+Node* Node::named_child(std::string_view name, const Node* except) const {
+  if (child_names_) {
+    const auto it = child_names_->find(std::string(name));
+    return it == child_names_->end() || it->second == except ? nullptr : it->second;
+  }
+  for (const auto& c : children_) {
+    if (c.get() != except && c->name_ == name) return c.get();
+  }
+  return nullptr;
+}
+
+void Node::index_child_name(Node* child) {
+  if (!child_names_ && children_.size() >= kIndexedChildCount) {
+    child_names_ = std::make_unique<std::unordered_map<std::string, Node*>>();
+    for (const auto& c : children_) child_names_->emplace(c->name_, c.get());
+  }
+  if (child_names_) child_names_->insert_or_assign(child->name_, child);
+}
+
+void Node::unindex_child_name(const Node* child) {
+  if (!child_names_) return;
+  const auto it = child_names_->find(child->name_);
+  if (it != child_names_->end() && it->second == child) child_names_->erase(it);
+}
 
 std::string Node::unique_child_name(const std::string& wanted, const Node* for_child) {
-  auto taken = [&](const std::string& n) {
-    return std::any_of(children_.begin(), children_.end(),
-                       [&](const auto& c) { return c.get() != for_child && c->name_ == n; });
-  };
+  auto taken = [&](const std::string& n) { return named_child(n, for_child) != nullptr; };
   std::string base = wanted.empty() ? "Node" : wanted;
   if (!taken(base)) return base;
   for (;;) {
@@ -72,6 +106,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
   raw->parent_ = this;
   raw->index_ = static_cast<uint32_t>(children_.size());
   children_.push_back(std::move(child));
+  index_child_name(raw);
   if (tree_) {
     raw->propagate_enter_tree(tree_);
     raw->propagate_ready();
@@ -80,16 +115,15 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-  if (it == children_.end()) return nullptr;
+  if (!child || child->parent_ != this) return nullptr;
   if (tree_) child->propagate_exit_tree();
-  // Exit callbacks may have moved the child: look it up again.
-  it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-  if (it == children_.end()) return nullptr;
-  std::unique_ptr<Node> owned = std::move(*it);
-  const auto from = static_cast<size_t>(it - children_.begin());
-  children_.erase(it);
-  renumber_children(from);
+  // Exit callbacks may have moved the child: look again.
+  if (child->parent_ != this) return nullptr;
+  const auto at = children_.begin() + child->index_;
+  std::unique_ptr<Node> owned = std::move(*at);
+  children_.erase(at);
+  renumber_children(child->index_);
+  unindex_child_name(child);
   owned->parent_ = nullptr;
   owned->index_ = 0;
   return owned;
@@ -125,20 +159,9 @@ std::vector<Node*> Node::get_children() const {
   return out;
 }
 
-int Node::get_index() const {
-  if (!parent_) return -1;
-  for (size_t i = 0; i < parent_->children_.size(); ++i) {
-    if (parent_->children_[i].get() == this) return static_cast<int>(i);
-  }
-  return -1;
-}
+int Node::get_index() const { return parent_ ? static_cast<int>(index_) : -1; }
 
-Node* Node::child_by_name(std::string_view name) const {
-  for (const auto& c : children_) {
-    if (c->name_ == name) return c.get();
-  }
-  return nullptr;
-}
+Node* Node::child_by_name(std::string_view name) const { return named_child(name, nullptr); }
 
 Node* Node::get_node(std::string_view path) const {
   const Node* current = this;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -166,6 +167,10 @@ class Node : public Object {
   // Works out whether this node and the descendants that inherit it process while paused.
   void spread_pause_mode();
   void renumber_children(size_t from);
+  // The child of that name other than `except`, null when none.
+  Node* named_child(std::string_view name, const Node* except) const;
+  void index_child_name(Node* child);
+  void unindex_child_name(const Node* child);
   // Puts this node on the tree's passes it takes part in.
   void enlist();
   // Takes this node and its descendants off the tree's passes, or puts them back on.
@@ -176,6 +181,9 @@ class Node : public Object {
   Node* parent_ = nullptr;
   SceneTree* tree_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
+  // Children by name once there are many (a battle layer holds thousands), so that naming
+  // and finding a child stay cheap.
+  std::unique_ptr<std::unordered_map<std::string, Node*>> child_names_;
   std::vector<std::string> groups_;
   std::vector<std::weak_ptr<PendingResume>> waits_;
   uint32_t depth_ = 0;
