@@ -33,6 +33,8 @@ constexpr double kImmediatePreTime = 1.0e6;
 
 FlyerHitBox::FlyerHitBox() : Area2D("FlyerHitBox") {
   add_to_group(GROUP);
+  // Found by what it enters; it watches nothing itself.
+  set_monitoring(false);
   set_collision_layer(BattleCollisionLayers::FLYER_HIT);
   // Hurt areas see it only once it arms (FLYER_TARGET joins the mask then).
   set_collision_mask(0);
@@ -63,7 +65,7 @@ ParabolaFlyer02::ParabolaFlyer02() : Node2D("ParabolaFlyer02") {
   sprite_node->set_texture_path(DEFAULT_TEXTURE_PATH);
   flyer_hit_box_node = add_child(std::make_unique<FlyerHitBox>());
   flyer_hit_box_node->set_position({flyer_length / 2.0, 0.0});
-  animation_player_node = create_child<engine::AnimationPlayer>();
+  animation_player_node = ObjectAnimations::add_waiting_player(*this);
   ObjectAnimations::add_fade_animation(*animation_player_node, "disappaer", "Sprite", "delete");
   timer_node = ObjectAnimations::add_one_shot_timer(*this, LANDED_FADE_SECONDS);
   timer_node->timeout.connect(this, &ParabolaFlyer02::_on_Timer_timeout);
@@ -177,13 +179,13 @@ void ParabolaFlyer02::stop_fly(int z_index) {
   set_process(false);
 }
 
-void ParabolaFlyer02::disappear() { animation_player_node->play("disappaer"); }
+void ParabolaFlyer02::disappear() { ObjectAnimations::play(*animation_player_node, "disappaer"); }
 
 void ParabolaFlyer02::disappear_timer_start() {
   if (GlobalUserSetting::instance().bs_arrow_hide) {
     disappear();
   } else {
-    timer_node->start();
+    ObjectAnimations::start_timer(*timer_node);
   }
 }
 

@@ -23,7 +23,7 @@ void ParabolaFlyerAdhere::register_scene() {
 
 ParabolaFlyerAdhere::ParabolaFlyerAdhere() : Node2D("ParabolaFlyerAdhere") {
   sprite_node = create_child<engine::Sprite>();
-  animation_player_node = create_child<engine::AnimationPlayer>();
+  animation_player_node = ObjectAnimations::add_waiting_player(*this);
   ObjectAnimations::add_fade_animation(*animation_player_node, "disappaer", "Sprite", "delete");
   timer_node = ObjectAnimations::add_one_shot_timer(*this, FADE_DELAY_SECONDS);
   timer_node->timeout.connect(this, &ParabolaFlyerAdhere::_on_Timer_timeout);
@@ -53,11 +53,11 @@ void ParabolaFlyerAdhere::disappear_timer_start() {
   if (GlobalUserSetting::instance().bs_arrow_hide) {
     disappear();
   } else {
-    timer_node->start();
+    ObjectAnimations::start_timer(*timer_node);
   }
 }
 
-void ParabolaFlyerAdhere::disappear() { animation_player_node->play("disappaer"); }
+void ParabolaFlyerAdhere::disappear() { ObjectAnimations::play(*animation_player_node, "disappaer"); }
 
 ParabolaFlyerAdhere* ParabolaFlyerAdhere::stick(ParabolaFlyer02& flyer, engine::Node& holder) {
   auto* copy = holder.add_child(engine::instance_scene_as<ParabolaFlyerAdhere>(SCENE_PATH));
