@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/animation/animation_player.h"
 #include "engine/core/class_db.h"
@@ -26,6 +28,26 @@ namespace {
 constexpr double kHitBoxRadius = 2.0;
 // A shot at its own launch point: time passes the landing limit on the first tick.
 constexpr double kImmediatePreTime = 1.0e6;
+
+// What a weapon's catalogue row gives its flyers. A volley of a thousand shots reads the
+// same few rows, and the catalogue never changes in a run: each is read once.
+struct WeaponLook {
+  std::string texture_path;
+  std::optional<engine::Color> color;
+};
+
+const WeaponLook& weapon_look(const std::string& weapon_uid) {
+  static std::unordered_map<std::string, WeaponLook> looks;
+  const auto known = looks.find(weapon_uid);
+  if (known != looks.end()) return known->second;
+  const engine::Dictionary row = WeaponUtils::get_weapon_json_by_uid(weapon_uid);
+  WeaponLook look;
+  const engine::Variant texture_path = row.get("throw_texture_path", engine::Variant());
+  if (texture_path.is_string()) look.texture_path = texture_path.string_ref();
+  const engine::Variant color = row.get("color", engine::Variant());
+  if (!color.is_nil()) look.color = color.as_color();
+  return looks.emplace(weapon_uid, std::move(look)).first->second;
+}
 
 }  // namespace
 
@@ -134,11 +156,9 @@ void ParabolaFlyer02::init_data(engine::Vector2 launch, engine::Vector2 aim, dou
 
 void ParabolaFlyer02::apply_weapon_look(const std::string& main_weapon_id) {
   if (main_weapon_id.empty()) return;
-  const engine::Dictionary row = WeaponUtils::get_weapon_json_by_uid(main_weapon_id);
-  const engine::Variant texture_path = row.get("throw_texture_path", engine::Variant());
-  if (texture_path.is_string() && !texture_path.string_ref().empty()) sprite_node->set_texture_path(texture_path.string_ref());
-  const engine::Variant color = row.get("color", engine::Variant());
-  if (!color.is_nil()) sprite_node->set_modulate(color.as_color());
+  const WeaponLook& look = weapon_look(main_weapon_id);
+  if (!look.texture_path.empty()) sprite_node->set_texture_path(look.texture_path);
+  if (look.color) sprite_node->set_modulate(*look.color);
 }
 
 void ParabolaFlyer02::start() {
