@@ -48,6 +48,7 @@ Node::~Node() {
 
 namespace {
 constexpr size_t kIndexedChildCount = 32;
+constexpr size_t kStaleSlack = 64;
 }  // namespace
 
 void Node::set_name(std::string name) {
@@ -104,7 +105,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->name_ = unique_child_name(raw->name_, raw);
   raw->parent_ = this;
-  raw->index_ = static_cast<uint32_t>(children_.size());
+  raw->index_ = children_.empty() ? 0 : children_.back()->index_ + 1;
   children_.push_back(std::move(child));
   index_child_name(raw);
   if (tree_) {
@@ -119,10 +120,14 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   if (tree_) child->propagate_exit_tree();
   // Exit callbacks may have moved the child: look again.
   if (child->parent_ != this) return nullptr;
-  const auto at = children_.begin() + child->index_;
-  std::unique_ptr<Node> owned = std::move(*at);
-  children_.erase(at);
-  renumber_children(child->index_);
+  const size_t position = position_of(child);
+  std::unique_ptr<Node> owned = std::move(children_[position]);
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(position));
+  if (position < children_.size()) stale_from_ = std::min(stale_from_, position);
+  // Numbers far ahead of places would make position_of search long: renumber now and then.
+  if (!children_.empty() && children_.back()->index_ > 2 * children_.size() + kStaleSlack) {
+    renumber_children(stale_from_);
+  }
   unindex_child_name(child);
   owned->parent_ = nullptr;
   owned->index_ = 0;
@@ -143,8 +148,21 @@ void Node::move_child(Node* child, int to_index) {
   if (tree_) child->join_passes();
 }
 
-void Node::renumber_children(size_t from) {
+void Node::renumber_children(size_t from) const {
   for (size_t i = from; i < children_.size(); ++i) children_[i]->index_ = static_cast<uint32_t>(i);
+  stale_from_ = kNoStaleChild;
+}
+
+uint32_t Node::index_in_parent() const {
+  if (parent_ && parent_->stale_from_ != kNoStaleChild) parent_->renumber_children(parent_->stale_from_);
+  return index_;
+}
+
+size_t Node::position_of(const Node* child) const {
+  // Stale numbers are never below places: removals only move later children down.
+  size_t i = std::min<size_t>(child->index_, children_.size() - 1);
+  while (children_[i].get() != child) --i;
+  return i;
 }
 
 Node* Node::get_child(int index) const {
@@ -159,7 +177,7 @@ std::vector<Node*> Node::get_children() const {
   return out;
 }
 
-int Node::get_index() const { return parent_ ? static_cast<int>(index_) : -1; }
+int Node::get_index() const { return parent_ ? static_cast<int>(index_in_parent()) : -1; }
 
 Node* Node::child_by_name(std::string_view name) const { return named_child(name, nullptr); }
 
@@ -211,6 +229,7 @@ bool Node::precedes_in_tree(const Node& a, const Node& b) {
     x = x->parent_;
     y = y->parent_;
   }
+  // Stale numbers keep the siblings' order.
   return x->index_ < y->index_;
 }
 

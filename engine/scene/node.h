@@ -166,7 +166,11 @@ class Node : public Object {
   void resolve_pause_mode();
   // Works out whether this node and the descendants that inherit it process while paused.
   void spread_pause_mode();
-  void renumber_children(size_t from);
+  void renumber_children(size_t from) const;
+  // The child's place among the children, renumbering them first when removals left them stale.
+  uint32_t index_in_parent() const;
+  // Where `child` sits: its number, or a little before it while the numbers are stale.
+  size_t position_of(const Node* child) const;
   // The child of that name other than `except`, null when none.
   Node* named_child(std::string_view name, const Node* except) const;
   void index_child_name(Node* child);
@@ -187,7 +191,12 @@ class Node : public Object {
   std::vector<std::string> groups_;
   std::vector<std::weak_ptr<PendingResume>> waits_;
   uint32_t depth_ = 0;
-  uint32_t index_ = 0;  // among the parent's children
+  // Orders the parent's children. A removal leaves the later siblings' numbers too high, in
+  // order but no longer their places, until a place is asked for: freeing many children of
+  // a crowded parent stays cheap.
+  mutable uint32_t index_ = 0;
+  mutable size_t stale_from_ = kNoStaleChild;
+  static constexpr size_t kNoStaleChild = SIZE_MAX;
 
   std::vector<std::unique_ptr<NodeAttachment>> attachments_;
   size_t tree_order_ = 0;

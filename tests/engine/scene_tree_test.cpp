@@ -114,6 +114,16 @@ TEST_F(SceneTreeTest, CrowdedParentKeepsNamesAndIndicesTrue) {
   EXPECT_EQ(middle->get_index(), 49);
   EXPECT_EQ(list->get_child(49), middle);
   EXPECT_EQ(list->remove_child(first), nullptr);
+
+  // Many removals in a row, then newcomers: places and tree order still match the list.
+  for (size_t i = 2; i < children.size(); i += 2) list->remove_child(children[i]);
+  for (int i = 0; i < 30; ++i) list->create_child<Node>("Late");
+  std::vector<Node*> kept = list->get_children();
+  for (size_t i = 1; i < kept.size(); ++i) {
+    ASSERT_TRUE(Node::precedes_in_tree(*kept[i - 1], *kept[i])) << i;
+    ASSERT_FALSE(Node::precedes_in_tree(*kept[i], *kept[i - 1])) << i;
+  }
+  for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i]->get_index(), static_cast<int>(i));
 }
 TEST_F(SceneTreeTest, PauseModesInheritStopAndProcess) {
   Recorder* inherit = tree.get_root()->create_child<Recorder>("inherit");
