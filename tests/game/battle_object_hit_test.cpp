@@ -86,6 +86,21 @@ TEST_F(FlyerHitTest, ANonStickingOrHiddenArrowFadesAtOnce) {
   }
 }
 
+TEST_F(FlyerHitTest, AStuckArrowFadesAfterTenSecondsOfBattleTimeNotCountingPauses) {
+  BSTeamUnit* enemy = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {300, kRow});
+  fly(flat_shot(200, 600), 20);
+  engine::Node* holder = enemy->get_node("FlyerAdhereList/Body");
+  ASSERT_EQ(holder->get_child_count(), 1);
+  step(560);
+  tree_->set_pause(true);
+  step(300);
+  tree_->set_pause(false);
+  EXPECT_EQ(holder->get_child_count(), 1);
+  // Ten seconds after the hit the fade starts; it takes half a second more.
+  step(80);
+  EXPECT_EQ(holder->get_child_count(), 0);
+}
+
 TEST_F(FlyerHitTest, AnArrowInALeftFacingUnitLooksAsItFlewAndTurnsWithIt) {
   BSTeamUnit* enemy = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {300, kRow});
   ASSERT_EQ(enemy->direction, UnitConstant::DIRECTION_ENUM::LEFT);
