@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/battle/object/map_objects.h"
 #include "game/battle/object/parabola_flyer02.h"
+#include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/state/start_up_preparation.h"
 #include "game/unit/unit_constant.h"
@@ -162,7 +165,18 @@ void BM_FlyerShareOfAStep(benchmark::State& state) {
 
 }  // namespace
 
+// `--no-cosmetic` leaves out the nodes that only show (stuck copies, hit effects, damage numbers).
 int main(int argc, char** argv) {
-  register_timed("BM_FlyerShareOfAStep", BM_FlyerShareOfAStep, 3)->UseManualTime()->Iterations(600);
-  return run_against_goals(argc, argv);
+  std::vector<char*> passed;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-cosmetic") == 0) {
+      BattleCosmetics::set_enabled(false);
+    } else {
+      passed.push_back(argv[i]);
+    }
+  }
+  const std::string name = std::string("BM_FlyerShareOfAStep/cosmetic_") + (BattleCosmetics::enabled() ? "on" : "off");
+  register_timed(name, BM_FlyerShareOfAStep, 3)->UseManualTime()->Iterations(600);
+  int count = static_cast<int>(passed.size());
+  return run_against_goals(count, passed.data());
 }
