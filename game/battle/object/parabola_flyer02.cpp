@@ -12,8 +12,8 @@
 #include "engine/physics/shape_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_library.h"
-#include "engine/scene/timer.h"
 #include "game/battle/object/object_animations.h"
+#include "game/battle/object/stuck_arrow_clock.h"
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/battle_collision_layers.h"
@@ -78,7 +78,6 @@ ParabolaFlyer02* flyer_of_area(engine::Area2D* area) {
 void ParabolaFlyer02::register_scene() {
   engine::ClassDB& db = engine::ClassDB::instance();
   db.add_method("delete", &ParabolaFlyer02::_delete);
-  db.add_method("_on_Timer_timeout", &ParabolaFlyer02::_on_Timer_timeout);
   engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<ParabolaFlyer02>(); });
 }
 
@@ -89,8 +88,6 @@ ParabolaFlyer02::ParabolaFlyer02() : Node2D("ParabolaFlyer02") {
   flyer_hit_box_node->set_position({flyer_length / 2.0, 0.0});
   animation_player_node = ObjectAnimations::add_waiting_player(*this);
   ObjectAnimations::add_fade_animation(*animation_player_node, "disappaer", "Sprite", "delete");
-  timer_node = ObjectAnimations::add_one_shot_timer(*this, LANDED_FADE_SECONDS);
-  timer_node->timeout.connect(this, &ParabolaFlyer02::_on_Timer_timeout);
   set_visible(false);
   set_physics_process(false);
 }
@@ -204,8 +201,9 @@ void ParabolaFlyer02::disappear() { ObjectAnimations::play(*animation_player_nod
 void ParabolaFlyer02::disappear_timer_start() {
   if (GlobalUserSetting::instance().bs_arrow_hide) {
     disappear();
-  } else {
-    ObjectAnimations::start_timer(*timer_node);
+  } else if (engine::Node* layer = get_parent()) {
+    // The layer the flyer was shot into times its lying on the ground.
+    StuckArrowClock::of(*layer).start(*this, LANDED_FADE_SECONDS, [this] { _on_Timer_timeout(); });
   }
 }
 

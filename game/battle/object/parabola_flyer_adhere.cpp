@@ -51,7 +51,7 @@ void ParabolaFlyerAdhere::disappear_timer_start() {
   if (GlobalUserSetting::instance().bs_arrow_hide) {
     disappear();
   } else if (StuckArrowClock* clock = fade_clock_.get()) {
-    clock->start(*this, FADE_DELAY_SECONDS);
+    clock->start(*this, FADE_DELAY_SECONDS, [this] { _on_Timer_timeout(); });
   }
 }
 

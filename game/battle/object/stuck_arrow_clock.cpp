@@ -1,8 +1,7 @@
 #include "game/battle/object/stuck_arrow_clock.h"
 
 #include <algorithm>
-
-#include "game/battle/object/parabola_flyer_adhere.h"
+#include <utility>
 
 namespace sandtable {
 
@@ -11,19 +10,19 @@ StuckArrowClock& StuckArrowClock::of(engine::Node& layer) {
   return *layer.create_child<StuckArrowClock>();
 }
 
-void StuckArrowClock::start(ParabolaFlyerAdhere& copy, double seconds) {
+void StuckArrowClock::start(engine::Node& arrow, double seconds, std::function<void()> timeout) {
   const double due = now_ + seconds;
   const auto after = std::upper_bound(waiting_.begin(), waiting_.end(), due,
-                                      [](double time, const auto& entry) { return time < entry.first; });
-  waiting_.emplace(after, due, engine::Ref<ParabolaFlyerAdhere>(&copy));
+                                      [](double time, const Waiting& entry) { return time < entry.due; });
+  waiting_.insert(after, Waiting{due, engine::Ref<engine::Node>(&arrow), std::move(timeout)});
 }
 
 void StuckArrowClock::_process(double delta) {
   now_ += delta;
-  while (!waiting_.empty() && waiting_.front().first <= now_) {
-    engine::Ref<ParabolaFlyerAdhere> copy = std::move(waiting_.front().second);
+  while (!waiting_.empty() && waiting_.front().due <= now_) {
+    Waiting next = std::move(waiting_.front());
     waiting_.pop_front();
-    if (copy) copy->_on_Timer_timeout();
+    if (next.arrow) next.timeout();
   }
 }
 
