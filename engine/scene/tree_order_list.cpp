@@ -34,7 +34,7 @@ void TreeOrderList::sweep_leaving() {
   // A node that left and joined again (or a new node at a freed one's address) is pending:
   // its old place goes, and it takes its place anew.
   std::erase_if(members_, [this](const Node* n) { return leaving_.contains(n); });
-  leaving_.clear();
+  forget(leaving_);
   snapshot_.reset();
 }
 
@@ -55,7 +55,7 @@ void TreeOrderList::merge_pending() {
   }
   merged.insert(merged.end(), from, members_.end());
   members_ = std::move(merged);
-  pending_.clear();
+  forget(pending_);
   snapshot_.reset();
 }
 

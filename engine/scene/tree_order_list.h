@@ -54,7 +54,7 @@ class TreeOrderList {
    public:
     explicit Walking(TreeOrderList& list) : list_(list) { ++list_.walks_; }
     ~Walking() {
-      if (--list_.walks_ == 0) list_.left_during_walk_.clear();
+      if (--list_.walks_ == 0 && !list_.left_during_walk_.empty()) forget(list_.left_during_walk_);
     }
     Walking(const Walking&) = delete;
     Walking& operator=(const Walking&) = delete;
@@ -63,6 +63,12 @@ class TreeOrderList {
     TreeOrderList& list_;
   };
 
+  // Empties a set and lets go of its buckets: clearing keeps them, and a set that once held
+  // thousands would then cost a sweep of them at every clear.
+  template <typename Set>
+  static void forget(Set& set) {
+    Set().swap(set);
+  }
   // Drops the members that left; some may be freed already, so only their addresses are read.
   void sweep_leaving();
   void merge_pending();
