@@ -51,12 +51,19 @@ void WSTeamUnit::meet_area(engine::Area2D* area) {
   auto* other = area ? dynamic_cast<WSTeamUnit*>(area->get_parent()) : nullptr;
   if (!other || other == this || get_instance_id() < other->get_instance_id()) return;
   if (is_die() || other->is_die()) return;
+  if (parted_team.get() == other || other->parted_team.get() == this) return;
   if (!check_move_target_is_army(*other) && !other->check_move_target_is_army(*this)) return;
   team_met.emit(this, other);
   meet_to_rest();
   other->meet_to_rest();
   WSTeamUnit& handler = other->is_player ? *other : *this;
   handler.handle_team_meet(&handler == this ? *other : *this);
+}
+
+void WSTeamUnit::part_from(WSTeamUnit& other) { parted_team = engine::Ref<WSTeamUnit>(&other); }
+
+void WSTeamUnit::_on_MeetCheckBox_area_exited(engine::Area2D* area) {
+  if (area && area->get_parent() == parted_team.get()) parted_team.reset();
 }
 
 void WSTeamUnit::meet_to_rest() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "game/menu/team_meet_dialog_menu.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/world/battle_registry_check.h"
 #include "game/world/ws_team_unit_utils.h"
@@ -101,6 +102,36 @@ TEST_F(WorldMeetingTest, ThePlayersTeamHandlesItsMeetings) {
   EXPECT_EQ(robber.action_status, Status::REST);
   EXPECT_EQ(player.action_status, Status::REST);
   EXPECT_FALSE(in_battle(robber)) << "the player's fights are the battle scene's";
+}
+
+TEST_F(WorldMeetingTest, PartedTeamsMeetAgainOnlyAfterTheyHaveSeparated) {
+  start_world();
+  settle();
+  WSTeamUnitPlayer& player = player_team();
+  const engine::Vector2 beside = player.get_global_position() + engine::Vector2(4, 0);
+  WSTeamUnitArmy& robber = *add_army(soldiers(kInfantry, 2), beside);
+  int pages = 0;
+  player.open_team_meet_page.connect([&pages](WSTeamUnitPlayer*, WSTeamUnit*) { ++pages; });
+  settle();
+  robber.set_special_walk_target(&player, kArmyTarget);
+  ASSERT_EQ(pages, 1);
+  world_->get_team_meet_dialog_menu()->choose_leave();
+  ASSERT_FALSE(tree_->is_paused());
+
+  settle();
+
+  // A chase re-issued while the two still overlap opens no second dialog.
+  robber.set_special_walk_target(&player, kArmyTarget);
+  settle();
+  EXPECT_EQ(pages, 1);
+  EXPECT_FALSE(tree_->is_paused());
+
+  // Once apart, the chasing robber that reaches the team again meets it.
+  robber.set_global_position(beside + engine::Vector2(500, 0));
+  settle();
+  robber.set_global_position(beside);
+  settle();
+  EXPECT_EQ(pages, 2);
 }
 
 TEST_F(WorldMeetingTest, AThirdArmyJoinsOppositeTheFighterItMeets) {
