@@ -76,6 +76,7 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   // After a meeting that ended without a fight the two do not meet again until they have
   // separated, or a chase of a team it already touches would reopen the meeting at once.
   void part_from(WSTeamUnit& other);
+  bool has_parted_from(const WSTeamUnit& other) const;
   void battle(WSTeamUnit& opponent);
   // The units it killed, by index in team_data, and the blows it took.
   struct HurtReport {
@@ -166,7 +167,7 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   bool army_name_node_show_or_hide = false;
   bool army_count_node_show_or_hide = false;
   engine::Ref<WSTeamUnit> battle_target_node;
-  engine::Ref<WSTeamUnit> parted_team;
+  std::vector<engine::Ref<WSTeamUnit>> parted_teams;
   bool need_delete = false;
 
  protected:

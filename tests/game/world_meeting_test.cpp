@@ -109,29 +109,32 @@ TEST_F(WorldMeetingTest, PartedTeamsMeetAgainOnlyAfterTheyHaveSeparated) {
   settle();
   WSTeamUnitPlayer& player = player_team();
   const engine::Vector2 beside = player.get_global_position() + engine::Vector2(4, 0);
-  WSTeamUnitArmy& robber = *add_army(soldiers(kInfantry, 2), beside);
+  WSTeamUnitArmy& first = *add_army(soldiers(kInfantry, 2), beside);
+  WSTeamUnitArmy& second = *add_army(soldiers(kInfantry, 2), beside + engine::Vector2(0, 4));
   int pages = 0;
   player.open_team_meet_page.connect([&pages](WSTeamUnitPlayer*, WSTeamUnit*) { ++pages; });
   settle();
-  robber.set_special_walk_target(&player, kArmyTarget);
-  ASSERT_EQ(pages, 1);
-  world_->get_team_meet_dialog_menu()->choose_leave();
-  ASSERT_FALSE(tree_->is_paused());
+  // Two robbers take turns: leaving one must not let the other reopen the first's meeting.
+  for (WSTeamUnitArmy* robber : {&first, &second}) {
+    robber->set_special_walk_target(&player, kArmyTarget);
+    world_->get_team_meet_dialog_menu()->choose_leave();
+    ASSERT_FALSE(tree_->is_paused());
+    settle();
+  }
+  ASSERT_EQ(pages, 2);
 
+  // Chases re-issued while they still overlap open no further dialog.
+  for (WSTeamUnitArmy* robber : {&first, &second}) robber->set_special_walk_target(&player, kArmyTarget);
   settle();
-
-  // A chase re-issued while the two still overlap opens no second dialog.
-  robber.set_special_walk_target(&player, kArmyTarget);
-  settle();
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(pages, 2);
   EXPECT_FALSE(tree_->is_paused());
 
   // Once apart, the chasing robber that reaches the team again meets it.
-  robber.set_global_position(beside + engine::Vector2(500, 0));
+  first.set_global_position(beside + engine::Vector2(500, 0));
   settle();
-  robber.set_global_position(beside);
+  first.set_global_position(beside);
   settle();
-  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(pages, 3);
 }
 
 TEST_F(WorldMeetingTest, AThirdArmyJoinsOppositeTheFighterItMeets) {
