@@ -298,6 +298,29 @@ TEST_F(PointerEquipTest, PointingAtARowShowsItsDetailUntilThePointerLeaves) {
   EXPECT_FALSE(shop.equipment_move_tag) << "pointing picks nothing up";
 }
 
+TEST_F(PointerEquipTest, TheCarriedTagFollowsThePointerAndARightClickDropsIt) {
+  if (!test_support::kPointerScheme) GTEST_SKIP() << "only a mouse pointer carries a tag";
+  auto* shop = add<GoodsExchangeInterface>();
+  frame();
+  shop->show_menu("castle_0001", "weapon_shop");
+  layout();
+  screen_ = shop;
+  press_row(other_row(0));
+  ASSERT_TRUE(shop->equipment_move_tag);
+  EXPECT_FALSE(try_tap_on(*shop->get_node_as<engine::Control>("ConfirmButton")));
+  const engine::Vector2 at(300, 200);
+  point_to(at);
+  frame();
+  EXPECT_EQ(shop->equipment_move_tag->get_global_position(), at);
+
+  press_mouse(engine::MouseButton::RIGHT, at);
+  frame();
+  EXPECT_FALSE(shop->equipment_move_tag);
+  EXPECT_FALSE(shop->select_node);
+  EXPECT_FALSE(shop->get_my_goods()->get_node_as<engine::CanvasItem>("SellArea")->is_visible());
+  EXPECT_TRUE(try_tap_on(*shop->get_node_as<engine::Control>("ConfirmButton")));
+}
+
 // Heroes registered beside the player's own, as team entries.
 engine::Array heroes(int count) {
   engine::Array entries;

@@ -112,6 +112,12 @@ class MenuTest : public UnitTest {
     queue_.push(std::move(motion));
     queue_.flush(tree_);
   }
+  void press_mouse(engine::MouseButton button, engine::Vector2 at) {
+    for (const bool down : {true, false}) {
+      queue_.push(std::make_unique<engine::InputEventMouseButton>(button, down, at));
+      queue_.flush(tree_);
+    }
+  }
   void point_at(const engine::Control& target) {
     const engine::Rect2 rect = target.get_global_rect();
     point_to(rect.position + rect.size / 2.0);
