@@ -129,6 +129,7 @@ TEST_F(CharacterPageTest, SlotsShowCopiesAndCanKeepTheirItems) {
 }
 
 TEST_F(CharacterPageTest, PressingASlotOpensItsDetailOnlyWhenAsked) {
+  if (test_support::kPointerScheme) GTEST_SKIP() << "with a pointer a press opens nothing; pointing does";
   auto* menu = add<CharacterMenu>({20, 20});
   menu->init_data_by_values(values_of(equipped_hero()).get());
   EquipmentDetailInterface* detail = menu->get_detail();
@@ -153,6 +154,29 @@ TEST_F(CharacterPageTest, PressingASlotOpensItsDetailOnlyWhenAsked) {
   tap("CharacterMenu/DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/CloseButton");
   EXPECT_FALSE(detail->is_visible());
   EXPECT_FALSE(shown(*menu, "EquipmentArmour/SelectEffect")) << "closing drops the frame";
+}
+
+TEST_F(CharacterPageTest, PointingAtASlotShowsItsDetailWhilePressingOpensNothing) {
+  if (!test_support::kPointerScheme) GTEST_SKIP() << "touch has no pointer to rest on a slot";
+  auto* menu = add<CharacterMenu>({20, 20});
+  menu->is_show_equipment_detail = true;
+  menu->init_data_by_values(values_of(equipped_hero()).get());
+  EquipmentDetailInterface* detail = menu->get_detail();
+  tap("CharacterMenu/EquipmentArmour/FrameBox");
+  point_to({630, 350});
+  EXPECT_FALSE(detail->is_visible()) << "a press opens nothing";
+  EXPECT_FALSE(shown(*menu, "EquipmentArmour/SelectEffect"));
+  EXPECT_EQ(menu->select_node, nullptr);
+
+  point_at(*menu->get_node_as<engine::Control>("EquipmentShoes/FrameBox"));
+  ASSERT_TRUE(detail->is_visible());
+  EXPECT_EQ(detail->get_global_position(), menu->get_slot("shoes")->get_detail_show_position());
+  point_at(*menu->get_node_as<engine::Control>("EquipmentTreasure/FrameBox"));
+  EXPECT_FALSE(detail->is_visible()) << "an empty slot hides the popup";
+  point_at(*menu->get_node_as<engine::Control>("EquipmentArmour/FrameBox"));
+  EXPECT_TRUE(detail->is_visible());
+  point_to({630, 350});
+  EXPECT_FALSE(detail->is_visible()) << "leaving the slot hides it";
 }
 
 TEST_F(CharacterPageTest, TheCharacterScreensDraw) {

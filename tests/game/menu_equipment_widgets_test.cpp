@@ -12,6 +12,7 @@ namespace sandtable {
 namespace {
 
 using test_support::MenuTest;
+using test_support::kPointerScheme;
 namespace Quality = WeaponConstant::EQUIPMENT_QUALITY_ENUM;
 namespace Origin = GoodConstant::GOOD_ORIGIN_ENUM;
 namespace Space = GoodConstant::GOODS_SPACE_ENUM;
@@ -103,9 +104,9 @@ TEST_F(EquipmentWidgetTest, PressSelectsAndTheHighlightEndsOnlyItself) {
   slot->click_equipment_item_sign.connect([&clicks](EquipmentItemModule*) { ++clicks; });
   tap("EquipmentItemModule/FrameBox");
   EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(shown(*slot, "SelectEffect"));
+  EXPECT_EQ(shown(*slot, "SelectEffect"), !kPointerScheme) << "only touch frames a pressed slot";
   slot->close_maybe_choose_effect();
-  EXPECT_TRUE(shown(*slot, "SelectEffect")) << "no highlight was on";
+  EXPECT_EQ(shown(*slot, "SelectEffect"), !kPointerScheme) << "no highlight was on";
   slot->cancel_select();
   EXPECT_FALSE(shown(*slot, "SelectEffect"));
 
@@ -152,6 +153,7 @@ TEST_F(EquipmentWidgetTest, PopupNamesItemsByQuality) {
 }
 
 TEST_F(EquipmentWidgetTest, OptionsFollowTheGoodsSpace) {
+  if (kPointerScheme) GTEST_SKIP() << "with a pointer items move by drag and drop, the popup has no options";
   auto* popup = add<EquipmentDetailInterface>({10, 10});
   frame();
   const double title_y = popup->title_init_y;
@@ -188,6 +190,20 @@ TEST_F(EquipmentWidgetTest, OptionsFollowTheGoodsSpace) {
   tap("EquipmentDetailInterface/EquipmentDetailSpace/CloseButton");
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(popup->is_visible());
+}
+
+TEST_F(EquipmentWidgetTest, WithAPointerThePopupShowsNoOptions) {
+  if (!kPointerScheme) GTEST_SKIP() << "touch acts through the popup's options";
+  auto* popup = add<EquipmentDetailInterface>({10, 10});
+  frame();
+  const double title_y = popup->title_init_y;
+  auto* title = dynamic_cast<engine::Control*>(popup->get_node("EquipmentDetailSpace/Title"));
+  for (const int64_t space : {Space::MY_GOODS, Space::OTHER_GOODS, Space::EQUIPMENT}) {
+    popup->init_data2(engine::Dictionary{{"uid", "oh_sword_0001"}}, space);
+    EXPECT_TRUE(visible_options(*popup).empty()) << space;
+    EXPECT_EQ(title->get_position().y, title_y) << space;
+    EXPECT_EQ(label(*popup, "Name")->get_text(), "默认武器") << "the record is still shown";
+  }
 }
 
 TEST_F(EquipmentWidgetTest, PopupStaysAboveMaxY) {

@@ -173,7 +173,7 @@ TEST_F(ExchangeTest, APurchaseTheMoneyCannotPayIsRefused) {
   }
 }
 
-class TapEquipTest : public ExchangeTest {
+class EquipTest : public ExchangeTest {
  protected:
   void press_row(GoodRowBase& row) { tap_node(*row.get_node("ButtonSelect")); }
   void press_option(const char* name) { tap_node(*screen_->get_detail()->get_options()->get_node(name)); }
@@ -183,6 +183,15 @@ class TapEquipTest : public ExchangeTest {
   void press_slot(const char* field) { tap_node(*slot(field).get_node("FrameBox")); }
   engine::Dictionary hero_field(const char* field) const {
     return screen_->save_hero_list[0].as_dictionary().get(field).as_dictionary();
+  }
+};
+
+// The popup's options exist on the touch scheme only, so these run only there.
+class TapEquipTest : public EquipTest {
+ protected:
+  void SetUp() override {
+    EquipTest::SetUp();
+    if (test_support::kPointerScheme) GTEST_SKIP() << "with a pointer items are equipped by drag and drop";
   }
 };
 
@@ -250,7 +259,7 @@ TEST_F(TapEquipTest, WithoutAHeroNothingIsEquipped) {
   EXPECT_EQ(goods.save_my_goods_json_list.size(), 1);
 }
 
-class PointerEquipTest : public TapEquipTest {};
+class PointerEquipTest : public EquipTest {};
 
 TEST_F(PointerEquipTest, ARowCarriedToASlotIsWornAndAWornItemDropsOnTheShop) {
   const engine::Dictionary helmet = item("helmet_0001");
@@ -272,6 +281,44 @@ TEST_F(PointerEquipTest, ARowCarriedToASlotIsWornAndAWornItemDropsOnTheShop) {
   EXPECT_TRUE(hero_field("helmet").get("uid").as_string().empty());
   EXPECT_EQ(shop.price_dif, WeaponUtils::get_price(helmet));
   EXPECT_FALSE(shop.get_other_goods()->get_node_as<engine::CanvasItem>("SellArea")->is_visible());
+}
+
+TEST_F(PointerEquipTest, PointingAtARowShowsItsDetailUntilThePointerLeaves) {
+  auto& shop = open(engine::Array{stack(item(kSword), 1)}, engine::Array{stack(item("helmet_0001"), 1)},
+                    MenuType::EXCHANGE_GOODS);
+  shop.use_flow(std::make_unique<PointerExchangeFlow>(shop));
+  const EquipmentDetailInterface& detail = *shop.get_detail();
+  for (GoodRowBase* row : {&my_row(0), &other_row(0)}) {
+    point_at(*row->get_node_as<engine::Control>("ButtonSelect"));
+    ASSERT_TRUE(detail.is_visible()) << row->get_path();
+    EXPECT_EQ(detail.get_global_position(), row->get_detail_show_position());
+    point_at(*shop.get_node_as<engine::Control>("ConfirmButton"));
+    EXPECT_FALSE(detail.is_visible()) << "leaving the row hides it";
+  }
+  EXPECT_FALSE(shop.equipment_move_tag) << "pointing picks nothing up";
+}
+
+TEST_F(PointerEquipTest, TheCarriedTagFollowsThePointerAndARightClickDropsIt) {
+  if (!test_support::kPointerScheme) GTEST_SKIP() << "only a mouse pointer carries a tag";
+  auto* shop = add<GoodsExchangeInterface>();
+  frame();
+  shop->show_menu("castle_0001", "weapon_shop");
+  layout();
+  screen_ = shop;
+  press_row(other_row(0));
+  ASSERT_TRUE(shop->equipment_move_tag);
+  EXPECT_FALSE(try_tap_on(*shop->get_node_as<engine::Control>("ConfirmButton")));
+  const engine::Vector2 at(300, 200);
+  point_to(at);
+  frame();
+  EXPECT_EQ(shop->equipment_move_tag->get_global_position(), at);
+
+  press_mouse(engine::MouseButton::RIGHT, at);
+  frame();
+  EXPECT_FALSE(shop->equipment_move_tag);
+  EXPECT_FALSE(shop->select_node);
+  EXPECT_FALSE(shop->get_my_goods()->get_node_as<engine::CanvasItem>("SellArea")->is_visible());
+  EXPECT_TRUE(try_tap_on(*shop->get_node_as<engine::Control>("ConfirmButton")));
 }
 
 // Heroes registered beside the player's own, as team entries.
@@ -373,7 +420,7 @@ TEST_F(ExchangeTest, TheShopDraws) {
   layout();
   screen_ = shop;
   tap_transfer(other_row(0));
-  tap_node(*my_row(my_goods_count() - 1).get_node("ButtonSelect"));
+  reveal_detail(*my_row(my_goods_count() - 1).get_node_as<engine::Control>("ButtonSelect"));
   ASSERT_TRUE(shop->get_detail()->is_visible());
   const render_test::Surface picture = shot();
   save_shot("shop");

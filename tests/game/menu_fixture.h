@@ -21,6 +21,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/gui.h"
 #include "game/menu/menu_scenes.h"
+#include "game/state/game_config.h"
 #include "game/state/global_data_utils.h"
 #include "game/ui/ui_scenes.h"
 #include "game/unit/unit_attribute_values_utils.h"
@@ -48,6 +49,9 @@ inline ::testing::AssertionResult tap_control(engine::InputQueue& queue, engine:
   if (!reached) return ::testing::AssertionFailure() << path << " is covered";
   return ::testing::AssertionSuccess();
 }
+
+// The build's input scheme: a mouse pointer, or touch.
+inline constexpr bool kPointerScheme = GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::PC;
 
 // The 640 × 360 screen over the build's drawn pictures, a seeded sandbox game and mobile
 // input: every press comes as the mouse and as a finger, through the input queue.
@@ -98,6 +102,35 @@ class MenuTest : public UnitTest {
   ::testing::AssertionResult try_tap_on(engine::Control& target) {
     frame();
     return tap_control(queue_, tree_, target);
+  }
+
+  // Moves the pointer to the screen point, as a mouse does; the control under it is hovered.
+  void point_to(engine::Vector2 at) {
+    frame();
+    auto motion = std::make_unique<engine::InputEventMouseMotion>();
+    motion->position = motion->global_position = at;
+    queue_.push(std::move(motion));
+    queue_.flush(tree_);
+  }
+  void press_mouse(engine::MouseButton button, engine::Vector2 at) {
+    for (const bool down : {true, false}) {
+      queue_.push(std::make_unique<engine::InputEventMouseButton>(button, down, at));
+      queue_.flush(tree_);
+    }
+  }
+  void point_at(const engine::Control& target) {
+    const engine::Rect2 rect = target.get_global_rect();
+    point_to(rect.position + rect.size / 2.0);
+  }
+
+  // Opens an item's detail popup as the build's scheme does: by a tap on the touch scheme, by
+  // resting the pointer on it on the pointer scheme.
+  void reveal_detail(engine::Control& item) {
+    if constexpr (kPointerScheme) {
+      point_at(item);
+    } else {
+      ASSERT_TRUE(try_tap_on(item));
+    }
   }
 
   // Draws one frame as a screenshot does.

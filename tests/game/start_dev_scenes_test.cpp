@@ -58,7 +58,6 @@ class StartDevSceneTest : public test_support::MenuTest {
     layout();
     return *scene;
   }
-  std::string path_of(const engine::Node& node) const { return node.get_path().substr(layer_->get_path().size() + 1); }
 
   engine::InputQueue queue_;
 
@@ -93,8 +92,8 @@ TEST_F(StartDevSceneTest, ShowingAnItemsPopupWritesItsUid) {
   const auto& label = *viewer.get_node_as<engine::Label>("EquipmentUid");
   for (const GoodsPanelBase* panel : {static_cast<const GoodsPanelBase*>(viewer.get_my_goods()),
                                       static_cast<const GoodsPanelBase*>(viewer.get_other_goods())}) {
-    const GoodRowBase& row = *panel->get_rows().at(1);
-    tap(path_of(*row.get_node("ButtonSelect")));
+    GoodRowBase& row = *panel->get_rows().at(1);
+    reveal_detail(*row.get_node_as<engine::Control>("ButtonSelect"));
     const std::string uid = row.get_equipment_json().get("uid").as_string();
     EXPECT_EQ(label.get_text(), uid);
     EXPECT_TRUE(viewer.get_detail()->is_visible());
