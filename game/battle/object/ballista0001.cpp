@@ -169,7 +169,7 @@ void Ballista0001::_ready() {
   _change_action_status(State::NO_WORKER);
 }
 
-void Ballista0001::set_enemy_list(const std::vector<BSTeamUnit*>& enemies) {
+void Ballista0001::set_enemy_list(const BattleUnitList& enemies) {
   if (!enemies.empty()) attack_target = enemies.front();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "game/battle/object/crewed_machine.h"
+#include "game/battle/unit/battle_unit_list.h"
 
 namespace engine {
 class Line2D;
@@ -38,7 +39,7 @@ class Ballista0001 : public CrewedMachine {
   void _physics_process(double delta) override;
 
   // The first unit becomes the target, untested; the next decision turns to it.
-  void set_enemy_list(const std::vector<BSTeamUnit*>& enemies);
+  void set_enemy_list(const BattleUnitList& enemies);
 
   // Called by the animations.
   void _shot();

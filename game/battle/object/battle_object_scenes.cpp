@@ -1,6 +1,7 @@
 #include "game/battle/object/battle_object_scenes.h"
 
 #include "game/battle/object/ballista0001.h"
+#include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/object/bs_map_forest200001.h"
 #include "game/battle/object/catapult_flyer.h"
 #include "game/battle/object/fire_lock_shoot_effect.h"
@@ -19,6 +20,7 @@ void register_battle_object_scenes() {
     HShieldPlace::register_scene();
     BSMapForest200001::register_scene();
     Ballista0001::register_scene();
+    BSCityWallDoor::register_scene();
     return true;
   }();
   (void)registered;

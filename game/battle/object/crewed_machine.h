@@ -22,7 +22,8 @@ namespace sandtable {
 class CrewedMachine : public engine::KinematicBody2D,
                       public BiologyNode,
                       public GroupTypeNode,
-                      public SiegeMachineNode {
+                      public SiegeMachineNode,
+                      public WallFloorNode {
  public:
   static constexpr const char* NO_WORKER_ICON_PATH = "resource/bs/interface/button/need_worker_icon.png";
   static constexpr const char* SELECT_EFFECT_PATH = "resource/bs/machine/select_effect.png";
@@ -50,7 +51,7 @@ class CrewedMachine : public engine::KinematicBody2D,
   void selected();
   void cancel_selected();
   // Wall tops switch the floors of bodies that enter them; a machine keeps its own.
-  void update_collision_mask(int /*bit*/, bool /*flag*/) {}
+  void update_collision_mask(int /*bit*/, bool /*flag*/) override {}
 
   MachineCrew& get_crew() { return crew_; }
   const MachineCrew& get_crew() const { return crew_; }
