@@ -1,6 +1,7 @@
 #include "game/battle/object/battle_object_scenes.h"
 
 #include "game/battle/object/ballista0001.h"
+#include "game/battle/object/battering_ram.h"
 #include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/object/bs_map_forest200001.h"
 #include "game/battle/object/catapult_flyer.h"
@@ -21,6 +22,7 @@ void register_battle_object_scenes() {
     BSMapForest200001::register_scene();
     Ballista0001::register_scene();
     BSCityWallDoor::register_scene();
+    BatteringRam::register_scene();
     return true;
   }();
   (void)registered;
