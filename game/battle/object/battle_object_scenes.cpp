@@ -4,6 +4,7 @@
 #include "game/battle/object/battering_ram.h"
 #include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/object/bs_map_forest200001.h"
+#include "game/battle/object/catapult.h"
 #include "game/battle/object/catapult_flyer.h"
 #include "game/battle/object/fire_lock_shoot_effect.h"
 #include "game/battle/object/h_shield_place.h"
@@ -23,6 +24,7 @@ void register_battle_object_scenes() {
     Ballista0001::register_scene();
     BSCityWallDoor::register_scene();
     BatteringRam::register_scene();
+    Catapult::register_scene();
     return true;
   }();
   (void)registered;
