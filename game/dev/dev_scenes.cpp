@@ -5,6 +5,7 @@
 
 #include "game/dev/forest_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
+#include "game/dev/siege_dev_scene.h"
 
 namespace sandtable::DevScenes {
 
@@ -17,6 +18,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"forest", [](const Options& options) { return std::make_unique<ForestDevScene>(options.rain); }},
       {"show-character", [](const Options&) { return std::make_unique<TestShowCharacter>(); }},
       {"battle-end", [](const Options&) { return std::make_unique<TestBattleEnd>(); }},
+      {"siege", [](const Options&) { return std::make_unique<SiegeDevScene>(); }},
       {"look-editor", [](const Options& options) { return std::make_unique<TestLookEditor>(options.print_record); }},
   };
   return list;

@@ -1,6 +1,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/navigation/navigation_2d.h"
 #include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite.h"
 #include "game/battle/object/bs_city_wall.h"
 #include "game/battle/object/bs_city_wall_door.h"
@@ -58,8 +59,11 @@ TEST_F(CityWallTest, OneBlowFromTwelveHundredToSevenHundredShowsTheLastStage) {
 
 TEST_F(CityWallTest, TwoQuickOrdersOnAClosedGateEndClosedWithThePassageShut) {
   BSCityWallDoor* gate = place_gate();
+  EXPECT_FALSE(gate->get_door_block()->is_disabled());
   EXPECT_TRUE(gate->open_or_close_door());
+  EXPECT_TRUE(gate->get_door_block()->is_disabled());
   EXPECT_FALSE(gate->open_or_close_door());
+  EXPECT_FALSE(gate->get_door_block()->is_disabled());
   EXPECT_EQ(gate->get_animation_player()->get_current_animation(), "open");
   step(static_cast<int>(BSCityWallDoor::OPEN_SECONDS * 60) + 2);
   EXPECT_EQ(gate->get_animation_player()->get_current_animation(), "close");
@@ -77,6 +81,7 @@ TEST_F(CityWallTest, ABrokenGateIgnoresOrdersStaysOpenAndOpensItsPassage) {
   gate->open_or_close_door();
   gate->hurt(3000);
   EXPECT_TRUE(passage->is_enabled());
+  EXPECT_TRUE(gate->get_door_block()->is_disabled());
   EXPECT_FALSE(gate->is_opening_or_closing);
   EXPECT_TRUE(gate->open_or_close_door());
   EXPECT_TRUE(gate->open_or_close_door());

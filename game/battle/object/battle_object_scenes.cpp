@@ -4,6 +4,7 @@
 #include "game/battle/object/battering_ram.h"
 #include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/object/bs_map_forest200001.h"
+#include "game/battle/object/bs_map_siege_dev.h"
 #include "game/battle/object/catapult.h"
 #include "game/battle/object/catapult_flyer.h"
 #include "game/battle/object/fire_lock_shoot_effect.h"
@@ -25,6 +26,7 @@ void register_battle_object_scenes() {
     BSCityWallDoor::register_scene();
     BatteringRam::register_scene();
     Catapult::register_scene();
+    BSMapSiegeDev::register_scene();
     return true;
   }();
   (void)registered;

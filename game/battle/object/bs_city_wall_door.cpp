@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation_2d.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/physics_body_2d.h"
 #include "engine/physics/shape_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_library.h"
@@ -26,6 +27,7 @@ constexpr double kBreakSeconds = 0.5;
 constexpr double kOpenLeafScale = 0.12;
 constexpr engine::Vector2 kSeeThroughExtents{60.0, 40.0};
 constexpr engine::Vector2 kAttackPoint{-48.0, -4.0};
+constexpr engine::Vector2 kDoorBlockExtents{40.0, 12.0};
 
 engine::Sprite* door_picture(engine::Node& parent, const char* name) {
   auto* sprite = parent.create_child<engine::Sprite>();
@@ -69,6 +71,14 @@ BSCityWallDoor::BSCityWallDoor() {
   see_through_area_node->body_entered.connect(this, &BSCityWallDoor::_on_see_through_body_entered);
   see_through_area_node->body_exited.connect(this, &BSCityWallDoor::_on_see_through_body_exited);
 
+  auto* block = create_child<engine::StaticBody2D>("DoorBlock");
+  block->set_collision_layer(1u << BattleCollisionLayers::GROUND_FLOOR_BIT);
+  block->set_collision_mask(0);
+  auto bar = std::make_shared<engine::RectangleShape2D>();
+  bar->set_extents(kDoorBlockExtents);
+  door_block_node = block->create_child<engine::CollisionShape2D>("CollisionShape2D", bar);
+  door_block_node->set_position({0.0, -kDoorBlockExtents.y});
+
   animation_player_node = create_child<engine::AnimationPlayer>();
   animation_player_node->add_animation("open", leaf_swing(1.0, kOpenLeafScale));
   animation_player_node->add_animation("close", leaf_swing(kOpenLeafScale, 1.0));
@@ -101,6 +111,7 @@ bool BSCityWallDoor::open_or_close_door() {
   // A broken gate hangs open whatever is ordered.
   if (wall_door_status == DoorStatus::DAMAGE) return is_open;
   is_open = !is_open;
+  door_block_node->set_disabled(is_open);
   if (!is_opening_or_closing) play_for_state();
   return is_open;
 }
@@ -120,6 +131,7 @@ int64_t BSCityWallDoor::hurt(int64_t atk) {
     is_opening_or_closing = false;
     animation_player_node->play("door_break");
     is_open = true;
+    door_block_node->set_disabled(true);
     // The way through stays open for good.
     if (auto* passage = dynamic_cast<engine::NavigationRegion2D*>(GlobalCommonData::instance().door_navigation_polygon.get())) {
       passage->set_enabled(true);

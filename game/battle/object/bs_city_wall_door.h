@@ -9,6 +9,7 @@
 namespace engine {
 class AnimationPlayer;
 class Area2D;
+class CollisionShape2D;
 class PhysicsBody2D;
 class Sprite;
 }  // namespace engine
@@ -65,6 +66,7 @@ class BSCityWallDoor : public engine::YSort {
   engine::Sprite* get_door_top() const { return door_top_node; }
   engine::Sprite* get_door_down() const { return door_down_node; }
   engine::Area2D* get_see_through_area() const { return see_through_area_node; }
+  engine::CollisionShape2D* get_door_block() const { return door_block_node; }
 
  private:
   void play_for_state();
@@ -78,6 +80,8 @@ class BSCityWallDoor : public engine::YSort {
   engine::Sprite* door_top_node = nullptr;
   engine::Sprite* door_down_node = nullptr;
   engine::Area2D* see_through_area_node = nullptr;
+  // Bars the way on the ground floor while the gate is shut.
+  engine::CollisionShape2D* door_block_node = nullptr;
 };
 
 }  // namespace sandtable

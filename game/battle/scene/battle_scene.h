@@ -58,6 +58,9 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   ~BattleScene() override;
   std::string get_class() const override { return "BattleScene"; }
 
+  // Developer option only: the map scene its battles load in place of the one map.
+  void set_dev_map_scene_path(std::string path) { map_scene_path_ = std::move(path); }
+
   void _ready() override;
   void _physics_process(double delta) override;
 
@@ -260,6 +263,7 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   engine::Control* esc_menu_button_node = nullptr;
   engine::Control* oi_button_node = nullptr;
   battle_interface::BSOrganizeInterface* bs_organize_interface_node = nullptr;
+  std::string map_scene_path_ = MAP_SCENE_PATH;
 };
 
 }  // namespace sandtable

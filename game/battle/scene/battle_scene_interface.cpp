@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/navigation/navigation_2d.h"
 #include "engine/render/canvas_layer.h"
+#include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/state/common_utils.h"
@@ -103,9 +105,14 @@ void BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign(
 }
 
 void BattleScene::_on_SoldierButtonList_open_or_close_wall_door() {
-  if (!CommonUtils::node_is_alive(GlobalCommonData::instance().bs_city_wall_door_node)) {
+  GlobalCommonData& common = GlobalCommonData::instance();
+  auto* gate = dynamic_cast<BSCityWallDoor*>(common.bs_city_wall_door_node.get());
+  auto* passage = dynamic_cast<engine::NavigationRegion2D*>(common.door_navigation_polygon.get());
+  if (!gate || !passage) {
     engine::print_debug("战场没有城门, 开关城门无效");
+    return;
   }
+  passage->set_enabled(gate->open_or_close_door());
 }
 
 void BattleScene::_on_SoldierButtonList_attack_wall_door() {

@@ -1,0 +1,81 @@
+#include "battle_scene_fixture.h"
+#include "engine/navigation/navigation_2d.h"
+#include "game/battle/object/ballista0001.h"
+#include "game/battle/object/battering_ram.h"
+#include "game/battle/object/battle_object_scenes.h"
+#include "game/battle/object/bs_city_wall_door.h"
+#include "game/battle/object/bs_map_siege_dev.h"
+#include "game/battle/object/catapult.h"
+
+namespace sandtable::test_support {
+namespace {
+
+using engine::Vector2;
+
+class SiegeMapTest : public BattleSceneTest {
+ protected:
+  void SetUp() override {
+    BattleSceneTest::SetUp();
+    register_battle_object_scenes();
+  }
+  bool start_siege() {
+    scene_->set_dev_map_scene_path(BSMapSiegeDev::SCENE_PATH);
+    return start(battle(engine::Array{team("team_player", soldiers(kFoot, 4)), team("team_city", soldiers(kFoot, 3))},
+                        engine::Array{engine::Array{"team_player"}, engine::Array{"team_city"}}));
+  }
+  template <typename T>
+  int count_in_player_group() {
+    int count = 0;
+    for (engine::Node* node : tree_->get_nodes_in_group("unit_player")) count += dynamic_cast<T*>(node) ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(SiegeMapTest, TheMapRegistersItsGatePassageAndNavigationAndTheMachinesStandReady) {
+  ASSERT_TRUE(start_siege());
+  GlobalCommonData& common = GlobalCommonData::instance();
+  auto* gate = dynamic_cast<BSCityWallDoor*>(common.bs_city_wall_door_node.get());
+  auto* passage = dynamic_cast<engine::NavigationRegion2D*>(common.door_navigation_polygon.get());
+  ASSERT_TRUE(gate && passage);
+  EXPECT_TRUE(dynamic_cast<engine::Navigation2D*>(common.get_nav_node()));
+  EXPECT_FALSE(passage->is_enabled());
+  EXPECT_EQ(common.map_size, Vector2(2400, 1200));
+  EXPECT_EQ(count_in_player_group<Ballista0001>(), 1);
+  EXPECT_EQ(count_in_player_group<BatteringRam>(), 1);
+  EXPECT_EQ(count_in_player_group<Catapult>(), 1);
+  for (engine::Node* node : tree_->get_nodes_in_group("unit_player")) {
+    if (auto* catapult = dynamic_cast<Catapult*>(node)) {
+      EXPECT_EQ(catapult->get_global_position(), Vector2(200, 500));
+    }
+  }
+}
+
+TEST_F(SiegeMapTest, TheGateOrderOpensAndShutsThePassage) {
+  ASSERT_TRUE(start_siege());
+  auto* passage = dynamic_cast<engine::NavigationRegion2D*>(GlobalCommonData::instance().door_navigation_polygon.get());
+  scene_->_on_SoldierButtonList_open_or_close_wall_door();
+  EXPECT_TRUE(passage->is_enabled());
+  scene_->_on_SoldierButtonList_open_or_close_wall_door();
+  EXPECT_FALSE(passage->is_enabled());
+}
+
+TEST_F(SiegeMapTest, ResetLeavesNothingOfTheSiegeForTheNextBattle) {
+  ASSERT_TRUE(start_siege());
+  scene_->reset();
+  GlobalCommonData& common = GlobalCommonData::instance();
+  EXPECT_EQ(common.get_nav_node(), nullptr);
+  EXPECT_EQ(common.bs_city_wall_door_node.get(), nullptr);
+  EXPECT_EQ(common.door_navigation_polygon.get(), nullptr);
+  // The order has no gate to act on.
+  scene_->_on_SoldierButtonList_open_or_close_wall_door();
+}
+
+TEST_F(SiegeMapTest, EveryOtherBattleStillLoadsTheOneMap) {
+  ASSERT_TRUE(start(battle(engine::Array{team("team_player", soldiers(kFoot, 2)), team("team_city", soldiers(kFoot, 2))},
+                           engine::Array{engine::Array{"team_player"}, engine::Array{"team_city"}})));
+  EXPECT_EQ(GlobalCommonData::instance().bs_city_wall_door_node.get(), nullptr);
+  EXPECT_EQ(GlobalCommonData::instance().map_size, Vector2(4000, 2400));
+}
+
+}  // namespace
+}  // namespace sandtable::test_support
