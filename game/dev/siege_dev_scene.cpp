@@ -6,24 +6,26 @@
 #include "engine/input/input.h"
 #include "engine/input/input_map.h"
 #include "engine/scene/scene_tree.h"
-#include "game/battle/object/ballista0001.h"
-#include "game/battle/object/battering_ram.h"
-#include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/object/bs_map_siege_dev.h"
-#include "game/battle/object/catapult.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/dev/dev_battle_scene.h"
-#include "game/state/global_common_data.h"
+#include "game/dev/dev_machine_orders.h"
 
 namespace sandtable {
 
 namespace {
 
-constexpr const char* kPlayerGroup = "unit_player";
-const engine::Vector2 kShellPoint{1750.0, 560.0};
-
 engine::Dictionary soldier(const char* uid) {
   return engine::Dictionary{{"unit_type", int64_t{1}}, {"soldier_uid", uid}, {"hp", int64_t{-1}}};
+}
+
+// Crews first; the ram goes for the gate once its crew has had time to come.
+engine::Array siege_script() {
+  return engine::Array{
+      engine::Dictionary{{"step", SiegeDevScene::CREW_CALL_STEP}, {"order", "crew"}},
+      engine::Dictionary{{"step", SiegeDevScene::CATAPULT_ORDER_STEP}, {"order", "shell"}, {"point", engine::Array{1750.0, 560.0}}},
+      engine::Dictionary{{"step", SiegeDevScene::RAM_ORDER_STEP}, {"order", "ram_gate"}},
+  };
 }
 
 engine::Dictionary siege_record() {
@@ -53,13 +55,6 @@ class SiegeStepper : public engine::Node {
   SiegeDevScene& owner_;
 };
 
-template <typename Machine, typename Order>
-void order_machines(engine::SceneTree& tree, Order order) {
-  for (engine::Node* node : tree.get_nodes_in_group(kPlayerGroup)) {
-    if (auto* machine = dynamic_cast<Machine*>(node)) order(*machine);
-  }
-}
-
 }  // namespace
 
 SiegeDevScene::SiegeDevScene() : Node("SiegeDevScene") {
@@ -70,6 +65,12 @@ SiegeDevScene::SiegeDevScene() : Node("SiegeDevScene") {
     std::fprintf(stderr, "sandtable: the siege record is refused: %s\n", error.c_str());
     return;
   }
+  std::optional<DevMachineOrders> orders = DevMachineOrders::parse(siege_script(), error);
+  if (!orders) {
+    std::fprintf(stderr, "sandtable: the siege orders are refused: %s\n", error.c_str());
+    return;
+  }
+  orders_ = std::move(*orders);
   dev_battle_node = add_child(std::make_unique<DevBattleScene>(std::move(*record), BSMapSiegeDev::SCENE_PATH));
   add_child(std::make_unique<SiegeStepper>(*this));
   engine::InputMap& actions = engine::InputMap::instance();
@@ -82,24 +83,7 @@ SiegeDevScene::SiegeDevScene() : Node("SiegeDevScene") {
 void SiegeDevScene::_ready() { set_process(dev_battle_node != nullptr); }
 
 void SiegeDevScene::run_step() {
-  if (!dev_battle_node) return;
-  engine::SceneTree& tree = *get_tree();
-  ++step_;
-  if (step_ == CREW_CALL_STEP) {
-    order_machines<Ballista0001>(tree, [](Ballista0001& ballista) { ballista.need_worker(); });
-    order_machines<BatteringRam>(tree, [](BatteringRam& ram) { ram.need_worker(); });
-  }
-  if (step_ == CATAPULT_ORDER_STEP) {
-    order_machines<Catapult>(tree, [](Catapult& catapult) { catapult.set_attack_position(kShellPoint); });
-  }
-  if (!ram_sent_) {
-    auto* gate = dynamic_cast<BSCityWallDoor*>(GlobalCommonData::instance().bs_city_wall_door_node.get());
-    order_machines<BatteringRam>(tree, [this, gate](BatteringRam& ram) {
-      if (!ram.allow_operation) return;
-      ram.attack_door(gate);
-      ram_sent_ = true;
-    });
-  }
+  if (dev_battle_node) orders_.give_orders(*get_tree(), *dev_battle_node->get_battle_scene(), step_++);
 }
 
 void SiegeDevScene::_process(double /*delta*/) {

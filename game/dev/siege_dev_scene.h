@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "game/dev/dev_machine_orders.h"
 
 namespace sandtable {
 
@@ -11,13 +12,14 @@ class DevBattleScene;
 
 // A battle on the developer's siege map: the player's foot soldiers beside a ballista, a
 // battering ram and a catapult, the enemy behind a city wall. On its own it calls both
-// crews, sends the manned ram at the gate and gives the catapult a point beyond the wall;
+// crews, gives the catapult a point beyond the wall and then sends the ram at the gate;
 // the O key opens and closes the gate.
 class SiegeDevScene : public engine::Node {
  public:
   static constexpr const char* GATE_ACTION = "dev_siege_gate";
   static constexpr int64_t CREW_CALL_STEP = 10;
   static constexpr int64_t CATAPULT_ORDER_STEP = 30;
+  static constexpr int64_t RAM_ORDER_STEP = 400;
 
   SiegeDevScene();
   std::string get_class() const override { return "SiegeDevScene"; }
@@ -30,8 +32,8 @@ class SiegeDevScene : public engine::Node {
 
  private:
   DevBattleScene* dev_battle_node = nullptr;
+  DevMachineOrders orders_;
   int64_t step_ = 0;
-  bool ram_sent_ = false;
 };
 
 }  // namespace sandtable
