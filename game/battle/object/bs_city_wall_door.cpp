@@ -27,7 +27,9 @@ constexpr double kBreakSeconds = 0.5;
 constexpr double kOpenLeafScale = 0.12;
 constexpr engine::Vector2 kSeeThroughExtents{60.0, 40.0};
 constexpr engine::Vector2 kAttackPoint{-48.0, -4.0};
-constexpr engine::Vector2 kDoorBlockExtents{40.0, 12.0};
+// Across the whole way under the arch, a little past its foot.
+constexpr engine::Vector2 kDoorBlockExtents{64.0, 54.0};
+constexpr double kDoorBlockCentreY = -42.0;
 
 engine::Sprite* door_picture(engine::Node& parent, const char* name) {
   auto* sprite = parent.create_child<engine::Sprite>();
@@ -77,7 +79,7 @@ BSCityWallDoor::BSCityWallDoor() {
   auto bar = std::make_shared<engine::RectangleShape2D>();
   bar->set_extents(kDoorBlockExtents);
   door_block_node = block->create_child<engine::CollisionShape2D>("CollisionShape2D", bar);
-  door_block_node->set_position({0.0, -kDoorBlockExtents.y});
+  door_block_node->set_position({0.0, kDoorBlockCentreY});
 
   animation_player_node = create_child<engine::AnimationPlayer>();
   animation_player_node->add_animation("open", leaf_swing(1.0, kOpenLeafScale));

@@ -27,6 +27,7 @@ using engine::Vector2;
 
 constexpr Vector2 kMapSize{2400.0, 1200.0};
 constexpr double kPieceStep = 40.0;
+constexpr double kBeyondEdge = 400.0;
 constexpr double kStairsDepth = 90.0;
 constexpr double kStairsTop = 200.0;
 constexpr double kStairsBottom = 280.0;
@@ -103,8 +104,10 @@ void BSMapSiegeDev::add_wall(engine::Node& objects) {
   auto* stone = objects.create_child<engine::StaticBody2D>("WallStone");
   stone->set_collision_layer(1u << BattleCollisionLayers::GROUND_FLOOR_BIT);
   stone->set_collision_mask(0);
-  stone->create_child<engine::CollisionPolygon2D>("North", box(wall_left(), 0, wall_right(), gap_top()));
-  stone->create_child<engine::CollisionPolygon2D>("South", box(wall_left(), GATE_Y + 12, wall_right(), kMapSize.y));
+  // Past both map edges, so that nobody walks round it.
+  stone->create_child<engine::CollisionPolygon2D>("North", box(wall_left(), -kBeyondEdge, wall_right(), gap_top()));
+  stone->create_child<engine::CollisionPolygon2D>("South",
+                                                  box(wall_left(), GATE_Y + 12, wall_right(), kMapSize.y + kBeyondEdge));
 
   // The top, reached by stairs on the enemy's side.
   std::vector<Vector2> top = {{wall_left(), 0},
