@@ -59,6 +59,23 @@ TEST_F(SiegeMapTest, TheGateOrderOpensAndShutsThePassage) {
   EXPECT_FALSE(passage->is_enabled());
 }
 
+TEST_F(SiegeMapTest, PathsCrossTheWallOnlyThroughTheOpenGate) {
+  ASSERT_TRUE(start_siege());
+  auto* navigation = dynamic_cast<engine::Navigation2D*>(GlobalCommonData::instance().get_nav_node());
+  ASSERT_TRUE(navigation);
+  EXPECT_TRUE(navigation->get_simple_path({600, 600}, {1800, 600}).empty());
+  scene_->_on_SoldierButtonList_open_or_close_wall_door();
+  const std::vector<Vector2> path = navigation->get_simple_path({600, 600}, {1800, 600});
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.back(), Vector2(1800, 600));
+  // Where the path is inside the wall's span it runs under the arch.
+  for (const Vector2 point : path) {
+    if (std::abs(point.x - BSMapSiegeDev::WALL_X) >= BSMapSiegeDev::WALL_HALF_WIDTH) continue;
+    EXPECT_GE(point.y, BSMapSiegeDev::GATE_Y - 2 * BSMapSiegeDev::GATE_HALF_GAP);
+    EXPECT_LE(point.y, BSMapSiegeDev::GATE_Y);
+  }
+}
+
 TEST_F(SiegeMapTest, ResetLeavesNothingOfTheSiegeForTheNextBattle) {
   ASSERT_TRUE(start_siege());
   scene_->reset();
