@@ -91,6 +91,20 @@ TEST_F(BallistaTest, ABoltCarriesTheBallistasValuesAndSide) {
   EXPECT_FALSE(ballista_->is_has_ammo);
 }
 
+TEST_F(BallistaTest, AKillByABoltCountsForThePlayersSide) {
+  BSTeamUnit* enemy = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {100, 300});
+  enemy->set_physics_process(false);
+  enemy->hp = 1;
+  std::vector<engine::Variant> killer_sides;
+  enemy->unit_die.connect(*enemy, [&killer_sides](const engine::String&, const engine::Variant& side, int64_t, int64_t) {
+    killer_sides.push_back(side);
+  });
+  man(*ballista_);
+  step_until([&] { return !killer_sides.empty(); }, 1200);
+  ASSERT_EQ(killer_sides.size(), 1u);
+  EXPECT_EQ(killer_sides.front(), engine::Variant(static_cast<int64_t>(UnitConstant::GROUP_TYPE_ENUM::PLAYER)));
+}
+
 TEST_F(BallistaTest, AChosenTargetOutOfRangeIsTurnedToThenDropped) {
   man(*ballista_);
   // 700 px away at 150 degrees: beyond the 560 px range.
