@@ -33,7 +33,6 @@ class DevMachineOrders {
   static std::optional<DevMachineOrders> parse(const engine::Array& script, std::string& error);
 
   void give_orders(engine::SceneTree& tree, BattleScene& battle, int64_t step) const;
-  const std::vector<Order>& orders() const { return orders_; }
 
  private:
   std::vector<Order> orders_;

@@ -28,7 +28,6 @@ class SiegeDevScene : public engine::Node {
   void run_step();
   void _process(double delta) override;
 
-  DevBattleScene* get_dev_battle() const { return dev_battle_node; }
 
  private:
   DevBattleScene* dev_battle_node = nullptr;

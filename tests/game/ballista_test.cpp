@@ -156,6 +156,7 @@ TEST_F(BallistaTest, TurningIsNotSlowedInSlowMotion) {
   const double before = ballista_->current_angle_degree;
   step(10);
   EXPECT_NEAR(std::fabs(ballista_->current_angle_degree - before), 6.0, 1e-9);
+  EXPECT_NEAR(ballista_->get_rotate_main()->get_rotation_degrees(), ballista_->current_angle_degree, 1e-9);
 }
 
 }  // namespace

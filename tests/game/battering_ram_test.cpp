@@ -1,4 +1,5 @@
 #include "engine/animation/animation_player.h"
+#include "engine/render/sprite.h"
 #include "game/battle/object/battering_ram.h"
 #include "game/battle/object/bs_city_wall_door.h"
 #include "game/world/navigation_agent_custom.h"
@@ -37,6 +38,26 @@ TEST_F(BatteringRamTest, WithoutACrewNothingMovesAndAGateOrderOnlyRecordsTheGate
   step(120);
   EXPECT_EQ(ram_->get_global_position(), Vector2(100, 500));
   EXPECT_EQ(ram_->action_status, State::NO_WORKER);
+}
+
+TEST_F(BatteringRamTest, EachStateShowsItsIconsAndTheRoofClearsWhileIdle) {
+  EXPECT_TRUE(ram_->get_no_worker_icon()->is_visible());
+  EXPECT_FALSE(ram_->get_arrows_icon()->is_visible());
+  EXPECT_FLOAT_EQ(ram_->get_top()->get_modulate().a, 1.0f);
+  man(*ram_);
+  EXPECT_EQ(ram_->action_status, State::IDLE);
+  EXPECT_TRUE(ram_->allow_operation);
+  EXPECT_FALSE(ram_->get_no_worker_icon()->is_visible());
+  EXPECT_TRUE(ram_->get_arrows_icon()->is_visible());
+  EXPECT_FLOAT_EQ(ram_->get_top()->get_modulate().a, 0.8f);
+  EXPECT_FALSE(ram_->get_crew().is_marker_open());
+  BSCityWallDoor* gate = place_machine<BSCityWallDoor>({250, 500});
+  ram_->attack_door(gate);
+  ticks_until([&] { return ram_->action_status == State::ATTACK; }, 2000);
+  ASSERT_EQ(ram_->action_status, State::ATTACK);
+  EXPECT_TRUE(ram_->get_attack_status_icon()->is_visible());
+  EXPECT_FALSE(ram_->get_arrows_icon()->is_visible());
+  EXPECT_EQ(ram_->get_animation_player()->get_current_animation(), "hit");
 }
 
 TEST_F(BatteringRamTest, AGateOrderWithoutALiveGateDoesNothing) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "game/battle/object/catapult.h"
 #include "game/battle/object/catapult_flyer.h"
@@ -43,7 +44,10 @@ TEST_F(CatapultTest, AQuarterTurnTakes441TicksAndStopsShort) {
   catapult_->set_attack_position({200, 900});
   step();
   ASSERT_EQ(catapult_->action_status, State::SHEER);
+  EXPECT_TRUE(catapult_->get_arrows_icon()->is_visible());
+  EXPECT_FALSE(catapult_->get_ammo_count_label()->is_visible());
   EXPECT_EQ(ticks_until([&] { return catapult_->action_status != State::SHEER; }, 1000), 441);
+  EXPECT_NEAR(catapult_->get_arrows_icon()->get_rotation_degrees(), 88.2, 1e-6);
   EXPECT_NEAR(catapult_->current_angle_degree, 88.2, 1e-9);
   EXPECT_EQ(catapult_->action_status, State::SHOOT);
 }
@@ -67,6 +71,9 @@ TEST_F(CatapultTest, ThrowsReloadsAndThrowsAgainAtThePoint) {
   EXPECT_FALSE(catapult_->is_has_ammo);
   ticks_until([&] { return catapult_->action_status == State::KRELOAD; }, 200);
   EXPECT_EQ(catapult_->action_status, State::KRELOAD);
+  EXPECT_TRUE(catapult_->get_kreload_icon()->is_visible());
+  EXPECT_FALSE(catapult_->get_arrows_icon()->is_visible());
+  EXPECT_FALSE(catapult_->get_ammo_count_label()->is_visible());
   ticks_until([&] { return catapult_->ammo_count == 18; }, 400);
   EXPECT_EQ(catapult_->ammo_count, 18);
 }

@@ -47,6 +47,8 @@ TEST_F(CityWallTest, SixBlowsOfFiveHundredBreakTheGateOpen) {
   EXPECT_EQ(gate->wall_door_status, DoorStatus::DAMAGE);
   EXPECT_TRUE(gate->is_open);
   EXPECT_EQ(gate->get_animation_player()->get_current_animation(), "door_break");
+  gate->select();
+  EXPECT_EQ(gate->get_select_player()->get_current_animation(), "select");
 }
 
 TEST_F(CityWallTest, OneBlowFromTwelveHundredToSevenHundredShowsTheLastStage) {

@@ -4,6 +4,8 @@
 #include "game/world/navigation_agent_custom.h"
 #include "engine/render/sprite.h"
 #include "game/battle/object/ballista0001.h"
+#include "game/battle/object/battering_ram.h"
+#include "game/battle/object/catapult.h"
 #include "game/battle/object/machine_turning.h"
 #include "siege_machine_fixture.h"
 
@@ -165,6 +167,26 @@ TEST_F(MachineCrewTest, DismissalSendsTheCrewOutward) {
     EXPECT_EQ(soldier->machine_worker_status, Worker::NO_WORK);
     const Vector2 offset = soldier->get_global_position() - ballista_->get_global_position();
     EXPECT_EQ(soldier->get_navigation_agent()->get_nav_path().back(), soldier->get_global_position() + offset * 1.2);
+  }
+}
+
+TEST_F(MachineCrewTest, EveryMachineShowsItsRingOnlyWhileSelected) {
+  auto* ram = place_machine<BatteringRam>({400, 900});
+  auto* catapult = tree_->get_root()->add_child(engine::instance_scene_as<Catapult>(Catapult::SCENE_PATH));
+  const std::vector<std::pair<std::function<void(bool)>, engine::Sprite*>> machines = {
+      {[this](bool on) { on ? ballista_->selected() : ballista_->cancel_selected(); }, ballista_->get_select_effect()},
+      {[ram](bool on) { on ? ram->selected() : ram->cancel_selected(); }, ram->get_select_effect()},
+      {[catapult](bool on) { on ? catapult->selected() : catapult->cancel_selected(); }, catapult->get_select_effect()},
+  };
+  for (const auto& [select, ring] : machines) {
+    EXPECT_FALSE(ring->is_visible());
+    select(true);
+    EXPECT_TRUE(ring->is_visible());
+    select(false);
+    EXPECT_FALSE(ring->is_visible());
+  }
+  for (const BiologyNode* body : std::initializer_list<const BiologyNode*>{ballista_, ram, catapult}) {
+    EXPECT_EQ(body->get_living_status(), UnitConstant::LIVING_STATUS_ENUM::LIVING);
   }
 }
 

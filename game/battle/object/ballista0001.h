@@ -61,9 +61,7 @@ class Ballista0001 : public CrewedMachine {
 
   engine::Node2D* get_rotate_main() const { return rotate_main_node; }
   engine::Label* get_ammo_count_label() const { return ammo_count_node; }
-  engine::Label* get_debug_status_label() const { return debug_status_node; }
   engine::AnimationPlayer* get_animation_player() const { return animation_player_node; }
-  engine::Area2D* get_search_enemy_area() const { return search_enemy_area_node; }
 
  protected:
   void on_crew_complete() override { _change_action_status(BallistaConstants::ACTION_STATUS_ENUM::IDLE); }

@@ -25,7 +25,6 @@ class BSCityWall : public engine::YSort {
   void _on_body_entered(engine::PhysicsBody2D* body);
   void _on_body_exited(engine::PhysicsBody2D* body);
 
-  engine::Area2D* get_upper_floor_area() const { return upper_floor_area_node; }
 
  protected:
   static void switch_floor(engine::Node* body, bool onto_top);

@@ -65,7 +65,6 @@ class BSCityWallDoor : public engine::YSort {
   engine::Node2D* get_font_build_top() const { return font_build_top_node; }
   engine::Sprite* get_door_top() const { return door_top_node; }
   engine::Sprite* get_door_down() const { return door_down_node; }
-  engine::Area2D* get_see_through_area() const { return see_through_area_node; }
   engine::CollisionShape2D* get_door_block() const { return door_block_node; }
 
  private:

@@ -30,10 +30,6 @@ class BSMapSiegeDev : public BSBaseMap {
   std::string get_class() const override { return "BSMapSiegeDev"; }
   void _ready() override;
 
-  engine::Navigation2D* get_navigation() const { return navigation_node; }
-  engine::NavigationRegion2D* get_gate_passage() const { return gate_passage_node; }
-  BSCityWallDoor* get_gate() const { return gate_node; }
-
  private:
   void add_ground();
   void add_navigation();

@@ -73,10 +73,10 @@ class Catapult : public engine::KinematicBody2D, public BiologyNode, public Grou
   int64_t ammo_count = AMMO_MAX;
 
   engine::Label* get_ammo_count_label() const { return ammo_count_node; }
+  engine::Sprite* get_select_effect() const { return select_effect_node; }
   engine::Sprite* get_arrows_icon() const { return arrows_icon_node; }
   engine::Sprite* get_kreload_icon() const { return kreload_icon_node; }
   engine::AnimationPlayer* get_animation_player() const { return animation_player_node; }
-  engine::Node2D* get_shoot_begin_point() const { return shoot_begin_point_node; }
 
  private:
   void build_animations();

@@ -70,7 +70,6 @@ CrewedMachine::Parts CrewedMachine::build_parts(const Layout& layout) {
   auto check = std::make_shared<engine::RectangleShape2D>();
   check->set_extents(layout.check_worker_extents);
   parts.check_worker_area = add_area(*this, "CheckWorkerArea", check, BattleCollisionLayers::PLAYER_SIDE_HURT);
-  check_worker_area_node = parts.check_worker_area;
 
   no_worker_icon_node = create_child<engine::Sprite>();
   no_worker_icon_node->set_name("NoWorkerIcon");
@@ -90,7 +89,6 @@ CrewedMachine::Parts CrewedMachine::build_parts(const Layout& layout) {
   engine::AnimationBuilder off(kMarkerOffSeconds);
   off.property("CheckWorkerEffect", "modulate", {{0.0, faded(0.6f)}, {kMarkerOffSeconds, faded(0.0f)}});
   parts.marker_player->add_animation(MachineCrew::MARKER_OFF, off.build());
-  marker_player_node = parts.marker_player;
   post_list_node = parts.posts;
   return parts;
 }

@@ -58,8 +58,6 @@ class CrewedMachine : public engine::KinematicBody2D,
   engine::Sprite* get_no_worker_icon() const { return no_worker_icon_node; }
   engine::Label* get_require_count() const { return require_count_node; }
   engine::Sprite* get_select_effect() const { return select_effect_node; }
-  engine::Area2D* get_check_worker_area() const { return check_worker_area_node; }
-  engine::AnimationPlayer* get_marker_player() const { return marker_player_node; }
 
   const UnitConstant::LIVING_STATUS_ENUM::Value living_status = UnitConstant::LIVING_STATUS_ENUM::LIVING;
   const UnitConstant::BIOLOGY_TYPE_ENUM::Value biology_type;
@@ -88,8 +86,6 @@ class CrewedMachine : public engine::KinematicBody2D,
 
   engine::Vector2 near_half_;
   engine::Sprite* select_effect_node = nullptr;
-  engine::Area2D* check_worker_area_node = nullptr;
-  engine::AnimationPlayer* marker_player_node = nullptr;
   Parts parts_;
   MachineCrew crew_;
 };
