@@ -2,6 +2,7 @@
 
 #include "game/battle/object/ballista0001.h"
 #include "game/battle/object/battering_ram.h"
+#include "game/battle/object/bs_boat0001.h"
 #include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/object/bs_map_forest200001.h"
 #include "game/battle/object/bs_map_siege_dev.h"
@@ -27,6 +28,7 @@ void register_battle_object_scenes() {
     BatteringRam::register_scene();
     Catapult::register_scene();
     BSMapSiegeDev::register_scene();
+    BSBoat0001::register_scene();
     return true;
   }();
   (void)registered;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/variant.h"
+#include "engine/physics/physics_body_2d.h"
+#include "game/unit/unit_constant.h"
+
+namespace engine {
+class AnimationPlayer;
+class CollisionPolygon2D;
+class Sprite;
+}  // namespace engine
+
+namespace sandtable {
+
+class BoatCountIcon;
+
+namespace BoatConstants {
+namespace ACTION_STATUS_ENUM {
+enum Value { IDLE, MOVE, HOOKING, HOOK_CLOSE_TO, PUT_DECK, HOOK_BATTLE };
+}
+namespace BOAT_STATUS_ENUM {
+enum Value { HOOK, FREEDOM };
+}
+inline constexpr int BOAT_FRAME_COUNT = 32;
+// Frame 0 is east, counting clockwise on screen; each frame covers its heading +- half a frame.
+int heading_frame(double heading_degrees);
+}  // namespace BoatConstants
+
+// A boat of a sea battle: it sails to the point it is given, turning and braking gently, and
+// shows the soldiers it carries. Its own rotation stays 0: the hull picture shows the heading.
+class BSBoat0001 : public engine::KinematicBody2D {
+ public:
+  using Status = BoatConstants::ACTION_STATUS_ENUM::Value;
+  static constexpr const char* SCENE_PATH = "tscn/bs/boat/BSBoat0001";
+  static constexpr double PREVENT_SHAKING_SQUARE = 225.0;
+  static constexpr double SPEED_MAX = 60.0;
+  static constexpr double ACCELERATION = 0.8;
+  static constexpr double ANGLE_CHANGE_MAX = 0.2;
+  static constexpr double ANGLE_CHANGE_ACCELERATION = 0.01;
+  static constexpr double EASE_TICKS = 15.0;
+  static void register_scene();
+
+  BSBoat0001();
+  std::string get_class() const override { return "BSBoat0001"; }
+  void _physics_process(double delta) override;
+
+  void init_data(UnitConstant::GROUP_TYPE_ENUM::Value group, int64_t index);
+  // {melee, remote}: the soldiers aboard.
+  void update_unit_count(const engine::Dictionary& counts);
+  void update_remote_count(int64_t count);
+  void update_melee_count(int64_t count);
+  void selected();
+  void select_cancel();
+  // Ignored while the boat may not move.
+  void set_walk_target(engine::Vector2 target);
+  void stop() { need_brake = true; }
+  void allow_move();
+  void forbid_move();
+  // The heading's angle in radians, standing for the body's rotation, which stays 0.
+  double get_heading_rotation() const { return current_angle_vector.angle(); }
+
+  engine::Vector2 move_target;
+  engine::Vector2 current_angle_vector{1.0, 0.0};
+  engine::Vector2 walk_vector;
+  Status action_status = BoatConstants::ACTION_STATUS_ENUM::IDLE;
+  double angle_change_pre_degree = 0.0;
+  bool need_brake = false;
+  int part_frame = 0;
+  bool is_allow_move = false;
+  UnitConstant::GROUP_TYPE_ENUM::Value group_type = UnitConstant::GROUP_TYPE_ENUM::PLAYER;
+  int64_t boat_index = -1;
+
+  engine::Sprite* get_boat_body() const { return boat_body_node; }
+  engine::Sprite* get_boat_flag() const { return boat_flag_node; }
+  engine::Sprite* get_selected_effect() const { return selected_effect_node; }
+  BoatCountIcon* get_remote_count_icon() const { return remote_count_icon_node; }
+  BoatCountIcon* get_melee_count_icon() const { return melee_count_icon_node; }
+  engine::AnimationPlayer* get_animation_player() const { return animation_player_node; }
+
+ private:
+  // True once the boat has come to rest.
+  bool steer();
+  void turn_toward_target(engine::Vector2& heading);
+  void apply_heading(engine::Vector2 heading);
+
+  engine::Sprite* boat_body_node = nullptr;
+  engine::Sprite* boat_flag_node = nullptr;
+  engine::Sprite* selected_effect_node = nullptr;
+  engine::Sprite* boat_stop_icon_node = nullptr;
+  BoatCountIcon* remote_count_icon_node = nullptr;
+  BoatCountIcon* melee_count_icon_node = nullptr;
+  engine::CollisionPolygon2D* collision_box_node = nullptr;
+  engine::AnimationPlayer* animation_player_node = nullptr;
+};
+
+}  // namespace sandtable
