@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/dev/boat_dev_scene.h"
 #include "game/dev/forest_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
 #include "game/dev/siege_dev_scene.h"
@@ -19,6 +20,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"show-character", [](const Options&) { return std::make_unique<TestShowCharacter>(); }},
       {"battle-end", [](const Options&) { return std::make_unique<TestBattleEnd>(); }},
       {"siege", [](const Options&) { return std::make_unique<SiegeDevScene>(); }},
+      {"boat", [](const Options&) { return std::make_unique<BoatDevScene>(); }},
       {"look-editor", [](const Options& options) { return std::make_unique<TestLookEditor>(options.print_record); }},
   };
   return list;
