@@ -7,8 +7,15 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_library.h"
+#include "engine/physics/geometry_2d.h"
+#include "engine/ui/texture_button.h"
+#include "game/battle/object/boat_chain.h"
 #include "game/battle/object/boat_count_icon.h"
+#include "game/battle/object/boat_deck.h"
+#include "game/battle/object/hook_check_box.h"
+#include "game/battle/object/select_check.h"
 #include "game/battle/object/crewed_machine.h"
 #include "game/battle/unit/battle_collision_layers.h"
 
@@ -36,6 +43,30 @@ constexpr int kSheetRows = 4;
 const engine::Color kEnemyColour{0.80f, 0.28f, 0.25f, 1.0f};
 constexpr const char* kEnemyBackground = "resource/bs/boat/boat_count_background_enemy.png";
 constexpr double kStopIconSeconds = 0.3;
+const std::vector<engine::Vector2> kHullOutline = {{-38, -7}, {24, -7}, {40, 0}, {24, 7}, {-38, 7}};
+const std::vector<engine::Vector2> kHookOutline = {{-64, -28}, {48, -28}, {72, 0}, {48, 28}, {-64, 28}};
+const std::vector<engine::Vector2> kFinishOutline = {{-44, -13}, {28, -13}, {46, 0}, {28, 13}, {-44, 13}};
+constexpr engine::Vector2 kHoverSize{96.0, 48.0};
+
+HookCheckBox* boat_area(engine::Node& hull, const char* name, const char* shape_name,
+                        const std::vector<engine::Vector2>& outline) {
+  auto* area = hull.add_child(std::make_unique<HookCheckBox>(name));
+  area->set_collision_layer(BattleCollisionLayers::BOAT_AREA);
+  area->set_collision_mask(BattleCollisionLayers::BOAT_AREA);
+  area->create_child<engine::CollisionPolygon2D>(shape_name, outline);
+  return area;
+}
+
+std::vector<engine::Vector2> polygon_of(const HookCheckBox& area) {
+  const auto* shape = dynamic_cast<const engine::CollisionPolygon2D*>(area.get_child(0));
+  return shape ? shape->get_polygon() : std::vector<engine::Vector2>();
+}
+
+engine::Vector2 mean(const std::vector<engine::Vector2>& points) {
+  engine::Vector2 sum;
+  for (engine::Vector2 point : points) sum += point;
+  return sum / static_cast<double>(points.size());
+}
 
 std::string picture(const char* name) { return std::string(kFolder) + name; }
 
@@ -84,12 +115,37 @@ BSBoat0001::BSBoat0001() : KinematicBody2D("BSBoat0001") {
   boat_stop_icon_node->set_name("BoatStopIcon");
   boat_stop_icon_node->set_texture_path(picture("boat_stop_icon.png"));
   boat_stop_icon_node->set_position({0.0, -72.0});
-  collision_box_node = create_child<engine::CollisionPolygon2D>(
-      "CollisionBox", std::vector<engine::Vector2>{{-38, -7}, {24, -7}, {40, 0}, {24, 7}, {-38, 7}});
+  collision_box_node = create_child<engine::CollisionPolygon2D>("CollisionBox", kHullOutline);
+  build_boarding_parts();
 
   animation_player_node = create_child<engine::AnimationPlayer>();
   animation_player_node->add_animation("stop_icon_show", fade(0.0f, 1.0f));
   animation_player_node->add_animation("stop_icon_hide", fade(1.0f, 0.0f));
+}
+
+void BSBoat0001::build_boarding_parts() {
+  hook_check_box_node = boat_area(*boat_body_node, "HookCheckBox", "CollisionPolygon2D", kHookOutline);
+  hook_check_box_node->area_entered.connect(this, &BSBoat0001::_on_hook_area_entered);
+  hook_finish_check_box_node = boat_area(*boat_body_node, "HookFinishCheckBox", "CollisionBox", kFinishOutline);
+  hook_finish_check_box_node->area_entered.connect(this, &BSBoat0001::_on_finish_area_entered);
+
+  enemy_selected_effect_node = create_child<engine::Sprite>();
+  enemy_selected_effect_node->set_name("EnemySelectedEffect");
+  enemy_selected_effect_node->set_texture_path(CrewedMachine::SELECT_EFFECT_PATH);
+  enemy_selected_effect_node->set_modulate(kEnemyColour);
+  enemy_selected_effect_node->set_visible(false);
+  select_check_node = add_child(std::make_unique<SelectCheck>());
+  select_check_node->set_position(kHoverSize * -0.5);
+  select_check_node->set_size(kHoverSize);
+  select_check_node->mouse_in_sign.connect(this, &BSBoat0001::_on_select_check_mouse_in);
+  select_check_node->mouse_out_sign.connect(this, &BSBoat0001::_on_select_check_mouse_out);
+  button_list_node = create_child<engine::Node2D>("ButtonList");
+  button_list_node->set_position({-12.0, 18.0});
+  button_list_node->set_visible(false);
+  auto* board = button_list_node->create_child<engine::TextureButton>();
+  board->set_name("BoardingButton");
+  board->set_normal_texture(engine::load_texture("resource/bs/interface/button/melee_icon.png"));
+  board->pressed.connect(*this, [this] { choose_enemy_boarding_sign.emit(this); });
 }
 
 void BSBoat0001::init_data(UnitConstant::GROUP_TYPE_ENUM::Value group, int64_t index) {
@@ -141,8 +197,12 @@ void BSBoat0001::forbid_move() {
 }
 
 void BSBoat0001::_physics_process(double /*delta*/) {
-  if (action_status != State::MOVE) return;
-  if (steer()) move_target = engine::Vector2();
+  if (is_allow_boarding && !engine::is_alive(hook_boat_node)) {
+    end_orphaned_boarding();
+    return;
+  }
+  if (action_status == State::MOVE && steer()) move_target = engine::Vector2();
+  if (action_status == State::HOOK_CLOSE_TO) close_in();
 }
 
 bool BSBoat0001::steer() {
@@ -189,12 +249,122 @@ void BSBoat0001::turn_toward_target(engine::Vector2& heading) {
 void BSBoat0001::apply_heading(engine::Vector2 heading) {
   if (heading == current_angle_vector) return;
   current_angle_vector = heading;
-  collision_box_node->set_rotation(heading.angle());
+  for (engine::Node2D* shape : std::initializer_list<engine::Node2D*>{collision_box_node, hook_check_box_node,
+                                                                      hook_finish_check_box_node}) {
+    shape->set_rotation(heading.angle());
+  }
   const int frame = BoatConstants::heading_frame(heading.angle() * 180.0 / M_PI);
   if (frame == part_frame) return;
   part_frame = frame;
   boat_body_node->set_frame(frame);
   boat_flag_node->set_frame(frame);
+}
+
+std::vector<engine::Vector2> BSBoat0001::to_field(const std::vector<engine::Vector2>& outline) const {
+  std::vector<engine::Vector2> points;
+  for (engine::Vector2 point : outline) points.push_back(point.rotated(get_heading_rotation()) + get_global_position());
+  return points;
+}
+
+std::vector<engine::Vector2> BSBoat0001::get_hook_check_box_polygon() const { return to_field(polygon_of(*hook_check_box_node)); }
+
+std::vector<engine::Vector2> BSBoat0001::get_hook_finish_check_box_polygon() const {
+  return to_field(polygon_of(*hook_finish_check_box_node));
+}
+
+void BSBoat0001::choose_enemy_boarding(BSBoat0001* enemy) {
+  if (!enemy) return;
+  is_allow_boarding = true;
+  hook_boat_node = enemy;
+  // Off and on again, so that a boat already inside is reported anew.
+  hook_check_box_node->set_monitoring(false);
+  hook_check_box_node->set_monitoring(true);
+  set_walk_target(enemy->get_global_position());
+}
+
+void BSBoat0001::hook_to_freedom() {
+  is_allow_boarding = false;
+  hook_boat_node.reset();
+}
+
+void BSBoat0001::delete_boat_chain_and_deck() {
+  if (engine::is_alive(boat_chain_instance)) boat_chain_instance->delete_chain();
+  if (engine::is_alive(boat_deck_instance)) boat_deck_instance->delete_deck();
+  boat_chain_instance.reset();
+  boat_deck_instance.reset();
+}
+
+void BSBoat0001::_on_hook_area_entered(engine::Area2D* area) {
+  auto* box = dynamic_cast<HookCheckBox*>(area);
+  if (!box || group_type != UnitConstant::GROUP_TYPE_ENUM::PLAYER || !is_allow_boarding) return;
+  if (!engine::is_alive(hook_boat_node) || box->get_boat_node() != hook_boat_node.get()) return;
+  // The target's second area entering the same tick throws no second hook.
+  if (engine::is_alive(boat_chain_instance) || engine::is_alive(boat_deck_instance)) return;
+  hook_out(*area);
+}
+
+void BSBoat0001::hook_out(engine::Area2D& area) {
+  forbid_move();
+  hook_boat_node->forbid_move();
+  BoatChain* chain = add_child(std::make_unique<BoatChain>());
+  boat_chain_instance = chain;
+  const engine::Vector2 from = get_global_position();
+  const engine::Vector2 to = area.get_global_position();
+  chain->shoot02((from + to) / 2.0, to - from, CHAIN_LENGTH);
+  chain->hook_finish_sign.connect(this, &BSBoat0001::_on_chain_hook_finish);
+  boat_boarding_begin_sign.emit(group_type, boat_index, hook_boat_node->group_type, hook_boat_node->boat_index);
+}
+
+void BSBoat0001::_on_chain_hook_finish() { action_status = State::HOOK_CLOSE_TO; }
+
+void BSBoat0001::close_in() {
+  const engine::Vector2 towards = (hook_boat_node->get_global_position() - get_global_position()).normalized();
+  move_and_slide(towards * HOOK_BOAT_SPEED);
+}
+
+void BSBoat0001::_on_finish_area_entered(engine::Area2D* area) {
+  auto* box = dynamic_cast<HookCheckBox*>(area);
+  if (!box || (action_status != State::HOOKING && action_status != State::HOOK_CLOSE_TO)) return;
+  if (!engine::is_alive(hook_boat_node) || box->get_boat_node() != hook_boat_node.get()) return;
+  BSBoat0001& target = *hook_boat_node;
+  action_status = State::PUT_DECK;
+  const std::vector<std::vector<engine::Vector2>> hulls =
+      engine::Geometry2D::merge_polygons(get_hook_finish_check_box_polygon(), target.get_hook_finish_check_box_polygon());
+  const std::vector<std::vector<engine::Vector2>> contact =
+      engine::Geometry2D::intersect_polygons(get_hook_check_box_polygon(), target.get_hook_check_box_polygon());
+  // Without an overlap of the hook areas the boats' midpoint stands in for the contact point.
+  const engine::Vector2 contact_point =
+      contact.empty() || contact.front().empty() ? (get_global_position() + target.get_global_position()) / 2.0
+                                                 : mean(contact.front());
+  BoatDeck* deck = add_child(std::make_unique<BoatDeck>());
+  boat_deck_instance = deck;
+  if (engine::is_alive(boat_chain_instance)) boat_chain_instance->delete_chain();
+  boat_chain_instance.reset();
+  deck->set_global_position(contact_point);
+  deck->set_global_rotation((target.get_global_position() - get_global_position()).angle());
+  std::vector<engine::Vector2> outline = hulls.empty() ? get_hook_finish_check_box_polygon() : hulls.front();
+  const std::vector<std::vector<engine::Vector2>> joined = engine::Geometry2D::merge_polygons(outline, deck->get_global_polygon());
+  if (!joined.empty()) outline = joined.front();
+  boat_boarding_success_sign.emit(outline, group_type, boat_index, target.group_type, target.boat_index);
+}
+
+void BSBoat0001::end_orphaned_boarding() {
+  delete_boat_chain_and_deck();
+  hook_to_freedom();
+  action_status = State::IDLE;
+  allow_move();
+}
+
+void BSBoat0001::_on_select_check_mouse_in() {
+  if (group_type != UnitConstant::GROUP_TYPE_ENUM::ENEMY) return;
+  enemy_selected_effect_node->set_visible(true);
+  button_list_node->set_visible(true);
+}
+
+void BSBoat0001::_on_select_check_mouse_out() {
+  if (group_type != UnitConstant::GROUP_TYPE_ENUM::ENEMY) return;
+  enemy_selected_effect_node->set_visible(false);
+  button_list_node->set_visible(false);
 }
 
 }  // namespace sandtable

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/physics/physics_body_2d.h"
 #include "game/unit/unit_constant.h"
 
 namespace engine {
+class Area2D;
 class AnimationPlayer;
 class CollisionPolygon2D;
 class Sprite;
@@ -14,7 +18,11 @@ class Sprite;
 
 namespace sandtable {
 
+class BoatChain;
 class BoatCountIcon;
+class BoatDeck;
+class HookCheckBox;
+class SelectCheck;
 
 namespace BoatConstants {
 namespace ACTION_STATUS_ENUM {
@@ -29,7 +37,9 @@ int heading_frame(double heading_degrees);
 }  // namespace BoatConstants
 
 // A boat of a sea battle: it sails to the point it is given, turning and braking gently, and
-// shows the soldiers it carries. Its own rotation stays 0: the hull picture shows the heading.
+// shows the soldiers it carries. A player's boat boards an enemy boat: it sails up, throws a
+// hooked chain, pulls itself alongside and lays a deck between the hulls. Its own rotation
+// stays 0: the hull picture shows the heading, and its shapes turn with it.
 class BSBoat0001 : public engine::KinematicBody2D {
  public:
   using Status = BoatConstants::ACTION_STATUS_ENUM::Value;
@@ -40,6 +50,8 @@ class BSBoat0001 : public engine::KinematicBody2D {
   static constexpr double ANGLE_CHANGE_MAX = 0.2;
   static constexpr double ANGLE_CHANGE_ACCELERATION = 0.01;
   static constexpr double EASE_TICKS = 15.0;
+  static constexpr double HOOK_BOAT_SPEED = 20.0;
+  static constexpr double CHAIN_LENGTH = 250.0;
   static void register_scene();
 
   BSBoat0001();
@@ -61,6 +73,26 @@ class BSBoat0001 : public engine::KinematicBody2D {
   // The heading's angle in radians, standing for the body's rotation, which stays 0.
   double get_heading_rotation() const { return current_angle_vector.angle(); }
 
+  // ---- Boarding ----
+  // Both areas' outlines in battlefield coordinates, turned by the heading.
+  std::vector<engine::Vector2> get_hook_check_box_polygon() const;
+  std::vector<engine::Vector2> get_hook_finish_check_box_polygon() const;
+  void choose_enemy_boarding(BSBoat0001* enemy);
+  void hook_to_freedom();
+  void delete_boat_chain_and_deck();
+  void _on_hook_area_entered(engine::Area2D* area);
+  void _on_finish_area_entered(engine::Area2D* area);
+  void _on_chain_hook_finish();
+  void _on_select_check_mouse_in();
+  void _on_select_check_mouse_out();
+
+  engine::Signal<BSBoat0001*> choose_enemy_boarding_sign;
+  engine::Signal<UnitConstant::GROUP_TYPE_ENUM::Value, int64_t, UnitConstant::GROUP_TYPE_ENUM::Value, int64_t>
+      boat_boarding_begin_sign;
+  engine::Signal<std::vector<engine::Vector2>, UnitConstant::GROUP_TYPE_ENUM::Value, int64_t,
+                 UnitConstant::GROUP_TYPE_ENUM::Value, int64_t>
+      boat_boarding_success_sign;
+
   engine::Vector2 move_target;
   engine::Vector2 current_angle_vector{1.0, 0.0};
   engine::Vector2 walk_vector;
@@ -71,6 +103,10 @@ class BSBoat0001 : public engine::KinematicBody2D {
   bool is_allow_move = false;
   UnitConstant::GROUP_TYPE_ENUM::Value group_type = UnitConstant::GROUP_TYPE_ENUM::PLAYER;
   int64_t boat_index = -1;
+  engine::Ref<BSBoat0001> hook_boat_node;
+  bool is_allow_boarding = false;
+  engine::Ref<BoatChain> boat_chain_instance;
+  engine::Ref<BoatDeck> boat_deck_instance;
 
   engine::Sprite* get_boat_body() const { return boat_body_node; }
   engine::Sprite* get_boat_flag() const { return boat_flag_node; }
@@ -78,12 +114,21 @@ class BSBoat0001 : public engine::KinematicBody2D {
   BoatCountIcon* get_remote_count_icon() const { return remote_count_icon_node; }
   BoatCountIcon* get_melee_count_icon() const { return melee_count_icon_node; }
   engine::AnimationPlayer* get_animation_player() const { return animation_player_node; }
+  HookCheckBox* get_hook_check_box() const { return hook_check_box_node; }
+  SelectCheck* get_select_check() const { return select_check_node; }
+  engine::Node2D* get_button_list() const { return button_list_node; }
 
  private:
   // True once the boat has come to rest.
   bool steer();
   void turn_toward_target(engine::Vector2& heading);
   void apply_heading(engine::Vector2 heading);
+  void build_boarding_parts();
+  void hook_out(engine::Area2D& area);
+  void close_in();
+  // A boarding whose target is gone ends: the chain goes and the boat may sail again.
+  void end_orphaned_boarding();
+  std::vector<engine::Vector2> to_field(const std::vector<engine::Vector2>& outline) const;
 
   engine::Sprite* boat_body_node = nullptr;
   engine::Sprite* boat_flag_node = nullptr;
@@ -93,6 +138,11 @@ class BSBoat0001 : public engine::KinematicBody2D {
   BoatCountIcon* melee_count_icon_node = nullptr;
   engine::CollisionPolygon2D* collision_box_node = nullptr;
   engine::AnimationPlayer* animation_player_node = nullptr;
+  HookCheckBox* hook_check_box_node = nullptr;
+  HookCheckBox* hook_finish_check_box_node = nullptr;
+  SelectCheck* select_check_node = nullptr;
+  engine::Node2D* button_list_node = nullptr;
+  engine::Sprite* enemy_selected_effect_node = nullptr;
 };
 
 }  // namespace sandtable
