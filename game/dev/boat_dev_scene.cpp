@@ -10,6 +10,7 @@
 #include "game/battle/object/battle_object_scenes.h"
 #include "game/battle/object/bs_boat0001.h"
 #include "game/battle/object/bs_map_forest200001.h"
+#include "game/battle/scene/sea_battle_boarding.h"
 
 namespace sandtable {
 
@@ -25,11 +26,14 @@ constexpr engine::Vector2 kCameraCentre{820.0, 520.0};
 BoatDevScene::BoatDevScene() : Node2D("BoatDevScene") {
   register_battle_object_scenes();
   engine::InputMap& actions = engine::InputMap::instance();
-  if (!actions.has_action(STOP_ACTION)) {
-    actions.add_action(STOP_ACTION);
-    actions.action_add_trigger(STOP_ACTION, engine::key_for_char('s'));
+  for (const auto& [action, key] : {std::pair{STOP_ACTION, 's'}, std::pair{BOARD_ACTION, 'b'}, std::pair{FREE_ACTION, 'f'}}) {
+    if (actions.has_action(action)) continue;
+    actions.add_action(action);
+    actions.action_add_trigger(action, engine::key_for_char(key));
   }
 }
+
+BoatDevScene::~BoatDevScene() = default;
 
 void BoatDevScene::_ready() {
   auto* water = create_child<engine::Sprite>();
@@ -41,12 +45,14 @@ void BoatDevScene::_ready() {
   water->set_z_index(-10);
   boats_node = add_child(std::make_unique<engine::YSort>());
   boats_node->set_name("Boats");
+  boarding_ = std::make_unique<SeaBattleBoarding>(*boats_node);
   set_process_unhandled_input(true);
   player_boat_node = place_boat(UnitConstant::GROUP_TYPE_ENUM::PLAYER, kPlayerStart);
   player_boat_node->selected();
   player_boat_node->update_unit_count(engine::Dictionary{{"melee", 6}, {"remote", 4}});
-  place_boat(UnitConstant::GROUP_TYPE_ENUM::ENEMY, kEnemyStart)
-      ->update_unit_count(engine::Dictionary{{"melee", 8}, {"remote", 2}});
+  enemy_boat_node = place_boat(UnitConstant::GROUP_TYPE_ENUM::ENEMY, kEnemyStart);
+  enemy_boat_node->update_unit_count(engine::Dictionary{{"melee", 8}, {"remote", 2}});
+  boarding_->set_selected_boats({player_boat_node});
   auto* camera = create_child<engine::Camera2D>();
   camera->set_position(kCameraCentre);
   camera->make_current();
@@ -57,11 +63,16 @@ BSBoat0001* BoatDevScene::place_boat(UnitConstant::GROUP_TYPE_ENUM::Value group,
   boat->set_global_position(at);
   boat->init_data(group, 0);
   boat->allow_move();
+  boarding_->add_boat(*boat);
   return boat;
 }
 
 void BoatDevScene::_process(double /*delta*/) {
   if (engine::Input::is_action_just_pressed(STOP_ACTION)) player_boat_node->stop();
+  if (engine::Input::is_action_just_pressed(BOARD_ACTION)) boarding_->choose_enemy_boarding(enemy_boat_node);
+  if (engine::Input::is_action_just_pressed(FREE_ACTION) && !boarding_->records().empty()) {
+    boarding_->end_boarding(boarding_->records().size() - 1);
+  }
 }
 
 void BoatDevScene::_unhandled_input(const engine::InputEvent& event) {

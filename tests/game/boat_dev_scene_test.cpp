@@ -3,6 +3,9 @@
 #include "game/battle/object/bs_boat0001.h"
 #include "game/dev/boat_dev_scene.h"
 #include "game/dev/dev_scenes.h"
+#include "game/battle/object/boat_deck.h"
+#include "game/battle/object/line_to_static.h"
+#include "game/battle/scene/sea_battle_boarding.h"
 
 namespace sandtable {
 namespace {
@@ -24,6 +27,33 @@ TEST_F(BattleObjectTest, TheBoatSceneFloatsAPlayersBoatReadyToSailAndAnEnemysFac
   ASSERT_EQ(enemies.size(), 1u);
   EXPECT_EQ(enemies.front()->part_frame, 16);
   EXPECT_LT(player->get_global_position().x, enemies.front()->get_global_position().x);
+}
+
+TEST_F(BattleObjectTest, BoardingInTheBoatSceneFencesTheJoinedHullsUntilItEnds) {
+  auto* scene = dynamic_cast<BoatDevScene*>(tree_->get_root()->add_child(DevScenes::make("boat", {})));
+  ASSERT_NE(scene, nullptr);
+  step();
+  SeaBattleBoarding& boarding = scene->get_boarding();
+  boarding.choose_enemy_boarding(scene->get_enemy_boat());
+  BSBoat0001* player = scene->get_player_boat();
+  for (int i = 0; i < 3000 && player->action_status != BoatConstants::ACTION_STATUS_ENUM::PUT_DECK; ++i) step();
+  ASSERT_EQ(player->action_status, BoatConstants::ACTION_STATUS_ENUM::PUT_DECK);
+  ASSERT_EQ(boarding.records().size(), 1u);
+  const SeaBattleBoarding::Record& record = boarding.records().front();
+  EXPECT_EQ(record.boat_list, (std::vector<std::string>{"0_0", "3_0"}));  // PLAYER 0, ENEMY 3
+  EXPECT_EQ(record.status, BoatConstants::BOAT_STATUS_ENUM::HOOK);
+  ASSERT_TRUE(engine::is_alive(record.static_body2d_node));
+  EXPECT_GT(record.static_body2d_node->get_static_body()->get_child_count(), 0);
+
+  boarding.end_boarding(0);
+  EXPECT_EQ(boarding.records().front().status, BoatConstants::BOAT_STATUS_ENUM::FREEDOM);
+  step(60);
+  EXPECT_FALSE(engine::is_alive(boarding.records().front().static_body2d_node));
+  for (BSBoat0001* boat : {player, scene->get_enemy_boat()}) {
+    EXPECT_TRUE(boat->is_allow_move);
+    EXPECT_FALSE(boat->is_allow_boarding);
+    EXPECT_FALSE(engine::is_alive(boat->boat_deck_instance));
+  }
 }
 
 }  // namespace
