@@ -140,7 +140,8 @@ void BSBoat0001::build_boarding_parts() {
   select_check_node->mouse_in_sign.connect(this, &BSBoat0001::_on_select_check_mouse_in);
   select_check_node->mouse_out_sign.connect(this, &BSBoat0001::_on_select_check_mouse_out);
   button_list_node = create_child<engine::Node2D>("ButtonList");
-  button_list_node->set_position({-12.0, 18.0});
+  // Inside the hover rectangle, so that reaching for the button keeps it shown.
+  button_list_node->set_position({-12.0, -4.0});
   button_list_node->set_visible(false);
   auto* board = button_list_node->create_child<engine::TextureButton>();
   board->set_name("BoardingButton");

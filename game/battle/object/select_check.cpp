@@ -5,6 +5,8 @@ namespace sandtable {
 
 SelectCheck::SelectCheck() {
   set_name("SelectCheck");
+  // Clicks on a boat still reach the battle's orders.
+  set_mouse_filter(engine::MouseFilter::PASS);
   mouse_entered.connect(this, &SelectCheck::_on_mouse_entered);
   mouse_exited.connect(this, &SelectCheck::_on_mouse_exited);
 }
