@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/input/input_queue.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/physics_body_2d.h"
 #include "engine/ui/base_button.h"
@@ -170,6 +171,30 @@ TEST_F(SelectCheckTest, TheMouseLeavingUnreportedStillGoesOutAFrameLater) {
   step();
   EXPECT_EQ(outs, 1);
   EXPECT_FALSE(check->mouse_in);
+}
+
+TEST_F(BoardingTest, TheMouseOverAnEnemyBoatShowsItsButtonAndNotOverTheOwnBoat) {
+  BSBoat0001* player = place_boat({200, 300}, UnitConstant::GROUP_TYPE_ENUM::PLAYER);
+  BSBoat0001* enemy = place_boat({600, 300}, UnitConstant::GROUP_TYPE_ENUM::ENEMY);
+  step();
+  engine::InputQueue queue;
+  auto move_to = [&](Vector2 at) {
+    auto motion = std::make_unique<engine::InputEventMouseMotion>();
+    motion->position = motion->global_position = at;
+    queue.push(std::move(motion));
+    queue.flush(*tree_);
+    step();
+  };
+  move_to({200, 300});
+  EXPECT_FALSE(player->get_button_list()->is_visible());
+  move_to({600, 300});
+  EXPECT_TRUE(enemy->get_button_list()->is_visible());
+  // Reaching for the button keeps it shown.
+  move_to({600, 310});
+  EXPECT_TRUE(enemy->get_button_list()->is_visible());
+  move_to({900, 600});
+  step();
+  EXPECT_FALSE(enemy->get_button_list()->is_visible());
 }
 
 TEST_F(BoardingTest, HoveringAnEnemyBoatShowsItsBoardingButton) {
