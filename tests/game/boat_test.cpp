@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "game/battle/object/boat_count_icon.h"
 #include "game/battle/object/bs_boat0001.h"
+#include "game/battle/object/bs_ware_animation0002.h"
 #include "siege_machine_fixture.h"
 
 namespace sandtable::test_support {
@@ -109,6 +110,27 @@ TEST_F(BoatTest, TheTurningRateBuildsUpToItsLimitInTwentyTicks) {
   EXPECT_NEAR(rates[18], 0.19, 1e-12);
   EXPECT_NEAR(rates[19], 0.2, 1e-12);
   EXPECT_NEAR(rates[24], 0.2, 1e-12);
+}
+
+TEST_F(BoatTest, ASailingBoatLaysFifteenRipplesEveryTenTicksThatFade) {
+  BSBoat0001* boat = place_boat({200, 200});
+  auto ripples = [this] {
+    int count = 0;
+    for (engine::Node* child : tree_->get_root()->get_children()) count += dynamic_cast<BsWareAnimation0002*>(child) ? 1 : 0;
+    return count;
+  };
+  boat->allow_move();
+  boat->set_walk_target({2000, 200});
+  step(9);
+  EXPECT_EQ(ripples(), 0);
+  step();
+  EXPECT_EQ(ripples(), 15);
+  step(10);
+  EXPECT_EQ(ripples(), 30);
+  boat->stop();
+  for (int i = 0; i < 200 && boat->action_status == State::MOVE; ++i) step();
+  step(static_cast<int>(BsWareAnimation0002::RUN_SECONDS * 60) + 2);
+  EXPECT_EQ(ripples(), 0);
 }
 
 TEST_F(BoatTest, CountIconsShowTheSoldiersAboard) {

@@ -14,10 +14,12 @@
 #include "game/battle/object/boat_chain.h"
 #include "game/battle/object/boat_count_icon.h"
 #include "game/battle/object/boat_deck.h"
+#include "game/battle/object/bs_ware_animation0002.h"
 #include "game/battle/object/hook_check_box.h"
 #include "game/battle/object/select_check.h"
 #include "game/battle/object/crewed_machine.h"
 #include "game/battle/unit/battle_collision_layers.h"
+#include "game/state/common_utils.h"
 
 namespace sandtable {
 
@@ -202,7 +204,10 @@ void BSBoat0001::_physics_process(double /*delta*/) {
     end_orphaned_boarding();
     return;
   }
-  if (action_status == State::MOVE && steer()) move_target = engine::Vector2();
+  if (action_status == State::MOVE) {
+    if (CommonUtils::counter_is_true(++counter, WARE_ANIMATION_CREATE_COUNTER)) lay_wake();
+    if (steer()) move_target = engine::Vector2();
+  }
   if (action_status == State::HOOK_CLOSE_TO) close_in();
 }
 
@@ -259,6 +264,21 @@ void BSBoat0001::apply_heading(engine::Vector2 heading) {
   part_frame = frame;
   boat_body_node->set_frame(frame);
   boat_flag_node->set_frame(frame);
+}
+
+// Three rows of five ripples behind the boat, across its heading.
+void BSBoat0001::lay_wake() {
+  engine::Node* parent = get_parent();
+  if (!parent) return;
+  const engine::Vector2 across = current_angle_vector.rotated(M_PI / 2.0);
+  for (double offset = WARE_CREATE_OFFSET_FROM; offset > WARE_CREATE_OFFSET_TO; offset -= 20.0) {
+    const engine::Vector2 row = get_global_position() + current_angle_vector * (WARE_POINT_AHEAD + offset);
+    for (const double side : {0.0, 48.0, -48.0, 24.0, -24.0}) {
+      auto* ripple = parent->add_child(std::make_unique<BsWareAnimation0002>());
+      ripple->set_global_position(row + across * side);
+      ripple->set_global_rotation(get_heading_rotation());
+    }
+  }
 }
 
 std::vector<engine::Vector2> BSBoat0001::to_field(const std::vector<engine::Vector2>& outline) const {

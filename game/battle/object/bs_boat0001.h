@@ -52,6 +52,11 @@ class BSBoat0001 : public engine::KinematicBody2D {
   static constexpr double EASE_TICKS = 15.0;
   static constexpr double HOOK_BOAT_SPEED = 20.0;
   static constexpr double CHAIN_LENGTH = 250.0;
+  static constexpr int64_t WARE_ANIMATION_CREATE_COUNTER = 10;
+  // Where the wake point sits ahead of the boat's centre, and the wake's rows behind it.
+  static constexpr double WARE_POINT_AHEAD = 130.0;
+  static constexpr double WARE_CREATE_OFFSET_FROM = -150.0;
+  static constexpr double WARE_CREATE_OFFSET_TO = -200.0;
   static void register_scene();
 
   BSBoat0001();
@@ -100,6 +105,7 @@ class BSBoat0001 : public engine::KinematicBody2D {
   double angle_change_pre_degree = 0.0;
   bool need_brake = false;
   int part_frame = 0;
+  int64_t counter = 0;
   bool is_allow_move = false;
   UnitConstant::GROUP_TYPE_ENUM::Value group_type = UnitConstant::GROUP_TYPE_ENUM::PLAYER;
   int64_t boat_index = -1;
@@ -124,6 +130,7 @@ class BSBoat0001 : public engine::KinematicBody2D {
   void turn_toward_target(engine::Vector2& heading);
   void apply_heading(engine::Vector2 heading);
   void build_boarding_parts();
+  void lay_wake();
   void hook_out(engine::Area2D& area);
   void close_in();
   // A boarding whose target is gone ends: the chain goes and the boat may sail again.
