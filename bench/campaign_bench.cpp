@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/resource_files.h"
 #include "engine/scene/scene_tree.h"
 #include "game/campaign/cm_soldier_purchase.h"
 #include "game/campaign/cm_utils.h"
@@ -17,6 +18,8 @@
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
 #include "game/state/start_up_preparation.h"
+#include "game/ui/message_item.h"
+#include "game/ui/message_list_interface.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 
@@ -33,6 +36,7 @@ struct Campaign {
 
   Campaign() {
     engine::set_debug_print_enabled(false);
+    engine::Resources::use_parent_resources_if_missing();
     std::filesystem::create_directories(data_dir);
     ::setenv("SANDTABLE_DATA_DIR", data_dir.c_str(), 1);
     StartUpPreparation::prepare_catalogues();
@@ -91,6 +95,12 @@ void BM_CampaignFileWrite(benchmark::State& state) {
   }
   for (auto _ : state) {
     if (!cm_data.save()) state.SkipWithError("the campaign file was not written");
+    // Each write posts a notice; in the game it goes after a few seconds, here at once, so
+    // that later writes do not pay for a pile of them.
+    state.PauseTiming();
+    for (MessageItem* notice : MessageListInterface::instance().get_items()) notice->queue_free();
+    campaign.tree.advance_frame(1.0 / 60.0);
+    state.ResumeTiming();
   }
   state.counters["file_kb"] =
       static_cast<double>(std::filesystem::file_size(campaign.data_dir / "save" / "cm_data")) / 1024.0;

@@ -4,8 +4,7 @@
 
 #include "engine/scene/scene_library.h"
 #include "game/battle/scene/battle_scene.h"
-#include "game/battle/scene/formation_placement.h"
-#include "game/battle/unit/bs_team_unit.h"
+#include "game/battle/scene/interface/organize_item.h"
 #include "game/state/common_constants.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
@@ -161,18 +160,15 @@ String DevBattleRecord::build(engine::Node& team_holder) const {
 void DevBattleRecord::give_orders(BattleScene& battle, int64_t step) const {
   for (const Order& order : orders_) {
     if (order.step != step) continue;
-    SharedBattleUnitList units = battle.team_id_team_node_list_dic[GlobalArmyData::instance().get_my_team_id()];
-    for (const auto& [shortcut, group] : battle.shortcut_unit_node_dic) {
-      if (shortcut == order.selection) units = group;
-    }
-    BattleUnitList living = BattleScene::_get_living_unit_list(*units);
-    const std::vector<engine::Vector2> places = FormationPlacement::_get_mouse_target_list(order.point, living);
-    for (size_t i = 0; i < living.size(); ++i) {
-      if (order.attack) {
-        living[i]->set_walk_and_search_target(places[i]);
-      } else {
-        living[i]->set_walk_target(places[i]);
-      }
+    // As a player would: the group's card, then a click. A group with no card keeps the selection.
+    BSOrganizeInterface& cards = *battle.get_organize_interface();
+    OrganizeCard* card = order.selection == 0 ? static_cast<OrganizeCard*>(&cards.get_choose_all_card())
+                                              : cards.get_card(order.selection);
+    if (card) card->_on_Button_pressed();
+    if (order.attack) {
+      battle._mouse_click_walk_attack(order.point);
+    } else {
+      battle._mouse_click_walk(order.point);
     }
   }
 }

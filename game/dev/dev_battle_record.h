@@ -39,7 +39,7 @@ class DevBattleRecord {
   // one hidden world team per team record under the holder and records the battle. Returns
   // the battle's id.
   engine::String build(engine::Node& team_holder) const;
-  // Every order of the script due at that step, given to the player's units in formation.
+  // Every order of the script due at that step, given through the battle's group cards and clicks.
   void give_orders(BattleScene& battle, int64_t step) const;
 
   const std::vector<engine::String>& team_ids() const { return team_ids_; }

@@ -7,6 +7,13 @@
 #include "game/dev/forest_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
 #include "game/dev/siege_dev_scene.h"
+#include "game/start/dev/battle_tool_dev_scene.h"
+#include "game/start/dev/dev_movers.h"
+#include "game/start/dev/goods_list.h"
+#include "game/start/dev/movement_dev_scenes.h"
+#include "game/start/dev/new_character_dev_scene.h"
+#include "game/start/dev/start_menu_dev_scene.h"
+#include "game/start/dev/test_loop.h"
 
 namespace sandtable::DevScenes {
 
@@ -22,6 +29,22 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"siege", [](const Options&) { return std::make_unique<SiegeDevScene>(); }},
       {"boat", [](const Options&) { return std::make_unique<BoatDevScene>(); }},
       {"look-editor", [](const Options& options) { return std::make_unique<TestLookEditor>(options.print_record); }},
+      {"goods-list", [](const Options&) { return std::make_unique<GoodsList>(); }},
+      {"test-unit",
+       [](const Options&) {
+         auto unit = std::make_unique<TestUnit>();
+         unit->set_position({320, 180});
+         return unit;
+       }},
+      {"ray-detect", [](const Options&) { return std::make_unique<RayDetectTest>(); }},
+      {"test-nav", [](const Options&) { return std::make_unique<TestNav>("TestNav", std::make_unique<TestNavChar>()); }},
+      {"mult-player-move", [](const Options&) { return std::make_unique<TestMultPlayerMove>(); }},
+      {"test-char", [](const Options&) { return std::make_unique<TestNav>("TestCharScene", std::make_unique<TestChar>()); }},
+      {"test-0002", [](const Options&) { return std::make_unique<Test0002>(); }},
+      {"battle-tool", [](const Options&) { return std::make_unique<BattleToolTest>(); }},
+      {"test-loop", [](const Options&) { return std::make_unique<TestLoop>(); }},
+      {"start-menu", [](const Options&) { return std::make_unique<TestStartMenu>(); }},
+      {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
   };
   return list;
 }

@@ -1,25 +1,45 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "game/menu/world_menu_panel.h"
+#include "engine/ui/control.h"
 
 namespace sandtable {
 
-// The world's escape menu: back to the game, a quick save, back to the start screen.
-class EscMenu : public WorldMenuPanel {
+class SaveGameMenu;
+class WorldMenuPanel;
+
+// The world's escape menu: back to the game, a quick save, the save menu, back to the start
+// screen. It works while the world is paused.
+class EscMenu : public engine::Control {
  public:
   EscMenu();
   std::string get_class() const override { return "EscMenu"; }
 
-  void show_menu() { set_visible(true); }
+  void show_menu();
+  // Hides the menu and every menu opened from it.
+  void hide_menu();
+  // The menu's own backdrop and buttons only.
+  void show_self_menu();
+  void hide_self_menu();
+
+  void _on_SaveButton_pressed();
+  void _on_BackGameButton_pressed() { back_game_button_pressed_sign.emit(); }
+  void _on_BackMainMenuButton_pressed() { back_main_menu_button_pressed.emit(); }
+  void _on_QuickSaveButton_pressed();
+
+  SaveGameMenu& get_save_game_menu() const { return *save_game_menu_node; }
 
   engine::Signal<> back_game_button_pressed_sign;
   engine::Signal<> back_main_menu_button_pressed;
-  // After the quick save has written the current save file.
+  // Each only once its file is written; a failed write shows its warning instead.
   engine::Signal<> quick_save_button_pressed_sign;
-  // The save-to-file menu's results; that menu comes with the save screens.
   engine::Signal<> save_new_game_finish_sign;
   engine::Signal<> cover_archive_finish_sign;
+
+ private:
+  WorldMenuPanel* background_node = nullptr;
+  engine::Control* other_menu_node = nullptr;
+  SaveGameMenu* save_game_menu_node = nullptr;
 };
 
 }  // namespace sandtable

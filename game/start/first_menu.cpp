@@ -14,18 +14,6 @@
 
 namespace sandtable {
 
-namespace {
-
-bool enter_main_world() {
-  GlobalCommonData& common = GlobalCommonData::instance();
-  common.set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
-  common.is_big_world_operation = true;
-  engine::SceneTree* tree = engine::SceneTree::current();
-  return tree && tree->change_scene(MainWorld::SCENE_PATH);
-}
-
-}  // namespace
-
 void FirstMenu::register_scene() {
   engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<FirstMenu>(); });
 }
@@ -44,11 +32,23 @@ void FirstMenu::_on_NewGameButton_pressed() { enter_new_sandbox_game(); }
 
 bool enter_new_sandbox_game() {
   GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
+  return enter_new_character_game();
+}
+
+bool enter_new_character_game() {
   GlobalDataUtils::init_data_new_game();
   // The new game gets its own file, which quick saves then rewrite; a failed write has
   // shown its warning and the game is played all the same.
   SaveGameUtils::save_new_game();
   return enter_main_world();
+}
+
+bool enter_main_world() {
+  GlobalCommonData& common = GlobalCommonData::instance();
+  common.set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
+  common.is_big_world_operation = true;
+  engine::SceneTree* tree = engine::SceneTree::current();
+  return tree && tree->change_scene(MainWorld::SCENE_PATH);
 }
 
 bool enter_saved_sandbox_game(const std::string& file_name) {

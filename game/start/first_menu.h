@@ -16,9 +16,15 @@ class FirstMenu : public engine::Control {
   void _on_NewGameButton_pressed();
 };
 
+// The sandbox game already in the state, on the world map; false when the main scene could
+// not be entered.
+bool enter_main_world();
 // Seeds a new sandbox game from the default character, writes it to a new save file and
 // enters the main scene, as the start screen does; false when the main scene could not be entered.
 bool enter_new_sandbox_game();
+// The same from the new character in new_player_data, as the look editor and the story
+// background left it.
+bool enter_new_character_game();
 // Loads a sandbox save and enters the main scene; false, changing nothing, when the save
 // is refused.
 bool enter_saved_sandbox_game(const std::string& file_name);

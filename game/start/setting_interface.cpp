@@ -51,8 +51,9 @@ SettingInterface::SettingInterface(CommonConstants::PLATFORM_ENUM::Value platfor
   GlobalUserSetting& user = settings();
   add_toggle("BSSlideReversalCheckButton", "滑动方向反转", &user.bs_slide_reversal, true);
   double_finger_node = add_choice("DoubleFingerOperateButtonList", "双指操作",
-                                  {{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION, "框选"},
-                                   {UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING, "缩放"}},
+                                  {{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION, "框选士兵"},
+                                   {UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING, "镜头放大缩小"}},
+                                  true,
                                   [](int64_t key) {
                                     const bool region =
                                         key == UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION;
@@ -68,7 +69,7 @@ SettingInterface::SettingInterface(CommonConstants::PLATFORM_ENUM::Value platfor
   add_toggle("DoubleClickForceMoveOpenButton", "双击强制移动", &user.bs_double_click_move, true);
   default_move_type_node = add_choice(
       "DefaultMoveTypeButton", "默认移动方式",
-      {{UnitConstant::MOVE_TYPE_ENUM::MOVE, "移动"}, {UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK, "移动并攻击"}},
+      {{UnitConstant::MOVE_TYPE_ENUM::MOVE, "移动"}, {UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK, "移动并攻击"}}, false,
       [](int64_t key) { settings().bs_default_move_type = static_cast<UnitConstant::MOVE_TYPE_ENUM::Value>(key); });
   add_toggle("HideArrowButton", "隐藏箭矢", &user.bs_arrow_hide, false);
   add_toggle("HideCorpseButton", "隐藏尸体", &user.bs_corpse_hide, false);
@@ -98,10 +99,12 @@ engine::Control& SettingInterface::add_row(const char* name, const char* caption
 
 ChooseButtonList* SettingInterface::add_choice(const char* name, const char* caption,
                                                std::initializer_list<std::pair<int64_t, const char*>> choices,
-                                               std::function<void(int64_t)> on_choose) {
-  auto* list = add_row(name, caption, true).create_child<ChooseButtonList>();
+                                               bool mobile_only, std::function<void(int64_t)> on_choose) {
+  auto* list = add_row(name, caption, mobile_only).create_child<ChooseButtonList>();
   list->set_name(name);
   list->set_position({kCaptionWidth, 0.0});
+  // The page's own items in place of the list's defaults.
+  list->init_json = engine::Array();
   for (const auto& [key, text] : choices) list->init_json.append(engine::Dictionary{{"key", key}, {"text", text}});
   list->choose_button_list_change_key_sign.connect(
       *this, [on_choose = std::move(on_choose)](const engine::Variant& key) { on_choose(key.as_int()); });

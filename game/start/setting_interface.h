@@ -41,9 +41,9 @@ class SettingInterface : public engine::Control {
 
   // A row of the page: its caption and a control placed beside it.
   engine::Control& add_row(const char* name, const char* caption, bool mobile_only);
-  // A mobile-only choice of one among keyed texts.
+  // A choice of one among keyed texts.
   ChooseButtonList* add_choice(const char* name, const char* caption,
-                               std::initializer_list<std::pair<int64_t, const char*>> choices,
+                               std::initializer_list<std::pair<int64_t, const char*>> choices, bool mobile_only,
                                std::function<void(int64_t)> on_choose);
   void add_toggle(const char* name, const char* caption, bool* setting, bool mobile_only,
                   engine::Signal<>* changed = nullptr);

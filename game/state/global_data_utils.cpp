@@ -101,14 +101,18 @@ void init_data_new_game() {
   player.castle_data = InitGameData::CASTLE_DATA().duplicate(true);
 }
 
-bool load_data(const engine::Dictionary& record) {
+bool is_loadable_record(const engine::Dictionary& record) {
   for (const StateKey& key : kSaveStateKeys) {
     if (record.get(key.name).type() != key.type) {
       engine::print_error("存档缺少 ", key.name, " 或类型不符, 拒绝读取");
       return false;
     }
   }
-  if (!numbers_in_range(record)) return false;
+  return numbers_in_range(record);
+}
+
+bool load_data(const engine::Dictionary& record) {
+  if (!is_loadable_record(record)) return false;
   GlobalPlayerData& player = GlobalPlayerData::instance();
   GlobalArmyData& army = GlobalArmyData::instance();
   player.team_data = record.get("team_data").as_array();

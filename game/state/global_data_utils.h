@@ -14,6 +14,8 @@ namespace sandtable::GlobalDataUtils {
 // The player state from deep copies of the seeds, with the new hero (new_player_data)
 // registered and leading the party; the seed armies and the castle shops.
 void init_data_new_game();
+// Whether load_data would take the record (printing why not); changes nothing.
+bool is_loadable_record(const engine::Dictionary& record);
 // Makes the record's seven containers the state, without copies. A record that lacks one
 // of them, holds one of another type, or a team record with money or a position out of
 // range, is refused with an error print: nothing changes.

@@ -32,6 +32,7 @@ inline constexpr std::string_view MONEY_COST = "消耗 #{0} 斐隆, 剩余 #{1}"
 // Failures the player asked for and should know of: a save or load that did not happen.
 inline constexpr std::string_view MESSAGE_ARCHIVE_FAILED = "存档失败";
 inline constexpr std::string_view MESSAGE_LOAD_FAILED = "读档失败";
+inline constexpr std::string_view MESSAGE_DELETE_ARCHIVE_FAILED = "删除存档失败";
 inline constexpr std::string_view MESSAGE_USER_SETTING_SAVE_FAILED = "用户设置保存失败";
 inline constexpr std::string_view CM_DATA_ARCHIVE_FAILED = "战役模式数据保存失败";
 // Posted instead of writing the campaign file while every level is unlocked for debugging.

@@ -179,6 +179,13 @@ bool load_game(const engine::String& file_name) {
 
 bool load_game_from_bytes(const engine::Bytes& bytes) { return apply_game(load_data_from_bytes(bytes, "存档")); }
 
+bool delete_save(const engine::String& file_name) {
+  if (save_folder().remove(file_name)) return true;
+  engine::print_error("存档无法删除: ", file_name);
+  MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_DELETE_ARCHIVE_FAILED);
+  return false;
+}
+
 engine::Variant load_data_from_file(const engine::String& file_name) {
   const engine::UserFolder folder = save_folder();
   if (engine::UserFolder::is_plain_file_name(file_name) && !folder.exists(file_name)) {

@@ -28,6 +28,9 @@ bool quick_save();
 // that is missing, not a whole sandbox save or holds a value out of range is refused with a
 // warning and changes nothing.
 bool load_game(const engine::String& file_name);
+// Removes a sandbox save of the save folder; a name that is no plain file name there, or a
+// file that cannot be removed, is refused with a warning notice.
+bool delete_save(const engine::String& file_name);
 // The stored dictionary; an empty one when no such file exists, null when the file cannot
 // be read or holds anything but a dictionary. Both failures are printed.
 engine::Variant load_data_from_file(const engine::String& file_name);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle_interface_fixture.h"
+#include "game/battle/scene/input/formation_set_effect.h"
+#include "game/battle/scene/input/prepare_formation_progress.h"
+#include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/scene/interface/battle_end_menu.h"
 #include "game/battle/scene/interface/bs_organize_interface.h"
 #include "game/battle/scene/interface/bs_unit_count_interface.h"
@@ -70,6 +73,34 @@ TEST_F(BattleInterfaceLookTest, EndPageDrawsBothSidesCards) {
   EXPECT_TRUE(reddish(render_test::pixel(*picture, 240, 25)));
   EXPECT_GT(count_drawn(*picture, {300.0, 14.0, 40.0, 24.0}, render_test::pixel(*picture, 240, 25)), 20);
   expect_no_placeholder();
+}
+
+TEST_F(BattleInterfaceLookTest, InputWidgetsDrawTheArrowTheRingAndTheZoomBar) {
+  const auto yellowish = [](render_test::Rgb c) { return c.r > 180 && c.g > 140 && c.b < 160; };
+  auto* arrow = tree_.get_root()->create_child<FormationSetEffect>();
+  arrow->update_data({200.0, 200.0}, {200.0, 300.0});
+  arrow->show_effect();
+  auto* ring = make<PrepareFormationProgress>();
+  ring->init_data(30);
+  ring->start();
+  ring->set_position({400.0, 100.0});
+  auto* bar = make<ZoomBar>();
+  bar->set_position({604.0, 110.0});
+  bar->update_button_position(0.75);
+  for (int i = 0; i < 8; ++i) frame();
+  save_shot("input");
+  const render_test::Surface picture = shot();
+  // The arrow points down from its anchor.
+  EXPECT_TRUE(yellowish(render_test::pixel(*picture, 200, 230)));
+  EXPECT_FALSE(yellowish(render_test::pixel(*picture, 230, 200)));
+  // A quarter filled, clockwise from the top: the right side is, the left side is not.
+  const double radius = PrepareFormationProgress::kRadius - 2.0;
+  EXPECT_TRUE(yellowish(render_test::pixel(*picture, static_cast<int>(418.0 + radius * 0.7), static_cast<int>(118.0 - radius * 0.7))));
+  EXPECT_FALSE(yellowish(render_test::pixel(*picture, static_cast<int>(418.0 - radius), 118)));
+  // The button three quarters of the way down its track.
+  const double button_y = 110.0 + ZoomBar::kButtonSize.y / 2.0 + 0.75 * (ZoomBar::kBarSize.y - ZoomBar::kButtonSize.y);
+  EXPECT_TRUE(yellowish(render_test::pixel(*picture, 618, static_cast<int>(button_y))));
+  EXPECT_FALSE(yellowish(render_test::pixel(*picture, 618, 130)));
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ class BattleSceneTest : public UnitTest {
   }
 
   void TearDown() override {
-    TimeSpeedControl::instance().time_normal();
+    // The tree goes first: a listener a test tied to the scene must not hear the reset.
     scene_ = nullptr;
     tree_.reset();
+    TimeSpeedControl::instance().time_normal();
     GlobalUserSetting::instance().reset();
     UnitTest::TearDown();
   }

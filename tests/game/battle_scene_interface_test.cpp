@@ -9,6 +9,7 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
+#include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/scene/interface/hero_avatar_organize.h"
 #include "game/battle/scene/interface/organize_item.h"
 #include "game/battle/scene/interface/two_option_switch.h"
@@ -228,6 +229,40 @@ TEST_F(BattleSceneInterfaceTest, ZoomBarFollowsItsSettingOnMobileOnly) {
   scene_->_on_SettingInterface_change_user_setting_bs_zoom_bar_hide_sign();
   step();
   EXPECT_EQ(scene_->get_zoom_bar()->is_visible(), GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE);
+}
+
+TEST_F(BattleSceneInterfaceTest, MeleeOnlyPutsTheBowAwayAndRangedOnlyLiftsTheBan) {
+  start_small_battle();
+  const engine::Ref<BSTeamUnit> archer = units_where("me", true).front();
+  ASSERT_EQ(archer->values->attack_big_type, UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE);
+  select({archer});
+  SoldierButtonList& buttons = *scene_->get_soldier_button_list();
+  buttons.pressed_switch_rotate_button_sign.emit(UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE);
+  EXPECT_TRUE(archer->is_forbidden_remote);
+  EXPECT_EQ(archer->values->attack_big_type, UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE);
+  buttons.pressed_switch_rotate_button_sign.emit(UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE);
+  EXPECT_FALSE(archer->is_forbidden_remote);
+  EXPECT_EQ(archer->values->attack_big_type, UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE);
+}
+
+TEST_F(BattleSceneInterfaceTest, TheKiteSwitchShowsForHorseArchersAndTurnsTheirKiting) {
+  Array mine = soldiers("test_soldier_0018", 2);
+  mine.append(soldier(kAxeman));
+  ASSERT_TRUE(start(battle({team("me", mine), team("them", soldiers(kFoot, 2))}, {Array{"me"}, Array{"them"}})));
+  step();
+  const BattleUnitList riders = units_where("me", true);
+  ASSERT_EQ(riders.size(), 2u);
+  SwitchKiteButton& kite = scene_->get_soldier_button_list()->get_switch_kite_button();
+  select(units_where("me", false));
+  EXPECT_FALSE(kite.is_visible());
+  select(riders);
+  ASSERT_TRUE(kite.is_visible());
+  kill(*riders[1]);
+  kite.pressed.emit();
+  EXPECT_TRUE(riders[0]->open_kite_ai) << "option 2 allows kiting";
+  EXPECT_FALSE(riders[1]->open_kite_ai) << "the fallen are left alone";
+  kite.pressed.emit();
+  EXPECT_FALSE(riders[0]->open_kite_ai);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/scene/input/battle_camera.h"
 #include "game/battle/scene/interface/organize_item.h"
 
 #include "battle_scene_fixture.h"
@@ -224,18 +225,20 @@ class BattleLifeCycleTest : public BattleSceneTest {
 TEST_F(BattleLifeCycleTest, SlowMotionStretchesZoomSpeedAndCounters) {
   open_battle();
   std::vector<double> announced;
-  TimeSpeedControl::instance().time_scale_update_sign.connect(*scene_, [&announced](double s) { announced.push_back(s); });
+  // Heard only while the list lives: the fixture's tear-down changes the speed again.
+  const engine::Node listener("Listener");
+  TimeSpeedControl::instance().time_scale_update_sign.connect(listener, [&announced](double s) { announced.push_back(s); });
   scene_->time_normal();
   EXPECT_EQ(announced, std::vector<double>{1.0});
   scene_->time_slow();
-  EXPECT_DOUBLE_EQ(scene_->camera_zomm_update_speed, 15.0);
+  EXPECT_DOUBLE_EQ(scene_->get_battle_camera().camera_zomm_update_speed, 15.0);
   EXPECT_DOUBLE_EQ(engine::Engine::get_time_scale(), 0.4);
   EXPECT_TRUE(scene_->get_time_slow_tag()->is_visible());
   int fired = 0;
   for (int64_t counter = 1; counter <= 150; ++counter) fired += CommonUtils::counter_is_true(counter, 30) ? 1 : 0;
   EXPECT_EQ(fired, 2) << "every 75 frames";
   scene_->time_normal();
-  EXPECT_DOUBLE_EQ(scene_->camera_zomm_update_speed, 6.0);
+  EXPECT_DOUBLE_EQ(scene_->get_battle_camera().camera_zomm_update_speed, 6.0);
 }
 
 TEST_F(BattleLifeCycleTest, PauseNestsOnceAndResumeOnARunningBattleDoesNothing) {

@@ -114,21 +114,27 @@ TEST_F(BattleToolTest, TwoBattlesInARowRecordTheSameIdsAndLeaveNothingBetween) {
   }
 }
 
-TEST_F(BattleToolTest, OnlyThePlayersSideCarriesTheFood) {
-  tool_->init_data(soldiers("test_soldier_0001", 1), soldiers("test_soldier_0001", 1));
-  ASSERT_TRUE(tool_->start_battle());
-  const auto* mine = dynamic_cast<WSTeamUnit*>(GlobalArmyDataUtils::get_ws_team_node("team_1"));
-  const auto* theirs = dynamic_cast<WSTeamUnit*>(GlobalArmyDataUtils::get_ws_team_node("team_2"));
-  ASSERT_TRUE(mine && theirs);
-  const engine::Array goods = mine->goods_list;
-  ASSERT_EQ(goods.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    const engine::Dictionary stack = goods[i].as_dictionary();
-    EXPECT_EQ(stack.get("weapon_dic").as_dictionary().get("uid").as_string(), i == 0 ? "food_0001" : "food_0002");
-    EXPECT_EQ(stack.get("count").as_int(), 5);
+TEST_F(BattleToolTest, OnlyThePlayersSideCarriesTheFoodInEveryBattle) {
+  for (int battle = 0; battle < 2; ++battle) {
+    SCOPED_TRACE(battle);
+    tool_->init_data(soldiers("test_soldier_0001", 1), soldiers("test_soldier_0001", 1));
+    ASSERT_TRUE(tool_->start_battle());
+    const auto* mine = dynamic_cast<WSTeamUnit*>(GlobalArmyDataUtils::get_ws_team_node("team_1"));
+    const auto* theirs = dynamic_cast<WSTeamUnit*>(GlobalArmyDataUtils::get_ws_team_node("team_2"));
+    ASSERT_TRUE(mine && theirs);
+    const engine::Array goods = mine->goods_list;
+    ASSERT_EQ(goods.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      const engine::Dictionary stack = goods[i].as_dictionary();
+      EXPECT_EQ(stack.get("weapon_dic").as_dictionary().get("uid").as_string(), i == 0 ? "food_0001" : "food_0002");
+      EXPECT_EQ(stack.get("count").as_int(), 5);
+    }
+    EXPECT_TRUE(theirs->goods_list.is_empty());
+    EXPECT_FALSE(mine->is_visible() || theirs->is_visible());
+    // A won battle with its trophies taken leaves the next battle's food as it was.
+    win();
+    tree_->set_pause(false);
   }
-  EXPECT_TRUE(theirs->goods_list.is_empty());
-  EXPECT_FALSE(mine->is_visible());
 }
 
 TEST_F(BattleToolTest, LeavingThroughTheMenuLosesAndRemovesBothTeams) {

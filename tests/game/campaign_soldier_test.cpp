@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -130,17 +131,33 @@ TEST_F(CampaignSoldierTest, ARandomPurchaseSpendsUntilNoDrawnKindIsAffordable) {
 }
 
 TEST_F(CampaignSoldierTest, KindsWithoutAPriceAreLeftOutOfTheDraw) {
-  const Dictionary campaign_kinds = SoldierValueConstants::CM_SOLDIER_UID_DIC();
-  for (const Variant& uid : campaign_kinds.keys()) {
-    if (uid != Variant("test_soldier_0001")) army().soldier_dic.erase(uid);
+  // Two ways a kind has no price: no values at all, or values that price it below 0 (the
+  // price falls back to the fighting strength when the row names none).
+  const auto without_values = [this](const Variant& uid) { army().soldier_dic.erase(uid); };
+  // A copy: the registered rows are the catalogue's own.
+  const auto priced_below_zero = [this](const Variant& uid) {
+    Dictionary row = army().soldier_dic.get(uid).as_dictionary().duplicate(true);
+    row["money_spend"] = 0;
+    row["base_strength"] = -100000;
+    army().soldier_dic[uid] = row;
+  };
+  for (const auto& take_price : {std::function<void(const Variant&)>(without_values),
+                                 std::function<void(const Variant&)>(priced_below_zero)}) {
+    StartUpPreparation::prepare_catalogues();
+    ASSERT_GT(CMSoldierPurchase::get_soldier_price("test_soldier_0002").value_or(0), 0);
+    const Dictionary campaign_kinds = SoldierValueConstants::CM_SOLDIER_UID_DIC();
+    for (const Variant& uid : campaign_kinds.keys()) {
+      if (uid != Variant("test_soldier_0001")) take_price(uid);
+    }
+    ASSERT_LE(CMSoldierPurchase::get_soldier_price("test_soldier_0002").value_or(0), 0);
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+      engine::global_random().set_seed(seed);
+      const Array kinds = CMSoldierPurchase::random_soldier(enemy_budget(20)).get_json().keys();
+      EXPECT_TRUE(kinds.is_empty() || kinds == Array{"enemy_test_soldier_0001"}) << Variant(kinds).to_string();
+    }
+    take_price("test_soldier_0001");
+    EXPECT_TRUE(CMSoldierPurchase::random_soldier(enemy_budget(20)).get_json().is_empty());
   }
-  for (uint64_t seed = 1; seed <= 10; ++seed) {
-    engine::global_random().set_seed(seed);
-    const Array kinds = CMSoldierPurchase::random_soldier(enemy_budget(20)).get_json().keys();
-    EXPECT_TRUE(kinds.is_empty() || kinds == Array{"enemy_test_soldier_0001"}) << Variant(kinds).to_string();
-  }
-  army().soldier_dic.erase("test_soldier_0001");
-  EXPECT_TRUE(CMSoldierPurchase::random_soldier(enemy_budget(20)).get_json().is_empty());
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(WorldSaveTest, TheEscapeMenusQuickSaveWritesAndTellsButLeavingALocationDo
   EXPECT_EQ(save_files(), 0u);
   EXPECT_TRUE(notices().empty());
 
-  world_->get_esc_menu()->get_buttons()[1]->pressed.emit();  // quick save
+  world_->get_esc_menu()->_on_QuickSaveButton_pressed();
   EXPECT_EQ(save_files(), 1u);
   ASSERT_FALSE(notices().empty());
   EXPECT_EQ(notices().front(), "存档成功");

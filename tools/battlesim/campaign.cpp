@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -16,10 +17,11 @@
 #include "game/campaign/soldier_kind_table.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
+#include "game/state/message_constants.h"
 #include "game/state/save_game_utils.h"
 #include "game/state/start_up_preparation.h"
 #include "game/unit/hero_utils.h"
-#include "game/unit/soldier_units.h"
+#include "game/unit/soldier_value_constants.h"
 #include "game/unit/unit_attribute_values.h"
 #include "game/world/ws_team_unit_utils.h"
 #include "tools/battlesim/battlesim.h"
@@ -117,12 +119,21 @@ std::optional<CampaignOptions> parse_options(int argc, char** argv) {
 }
 
 // The player's army: the heroes first, then the bought soldiers; null with the reason when a
-// kind or hero is unknown or the soldiers cost more than the budget.
+// kind or hero is unknown, a hero is named twice, the army is empty (the set-up screen starts
+// nothing then) or the soldiers cost more than the budget.
 std::optional<Array> own_army(const CampaignOptions& options, int64_t budget, int64_t& cost, std::string& error) {
+  if (options.heroes.empty() && options.soldiers.empty()) {
+    error = "the army is empty: " + std::string(sandtable::MessageConstants::NEED_CONFIG_MY_TEAM);
+    return std::nullopt;
+  }
   Array army;
   for (const std::string& hero_uid : options.heroes) {
     if (!sandtable::HeroUtils::get_hero_json(hero_uid)) {
       error = "unknown hero " + hero_uid;
+      return std::nullopt;
+    }
+    if (std::count(options.heroes.begin(), options.heroes.end(), hero_uid) > 1) {
+      error = "hero " + hero_uid + " named twice";
       return std::nullopt;
     }
     army.append(sandtable::WSTeamUnitUtils::get_hero_team_data_item_json(hero_uid));
@@ -130,9 +141,13 @@ std::optional<Array> own_army(const CampaignOptions& options, int64_t budget, in
   sandtable::SoldierKindTable table;
   cost = 0;
   for (const KindCount& kind : options.soldiers) {
-    const std::optional<int64_t> price = sandtable::CMSoldierPurchase::get_soldier_price(kind.soldier_uid);
+    // Only the kinds the set-up screen offers.
+    const std::optional<int64_t> price =
+        sandtable::SoldierValueConstants::CM_SOLDIER_UID_DIC().has(String(kind.soldier_uid))
+            ? sandtable::CMSoldierPurchase::get_soldier_price(kind.soldier_uid)
+            : std::nullopt;
     if (!price) {
-      error = "unknown soldier kind " + kind.soldier_uid;
+      error = "unknown campaign soldier kind " + kind.soldier_uid;
       return std::nullopt;
     }
     cost += *price * kind.count;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/battle/scene/battle_interface_stand_ins.h"
 #include "game/battle/scene/interface/battle_end_menu.h"
 #include "game/battle/scene/interface/bs_esc_menu.h"
 #include "game/battle/scene/interface/bs_organize_interface.h"
@@ -21,7 +20,6 @@ using WeatherIcon = sandtable::WeatherIcon;
 using SoldierButtonList = sandtable::SoldierButtonList;
 using SoldierTypeSelectButtonListBox = sandtable::SoldierTypeSelectButtonListBox;
 using MoveTypeLabel = sandtable::MoveTypeLabel;
-using PrepareFormationProgress = stand_in::PrepareFormationProgress;
 using BSOrganizeInterface = sandtable::BSOrganizeInterface;
 using BSEscMenu = sandtable::BSEscMenu;
 using OIInterface = sandtable::OIInterface;

@@ -1,7 +1,5 @@
 #include "game/battle/scene/battle_scene.h"
 
-#include <algorithm>
-
 #include "engine/physics/physics_space.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/canvas_layer.h"
@@ -9,6 +7,12 @@
 #include "engine/render/y_sort.h"
 #include "engine/ui/control.h"
 #include "game/battle/object/bs_base_map.h"
+#include "game/battle/scene/box_unit.h"
+#include "game/battle/scene/input/battle_camera.h"
+#include "game/battle/scene/input/battle_input_scheme.h"
+#include "game/battle/scene/input/formation_set_effect.h"
+#include "game/battle/scene/input/prepare_formation_progress.h"
+#include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/scene/interface/battle_interface_scenes.h"
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
@@ -47,16 +51,17 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
   camera_node = add_named<engine::Camera2D>(*this, "Camera2D");
   camera_node->set_offset(CAMERA_OFFSET);
   camera_node->set_smoothing_speed(CAMERA_SMOOTHING_SPEED);
-  camera_node->set_zoom({camera_scale_init, camera_scale_init});
+  battle_camera_ = std::make_unique<BattleCamera>(*camera_node);
+  battle_camera_->reset_zoom();
   auto* day_and_night = add_named<engine::Node2D>(*this, "DayAndNight");
   day_and_night_controller_node = add_named<engine::CanvasModulate>(*day_and_night, "DayAndNightController");
   day_and_night_controller_node->set_color(kWhite);
-  formation_set_effect_node = add_named<engine::Node2D>(*this, "FormationSetEffect");
-  box_unit_node = add_named<engine::Node2D>(*this, "BoxUnit");
+  formation_set_effect_node = add_child(std::make_unique<FormationSetEffect>());
+  box_unit_node = add_child(std::make_unique<BoxUnit>());
   enemy_control_stript_node = add_child(std::make_unique<EnemyControlStript>());
   teammate_control_stript_node = add_child(std::make_unique<TeammateControlStript>());
   background_node = add_named(*this, "Background");
-  background_node->set_mouse_filter(engine::MouseFilter::IGNORE);
+  background_node->gui_input.connect(this, &BattleScene::_on_Background_gui_input);
 
   canvas_layer_node = add_named<engine::CanvasLayer>(*this, "CanvasLayer");
   battle_end_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BattleEndMenu>());
@@ -69,10 +74,10 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
       canvas_layer_node->add_child(std::make_unique<battle_interface::TrophyExchangeInterface>());
   soldier_type_select_button_list_box_node =
       canvas_layer_node->add_child(std::make_unique<battle_interface::SoldierTypeSelectButtonListBox>());
-  zoom_bar_node = add_named(*canvas_layer_node, "ZoomBar");
+  zoom_bar_node = canvas_layer_node->add_child(std::make_unique<ZoomBar>());
   move_type_label_node = canvas_layer_node->add_child(std::make_unique<battle_interface::MoveTypeLabel>());
   prepare_formation_progress_node =
-      canvas_layer_node->add_child(std::make_unique<battle_interface::PrepareFormationProgress>());
+      canvas_layer_node->add_child(std::make_unique<PrepareFormationProgress>());
   bs_esc_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSEscMenu>());
   bs_organize_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSOrganizeInterface>());
   _build_interface_buttons();
@@ -86,6 +91,7 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
   trophy_exchange_interface_node->finish_sign.connect(this, &BattleScene::_on_TrophyExchangeInterface_finish_sign);
   _connect_interface();
   TimeSpeedControl::instance().time_scale_update_sign.connect(this, &BattleScene::time_scale_update);
+  _build_input();
   _set_active(false);
 }
 
@@ -98,8 +104,10 @@ void BattleScene::_ready() {
   camera_move_smoothing_speed_init = camera_node->get_smoothing_speed();
 }
 
-void BattleScene::_physics_process(double /*delta*/) {
-  if (is_init_finish && !empty_sides_checked_) _check_empty_sides();
+void BattleScene::_physics_process(double delta) {
+  if (!is_init_finish) return;
+  if (!empty_sides_checked_) _check_empty_sides();
+  input_scheme_->physics_step(delta);
 }
 
 // ---- Life cycle ----
@@ -118,6 +126,7 @@ void BattleScene::open() {
   move_type_label_node->set_visible(mobile);
   esc_menu_button_node->set_visible(true);
   oi_button_node->set_visible(true);
+  time_slow_button_node->set_visible(!mobile);
 }
 
 void BattleScene::close() {
@@ -134,6 +143,8 @@ void BattleScene::close() {
   // Its time switch reports key 0: a battle closed in slow motion ends at normal speed.
   soldier_type_select_button_list_box_node->reset();
   formation_set_effect_node->set_visible(false);
+  // The battlefield is empty now: the box finds nothing and every selection ends empty.
+  _box_unit_switch_end();
 }
 
 void BattleScene::reset() {
@@ -161,6 +172,8 @@ void BattleScene::reset() {
   is_control_stop = true;
   battle_pause = false;
   is_show_end_page = false;
+  mobile_is_allow_region = false;
+  input_scheme_->reset();
   team_id_casualty_statistics_json_dic.clear();
   settled_end_states_.clear();
   empty_sides_checked_ = false;
@@ -184,8 +197,7 @@ void BattleScene::_open_camera() {
 void BattleScene::_close_camera() {
   camera_node->set_smoothing_enabled(false);
   camera_node->set_position({0.0, 0.0});
-  camera_scale = camera_scale_init;
-  camera_node->set_zoom({camera_scale_init, camera_scale_init});
+  battle_camera_->reset_zoom();
   camera_node->clear_current();
 }
 
@@ -202,7 +214,7 @@ void BattleScene::time_normal() {
 }
 
 void BattleScene::time_scale_update(double time_scale) {
-  camera_zomm_update_speed = camera_zomm_update_speed_init / time_scale;
+  battle_camera_->camera_zomm_update_speed = battle_camera_->camera_zomm_update_speed_init / time_scale;
   camera_node->set_smoothing_speed(camera_move_smoothing_speed_init / time_scale);
 }
 
@@ -212,22 +224,6 @@ void BattleScene::_battle_pause(bool pause) {
   set_pause_mode(pause ? engine::PauseMode::INHERIT : engine::PauseMode::PROCESS);
   physics_space_->set_active(!pause);
   if (BSBaseMap* map = real_map_node.get()) map->pause(pause);
-}
-
-// ---- Selection ----
-
-void BattleScene::_select_unit_list(const SharedBattleUnitList& node_list) {
-  std::stable_sort(node_list->begin(), node_list->end(), [](const auto& a, const auto& b) {
-    return (a ? a->get_instance_id() : 0) > (b ? b->get_instance_id() : 0);
-  });
-  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
-    if (unit) unit->cancel_selected();
-  }
-  players_control = node_list;
-  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
-    if (unit) unit->selected();
-  }
-  _update_soldier_button_show_or_hide();
 }
 
 BattleUnitList BattleScene::_get_living_unit_list(const BattleUnitList& node_list) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,10 +12,13 @@
 #include "engine/render/node2d.h"
 #include "game/battle/scene/battle_interface.h"
 #include "game/battle/scene/casualty_statistics.h"
+#include "game/battle/scene/input/battle_input_target.h"
 #include "game/battle/unit/battle_scene_node.h"
 #include "game/battle/unit/battle_sides_node.h"
 #include "game/battle/unit/battle_unit_list.h"
+#include "game/battle/unit/selectable_machine_node.h"
 #include "game/state/battle_constants.h"
+#include "game/state/common_constants.h"
 #include "game/unit/unit_constant.h"
 
 namespace engine {
@@ -21,21 +26,32 @@ class Camera2D;
 class CanvasLayer;
 class CanvasModulate;
 class Control;
+class InputEvent;
 class PhysicsSpace;
 class YSort;
 }  // namespace engine
 
 namespace sandtable {
 
+class BattleCamera;
+class BattleInputScheme;
 class BSBaseMap;
 class BSTeamUnit;
+class BoxUnit;
+class FormationSetEffect;
+class MouseClick;
+class PrepareFormationProgress;
 class SoldierControlStript;
 class WSTeamUnit;
+class ZoomBar;
 
 // The battle: built from a battle record into the closed scene, opened, fought until one side
 // has no unit left, settled, and handed back to the world or the campaign; then cleared for
 // the next one.
-class BattleScene : public engine::Node2D, public BattleSceneNode, public BattleSidesNode {
+class BattleScene : public engine::Node2D,
+                    public BattleSceneNode,
+                    public BattleSidesNode,
+                    public BattleInputTarget {
  public:
   using GroupType = UnitConstant::GROUP_TYPE_ENUM::Value;
   using TeamRef = engine::Ref<WSTeamUnit>;
@@ -63,6 +79,8 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
 
   void _ready() override;
   void _physics_process(double delta) override;
+  // The wheel, before the interface sees it.
+  void _input(const engine::InputEvent& event) override;
 
   // ---- Set-up ----
   // False, with an error print naming what is missing, for a record that is gone, an
@@ -87,6 +105,49 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   // ---- Selection ----
   // The list itself becomes the selection, sorted newest unit first.
   void _select_unit_list(const SharedBattleUnitList& node_list);
+  void _select_catapult_list(CatapultList node_list);
+  void _select_battering_ram_list(BatteringRamList node_list);
+  void _select_ballista_list(BallistaList node_list);
+  // The box opens, follows the pointer each fixed step and replaces every selection by what
+  // it covers; its end settles the selection and leaves the group cards unchosen.
+  void _box_unit_switch_begin() override;
+  void _box_unit_switch_end() override;
+  void _box_unit_select_list() override;
+  // The player's own team's list itself.
+  SharedBattleUnitList _get_my_unit_node_list();
+  // Narrows the selection to the fight types chosen since the last order.
+  void _handle_fight_type_select();
+
+  // ---- Orders ----
+  void _mouse_click_walk(engine::Vector2 mouse_target) override;
+  // Moves in formation, engaging on the way, each unit drawing its target from the living
+  // enemies around the point; catapults throw at it, ballistae shoot at those enemies.
+  void _mouse_click_walk_attack(engine::Vector2 mouse_target) override;
+  // The block stands at the anchor facing along point minus anchor (a zero facing: from the
+  // units toward the anchor) and the units turn that way on arrival. Machines stay.
+  void _formation_order(engine::Vector2 anchor, engine::Vector2 point) override;
+  static void _add_attack_target_effect(const BattleUnitList& unit_list);
+  void _mouse_right_click_effect(engine::Vector2 point);
+
+  // ---- Input ----
+  // The scheme of `platform` takes over the input; the build's platform is the default.
+  void set_input_platform(CommonConstants::PLATFORM_ENUM::Value platform);
+  BattleCamera& get_battle_camera() const { return *battle_camera_; }
+  void _on_Background_gui_input(const engine::InputEvent& event);
+  // An event that reached the battlefield, in battlefield coordinates.
+  void _input_func(const engine::InputEvent& event);
+  void _on_ZoomBar_update_zoom_sign(double ratio);
+  void _update_zoom_bar_button_position();
+  // The slow-motion toggle.
+  void _on_Button_pressed();
+
+  // ---- BattleInputTarget, besides the selection and the orders ----
+  engine::Vector2 pointer_position() const override;
+  bool is_box_unit_switch() const override { return box_unit_switch; }
+  void update_box_unit(engine::Vector2 start_position, engine::Vector2 end_position) override;
+  UnitConstant::MOVE_TYPE_ENUM::Value get_move_type() const override;
+  bool is_region_mode() const override { return mobile_is_allow_region; }
+  void end_region_mode() override;
 
   // ---- Deaths (BattleSceneNode) ----
   void player_unit_die(const engine::String& team_id, const engine::Variant& attacker_side,
@@ -114,9 +175,13 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   void _on_OIButton_pressed();
   void _on_OIInterface_close_oi_page_sign();
   void _on_SoldierButtonList_pressed_switch_rotate_button_sign(UnitConstant::ATTACK_BIG_TYPE_ENUM::Value attack_type);
+  void _on_SoldierButtonList_pressed_switch_kite_button_sign(UnitConstant::UNIT_KITE_STATUS_ENUM::Value kite_status);
   // Without a live gate on the battlefield these print a debug line and do nothing else.
   void _on_SoldierButtonList_open_or_close_wall_door();
   void _on_SoldierButtonList_attack_wall_door();
+  void _on_SoldierButtonList_machine_need_worker();
+  // 1 dismisses the crews of the selected rams and ballistae, 2 calls them.
+  void _on_SoldierButtonList_pressed_switch_need_worker_button_sign(int64_t value);
   void _on_SoldierTypeSelectButtonListBox_change_move_type_sign(UnitConstant::MOVE_TYPE_ENUM::Value move_type);
   void _on_SoldierTypeSelectButtonListBox_region_switch_button_node(bool is_allow_region);
   void _on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign(int64_t key);
@@ -149,9 +214,12 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
     return soldier_type_select_button_list_box_node;
   }
   battle_interface::MoveTypeLabel* get_move_type_label() const { return move_type_label_node; }
-  engine::Control* get_zoom_bar() const { return zoom_bar_node; }
+  ZoomBar* get_zoom_bar() const { return zoom_bar_node; }
+  FormationSetEffect* get_formation_set_effect() const { return formation_set_effect_node; }
+  PrepareFormationProgress* get_prepare_formation_progress() const { return prepare_formation_progress_node; }
   engine::Control* get_time_slow_tag() const { return time_slow_tag_node; }
   engine::PhysicsSpace* get_physics_space() const { return physics_space_; }
+  BoxUnit* get_box_unit() const { return box_unit_node; }
 
   engine::Signal<int64_t, engine::Dictionary> campaign_mode_battle_end_sign;
 
@@ -161,12 +229,15 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   std::map<engine::String, SharedBattleUnitList> team_id_team_node_list_dic;
   ShortcutUnitNodeDic shortcut_unit_node_dic;
   SharedBattleUnitList players_control = std::make_shared<BattleUnitList>();
+  CatapultList catapult_list_control;
+  BatteringRamList battering_ram_list;
+  BallistaList ballista_list;
+  bool box_unit_switch = false;
   int64_t player_unit_count = 0, player_unit_total = 0;
   int64_t teammate_unit_count = 0, teammate_unit_total = 0;
   int64_t enemy_unit_count = 0, enemy_unit_total = 0;
   engine::Vector2 map_size;
   engine::Ref<BSBaseMap> real_map_node;
-  engine::Vector2 camera_min_vector, camera_max_vector;
   engine::Vector2 camera_lessen = CAMERA_LESSEN;
   bool is_init_finish = false;
   // True while the player's input is ignored.
@@ -175,10 +246,6 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   bool battle_pause = false;
   // Region mode: the next touch draws a selection box.
   bool mobile_is_allow_region = false;
-  double camera_scale_init = 1.3;
-  double camera_scale = 1.3;
-  double camera_zomm_update_speed_init = 6.0;
-  double camera_zomm_update_speed = 6.0;
   double camera_move_smoothing_speed_init = CAMERA_SMOOTHING_SPEED;
   int64_t _my_team_kill_enemy_count = 0;
   int64_t acquire_exp = 0;
@@ -201,12 +268,17 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   void _init_light();
   void _handle_user_setting_interface();
   void _update_soldier_button_show_or_hide();
+  void _for_each_living_selected_unit(const std::function<void(BSTeamUnit&)>& act) const;
   void _build_interface_buttons();
   void _connect_interface();
   void _user_setting_hide_zoom_bar_node();
+  // Orders.
+  MouseClick& _add_mouse_click(engine::Vector2 point);
+  void _units_to_living_selection();
   void _set_active(bool active);
   void _open_camera();
   void _close_camera();
+  void _build_input();
 
   // Deaths and the end.
   void _check_is_lose();
@@ -240,8 +312,8 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   engine::Node2D* map_node = nullptr;
   engine::Camera2D* camera_node = nullptr;
   engine::CanvasModulate* day_and_night_controller_node = nullptr;
-  engine::Node2D* formation_set_effect_node = nullptr;
-  engine::Node2D* box_unit_node = nullptr;
+  FormationSetEffect* formation_set_effect_node = nullptr;
+  BoxUnit* box_unit_node = nullptr;
   SoldierControlStript* enemy_control_stript_node = nullptr;
   SoldierControlStript* teammate_control_stript_node = nullptr;
   engine::Control* background_node = nullptr;
@@ -254,14 +326,17 @@ class BattleScene : public engine::Node2D, public BattleSceneNode, public Battle
   battle_interface::SoldierButtonList* soldier_button_list_node = nullptr;
   battle_interface::TrophyExchangeInterface* trophy_exchange_interface_node = nullptr;
   battle_interface::SoldierTypeSelectButtonListBox* soldier_type_select_button_list_box_node = nullptr;
-  engine::Control* zoom_bar_node = nullptr;
+  ZoomBar* zoom_bar_node = nullptr;
   battle_interface::MoveTypeLabel* move_type_label_node = nullptr;
-  battle_interface::PrepareFormationProgress* prepare_formation_progress_node = nullptr;
+  PrepareFormationProgress* prepare_formation_progress_node = nullptr;
   battle_interface::BSEscMenu* bs_esc_menu_node = nullptr;
   battle_interface::OIInterface* oi_interface_node = nullptr;
   battle_interface::SettingInterface* setting_interface_node = nullptr;
   engine::Control* esc_menu_button_node = nullptr;
   engine::Control* oi_button_node = nullptr;
+  engine::Control* time_slow_button_node = nullptr;
+  std::unique_ptr<BattleCamera> battle_camera_;
+  std::unique_ptr<BattleInputScheme> input_scheme_;
   battle_interface::BSOrganizeInterface* bs_organize_interface_node = nullptr;
   std::string map_scene_path_ = MAP_SCENE_PATH;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/control.h"
 #include "game/battle/scene/battle_experience.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/state/common_utils.h"
@@ -121,7 +122,7 @@ void BattleScene::_show_end_page() {
            avatar_list_node, bs_unit_count_interface_node, soldier_button_list_node,
            soldier_type_select_button_list_box_node, move_type_label_node, zoom_bar_node,
            // Leaving from the menu now would turn a victory into a defeat and skip its end.
-           esc_menu_button_node, oi_button_node}) {
+           esc_menu_button_node, oi_button_node, time_slow_button_node}) {
     node->set_visible(false);
   }
   battle_end_menu_node->init_base_data(player_unit_total + teammate_unit_total, enemy_unit_total, battle_result);

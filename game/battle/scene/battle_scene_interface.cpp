@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/navigation/navigation_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/state/common_utils.h"
 #include "game/state/game_config.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr bool kMobile = GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE;
 constexpr engine::Vector2 kEscMenuButtonAt{4.0, 24.0};
 constexpr engine::Vector2 kOIButtonAt{46.0, 24.0};
+constexpr engine::Vector2 kTimeSlowButtonAt{88.0, 24.0};
 
 bool is_alive(const engine::Ref<BSTeamUnit>& unit) { return CommonUtils::node_is_alive(unit); }
 
@@ -41,16 +44,24 @@ void BattleScene::_build_interface_buttons() {
   HexagonButton02* instructions = add_corner_button(*canvas_layer_node, "OIButton", "说明", kOIButtonAt);
   menu->pressed.connect(this, &BattleScene::_on_EscMenuButton_pressed);
   instructions->pressed.connect(this, &BattleScene::_on_OIButton_pressed);
+  HexagonButton02* time_slow = add_corner_button(*canvas_layer_node, "Button", "慢放", kTimeSlowButtonAt);
+  time_slow->pressed.connect(this, &BattleScene::_on_Button_pressed);
   esc_menu_button_node = menu;
   oi_button_node = instructions;
+  time_slow_button_node = time_slow;
 }
 
 void BattleScene::_connect_interface() {
   auto& buttons = *soldier_button_list_node;
   buttons.pressed_switch_rotate_button_sign.connect(
       this, &BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign);
+  buttons.pressed_switch_kite_button_sign.connect(this,
+                                                 &BattleScene::_on_SoldierButtonList_pressed_switch_kite_button_sign);
   buttons.open_or_close_wall_door.connect(this, &BattleScene::_on_SoldierButtonList_open_or_close_wall_door);
   buttons.attack_wall_door.connect(this, &BattleScene::_on_SoldierButtonList_attack_wall_door);
+  buttons.machine_need_worker.connect(this, &BattleScene::_on_SoldierButtonList_machine_need_worker);
+  buttons.pressed_switch_need_worker_button_sign.connect(
+      this, &BattleScene::_on_SoldierButtonList_pressed_switch_need_worker_button_sign);
   auto& box = *soldier_type_select_button_list_box_node;
   box.change_move_type_sign.connect(this, &BattleScene::_on_SoldierTypeSelectButtonListBox_change_move_type_sign);
   box.region_switch_button_node.connect(this,
@@ -90,17 +101,52 @@ void BattleScene::_update_soldier_button_show_or_hide() {
   const bool horse_archer = std::any_of(selection.begin(), selection.end(), [](const engine::Ref<BSTeamUnit>& unit) {
     return unit && UnitUtils::is_horse_archers(*unit);
   });
-  // No siege machine comes into a battle yet, so the crew and gate-attack buttons stay hidden.
-  soldier_button_list_node->show_or_hide_button(show_remote, horse_archer, false, false);
+  const bool ram = !battering_ram_list.empty();
+  const bool machine = ram || !catapult_list_control.empty() || !ballista_list.empty();
+  soldier_button_list_node->show_or_hide_button(show_remote, horse_archer, machine, ram);
+}
+
+void BattleScene::_for_each_living_selected_unit(const std::function<void(BSTeamUnit&)>& act) const {
+  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
+    if (is_alive(unit) && unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) act(*unit);
+  }
 }
 
 void BattleScene::_on_SoldierButtonList_pressed_switch_rotate_button_sign(
     UnitConstant::ATTACK_BIG_TYPE_ENUM::Value attack_type) {
-  const bool forbid = attack_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE;
-  for (const engine::Ref<BSTeamUnit>& unit : *players_control) {
-    if (is_alive(unit) && unit->living_status == UnitConstant::LIVING_STATUS_ENUM::LIVING) {
-      unit->is_forbidden_remote = forbid;
-    }
+  if (attack_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::MELEE) {
+    _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.forbidden_remote(); });
+  } else {
+    _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.allow_remote(); });
+  }
+}
+
+void BattleScene::_on_SoldierButtonList_pressed_switch_kite_button_sign(
+    UnitConstant::UNIT_KITE_STATUS_ENUM::Value kite_status) {
+  if (kite_status == UnitConstant::UNIT_KITE_STATUS_ENUM::FORBID) {
+    _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.forbidden_kite_ai(); });
+  } else {
+    _for_each_living_selected_unit([](BSTeamUnit& unit) { unit.allow_kite_ai(); });
+  }
+}
+
+void BattleScene::_on_SoldierButtonList_machine_need_worker() {
+  for (const MachineRef<BatteringRamOrderNode>& ram : battering_ram_list) {
+    if (ram) ram->need_worker();
+  }
+}
+
+void BattleScene::_on_SoldierButtonList_pressed_switch_need_worker_button_sign(int64_t value) {
+  const auto order = [value](auto& machine) {
+    if (value == 1) machine.cancel_need_worker();
+    if (value == 2) machine.need_worker();
+  };
+  // Catapults have no crew.
+  for (const MachineRef<BatteringRamOrderNode>& ram : battering_ram_list) {
+    if (ram) order(*ram);
+  }
+  for (const MachineRef<BallistaOrderNode>& ballista : ballista_list) {
+    if (ballista) order(*ballista);
   }
 }
 
@@ -150,19 +196,19 @@ void BattleScene::_on_SettingInterface_change_user_setting_bs_zoom_bar_hide_sign
 
 void BattleScene::_user_setting_hide_zoom_bar_node() {
   const bool shown = kMobile && !GlobalUserSetting::instance().bs_zoom_bar_hide;
-  zoom_bar_node->call_deferred([this, shown] { zoom_bar_node->set_visible(shown); });
+  zoom_bar_node->call_deferred([this, shown] { shown ? zoom_bar_node->show_menu() : zoom_bar_node->hide_menu(); });
 }
 
 // ---- Group cards and hero avatars ----
 
 void BattleScene::_on_BSOrganizeInterface_choose_shortcut_sign(int64_t shortcut) {
-  if (shortcut == 0) {
-    if (battle_node_json.my_node) _select_unit_list(team_id_team_node_list_dic[battle_node_json.my_node->team_id]);
-    return;
-  }
   for (const auto& [number, units] : shortcut_unit_node_dic) {
-    if (number == shortcut) _select_unit_list(units);
+    if (number == shortcut) {
+      _select_unit_list(units);
+      return;
+    }
   }
+  if (shortcut == 0) _select_unit_list(_get_my_unit_node_list());
 }
 
 void BattleScene::my_hero_hurt(const engine::String& hero_uid, double current_hp) {

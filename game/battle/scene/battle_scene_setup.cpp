@@ -6,10 +6,12 @@
 #include "game/battle/object/bs_base_map.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/formation_placement.h"
+#include "game/battle/scene/input/battle_camera.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/battle/unit/soldier_control_stript.h"
 #include "game/state/common_constants.h"
 #include "game/state/common_utils.h"
+#include "game/state/game_config.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_common_data.h"
@@ -78,12 +80,14 @@ bool BattleScene::init_date_by_battle_id(const engine::String& battle_id) {
   _init_team_node(battle_node_json.enemy_node_list, Group::ENEMY);
   _init_light();
   bs_unit_count_interface_node->init_data(player_unit_total, enemy_unit_total, teammate_unit_total);
-  _select_unit_list(team_id_team_node_list_dic[battle_node_json.my_node->team_id]);
+  _select_unit_list(_get_my_unit_node_list());
   _update_soldier_button_show_or_hide();
   is_init_finish = true;
   enemy_control_stript_node->charge_overwrite();
   teammate_control_stript_node->charge_overwrite();
   _handle_user_setting_interface();
+  _user_setting_hide_zoom_bar_node();
+  if (GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE) _update_zoom_bar_button_position();
   bs_organize_interface_node->init_data(_get_shortcut_count_list());
   weather_icon_node->refresh_auto();
   return true;
@@ -103,8 +107,9 @@ void BattleScene::_init_map() {
   common.map_size = map_size;
   // The one map has no line-of-sight obstacles.
   common.battle_need_check_block_view = false;
-  camera_min_vector = engine::Vector2() - camera_node->get_offset() + camera_lessen;
-  camera_max_vector = map_size - camera_node->get_offset() - camera_lessen;
+  battle_camera_->camera_min_vector = engine::Vector2() - camera_node->get_offset() + camera_lessen;
+  battle_camera_->camera_max_vector = map_size - camera_node->get_offset() - camera_lessen;
+  background_node->set_rect({{0.0, 0.0}, map_size});
 }
 
 BattleScene::BattleNodeJson BattleScene::_get_battle_node_json(const engine::String& battle_id) const {

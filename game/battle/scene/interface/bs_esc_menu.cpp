@@ -23,6 +23,7 @@ constexpr const char* kPcInstructions =
     "按住右键再拖动: 按拖出的朝向摆开阵型\n"
     "滚轮: 缩放战场\n"
     "方向键: 移动镜头\n"
+    "慢放按钮: 切换慢动作\n"
     "下方卡片: 选中全军或一个编队";
 constexpr const char* kMobileInstructions =
     "单指点击: 按当前移动方式下令\n"
