@@ -110,7 +110,7 @@ TEST_F(BallistaTest, AChosenTargetOutOfRangeIsTurnedToThenDropped) {
   // 700 px away at 150 degrees: beyond the 560 px range.
   const Vector2 far = Vector2(400, 300) + Vector2(std::cos(M_PI * 5 / 6), std::sin(M_PI * 5 / 6)) * 700.0;
   BSTeamUnit* enemy = dummy_enemy(far);
-  ballista_->set_enemy_list({enemy});
+  choose(*ballista_, enemy);
   step_until([&] { return ballista_->action_status == State::SHEER; }, 100);
   ASSERT_EQ(ballista_->action_status, State::SHEER);
   // 30 degrees at 0.6 a tick.
@@ -124,7 +124,7 @@ TEST_F(BallistaTest, AChosenTargetOutOfRangeIsTurnedToThenDropped) {
 TEST_F(BallistaTest, AFreedTargetCountsAsDropped) {
   man(*ballista_);
   BSTeamUnit* enemy = dummy_enemy({400, 0});
-  ballista_->set_enemy_list({enemy});
+  choose(*ballista_, enemy);
   step_until([&] { return ballista_->action_status == State::SHEER; }, 100);
   ASSERT_EQ(ballista_->action_status, State::SHEER);
   enemy->queue_free();
@@ -150,7 +150,7 @@ TEST_F(BallistaTest, ACrewMemberLeavingMidShotStopsTheFiring) {
 TEST_F(BallistaTest, TurningIsNotSlowedInSlowMotion) {
   man(*ballista_);
   TimeSpeedControl::instance().time_slow();
-  ballista_->set_enemy_list({dummy_enemy({400, 0})});
+  choose(*ballista_, dummy_enemy({400, 0}));
   step_until([&] { return ballista_->action_status == State::SHEER; }, 200);
   ASSERT_EQ(ballista_->action_status, State::SHEER);
   const double before = ballista_->current_angle_degree;

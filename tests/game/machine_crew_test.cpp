@@ -103,7 +103,7 @@ TEST_F(MachineCrewTest, SoldiersWhoMayNotServeAreNeverCalled) {
 TEST_F(MachineCrewTest, ALeaverEmptiesHisSlotAndAReplacementTakesHisPost) {
   man(*ballista_);
   BSTeamUnit* enemy = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {100, 300});
-  ballista_->set_enemy_list({enemy});
+  choose(*ballista_, enemy);
   BSTeamUnit* leaver = ballista_->get_crew().slots()[0]->soldier_node.get();
   leaver->set_walk_target({600, 600});
   EXPECT_EQ(ballista_->action_status, State::NO_WORKER);

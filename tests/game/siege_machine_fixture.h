@@ -22,7 +22,8 @@ class SiegeMachineTest : public BattleObjectTest {
   BSTeamUnit* foot_soldier(engine::Vector2 at) { return spawn(soldier(kFootSoldier), at); }
 
   // Asks for a crew and steps until it has arrived, at most `limit` ticks.
-  void man(CrewedMachine& machine, int limit = 900) {
+  template <typename Machine>
+  void man(Machine& machine, int limit = 900) {
     for (int64_t i = 0; i < machine.get_crew().worker_need_count(); ++i) {
       foot_soldier(machine.get_global_position() + engine::Vector2(60.0, -20.0 + 40.0 * static_cast<double>(i)));
     }
@@ -31,7 +32,14 @@ class SiegeMachineTest : public BattleObjectTest {
     ASSERT_TRUE(machine.get_crew().is_complete());
   }
 
-  static std::string require_count(const CrewedMachine& machine) { return machine.get_require_count()->get_text(); }
+  // The player's focus-fire order at the enemy.
+  static void choose(BallistaOrderNode& ballista, BSTeamUnit* enemy) {
+    BattleUnitList enemies{enemy};
+    ballista.set_enemy_list(enemies);
+  }
+
+  template <typename Machine>
+  static std::string require_count(const Machine& machine) { return machine.get_require_count()->get_text(); }
 };
 
 }  // namespace sandtable::test_support

@@ -1,5 +1,8 @@
 #include "battle_scene_fixture.h"
+#include "engine/animation/animation_player.h"
 #include "engine/navigation/navigation_2d.h"
+#include "engine/render/sprite.h"
+#include "game/battle/scene/box_unit.h"
 #include "game/battle/object/ballista0001.h"
 #include "game/battle/object/battering_ram.h"
 #include "game/battle/object/battle_object_scenes.h"
@@ -74,6 +77,38 @@ TEST_F(SiegeMapTest, PathsCrossTheWallOnlyThroughTheOpenGate) {
     EXPECT_GE(point.y, BSMapSiegeDev::GATE_Y - 2 * BSMapSiegeDev::GATE_HALF_GAP);
     EXPECT_LE(point.y, BSMapSiegeDev::GATE_Y);
   }
+}
+
+TEST_F(SiegeMapTest, BoxedMachinesTakeTheSceneOrdersAndTheGateButton) {
+  ASSERT_TRUE(start_siege());
+  step(1);
+  BatteringRam* ram = nullptr;
+  Ballista0001* ballista = nullptr;
+  for (engine::Node* node : tree_->get_nodes_in_group("unit_player")) {
+    if (auto* found = dynamic_cast<BatteringRam*>(node)) ram = found;
+    if (auto* found = dynamic_cast<Ballista0001*>(node)) ballista = found;
+  }
+  ASSERT_TRUE(ram && ballista);
+  auto box_around = [this](Vector2 at) {
+    scene_->_box_unit_switch_begin();
+    scene_->get_box_unit()->update_box(at - Vector2(20, 20), at + Vector2(20, 20));
+    scene_->_box_unit_select_list();
+    scene_->_box_unit_switch_end();
+  };
+  box_around(ballista->get_global_position());
+  ASSERT_EQ(scene_->ballista_list.size(), 1u);
+  EXPECT_TRUE(ballista->get_select_effect()->is_visible());
+  box_around(ram->get_global_position());
+  ASSERT_EQ(scene_->battering_ram_list.size(), 1u);
+  EXPECT_TRUE(scene_->ballista_list.empty());
+  EXPECT_FALSE(ballista->get_select_effect()->is_visible());
+  EXPECT_TRUE(ram->get_select_effect()->is_visible());
+  scene_->_on_SoldierButtonList_pressed_switch_need_worker_button_sign(2);
+  EXPECT_TRUE(ram->get_crew().is_need_worker());
+  scene_->_on_SoldierButtonList_attack_wall_door();
+  auto* gate = dynamic_cast<BSCityWallDoor*>(GlobalCommonData::instance().bs_city_wall_door_node.get());
+  EXPECT_EQ(ram->attack_door_node.get(), gate);
+  EXPECT_EQ(gate->get_select_player()->get_current_animation(), "select");
 }
 
 TEST_F(SiegeMapTest, ResetLeavesNothingOfTheSiegeForTheNextBattle) {

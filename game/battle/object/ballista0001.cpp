@@ -55,8 +55,8 @@ engine::Sprite* add_sprite(engine::Node& parent, const char* name, const std::st
   return sprite;
 }
 
-CrewedMachine::Layout ballista_layout() {
-  CrewedMachine::Layout layout;
+CrewedMachineLayout ballista_layout() {
+  CrewedMachineLayout layout;
   layout.near_box = {72.0, 32.0};
   layout.body_extents = {22.0, 8.0};
   layout.check_worker_extents = {140.0, 90.0};
@@ -169,7 +169,7 @@ void Ballista0001::_ready() {
   _change_action_status(State::NO_WORKER);
 }
 
-void Ballista0001::set_enemy_list(const BattleUnitList& enemies) {
+void Ballista0001::set_enemy_list(BattleUnitList& enemies) {
   if (!enemies.empty()) attack_target = enemies.front();
 }
 

@@ -23,7 +23,7 @@ const char* status_name(ACTION_STATUS_ENUM::Value status);
 
 // A crewed bolt thrower that faces left: manned, it searches for enemies in range, turns its
 // bow onto one, shoots penetrating bolts and reloads until its bolts are spent.
-class Ballista0001 : public CrewedMachine {
+class Ballista0001 : public CrewedMachine<BallistaOrderNode> {
  public:
   using Status = BallistaConstants::ACTION_STATUS_ENUM::Value;
   static constexpr const char* SCENE_PATH = "tscn/bs/machine/Ballista0001";
@@ -39,7 +39,7 @@ class Ballista0001 : public CrewedMachine {
   void _physics_process(double delta) override;
 
   // The first unit becomes the target, untested; the next decision turns to it.
-  void set_enemy_list(const BattleUnitList& enemies);
+  void set_enemy_list(BattleUnitList& enemies) override;
 
   // Called by the animations.
   void _shot();

@@ -40,8 +40,8 @@ engine::Sprite* add_sprite(engine::Node& parent, const char* name, const std::st
   return sprite;
 }
 
-CrewedMachine::Layout ram_layout() {
-  CrewedMachine::Layout layout;
+CrewedMachineLayout ram_layout() {
+  CrewedMachineLayout layout;
   layout.near_box = {100.0, 80.0};
   layout.body_extents = {46.0, 10.0};
   layout.check_worker_extents = {170.0, 110.0};
@@ -115,7 +115,7 @@ void BatteringRam::attack_door(BSCityWallDoor* door) {
 
 void BatteringRam::cancel_need_worker() {
   is_attack_onroad = false;
-  CrewedMachine::cancel_need_worker();
+  CrewedMachine<BatteringRamOrderNode>::cancel_need_worker();
 }
 
 void BatteringRam::on_crew_complete() {

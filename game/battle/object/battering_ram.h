@@ -17,7 +17,7 @@ const char* status_name(ACTION_STATUS_ENUM::Value status);
 }  // namespace BatteringRamConstants
 
 // A crewed ram that rolls slowly to a point and batters a city gate from its left.
-class BatteringRam : public CrewedMachine {
+class BatteringRam : public CrewedMachine<BatteringRamOrderNode> {
  public:
   using Status = BatteringRamConstants::ACTION_STATUS_ENUM::Value;
   static constexpr const char* SCENE_PATH = "tscn/bs/machine/BatteringRam";
@@ -32,7 +32,8 @@ class BatteringRam : public CrewedMachine {
   void _physics_process(double delta) override;
 
   // Ignored without a full crew.
-  void set_walk_target(engine::Vector2 point, bool is_attack_on_arrival = false);
+  void set_walk_target(engine::Vector2 point) override { set_walk_target(point, false); }
+  void set_walk_target(engine::Vector2 point, bool is_attack_on_arrival);
   // Sends the ram to strike the gate; without a crew it only remembers the gate.
   void attack_door(BSCityWallDoor* door);
   void cancel_need_worker() override;

@@ -105,7 +105,7 @@ BSBoat0001::BSBoat0001() : KinematicBody2D("BSBoat0001") {
   boat_body_node = heading_sheet(*this, "BoatBody", picture("boat_0001.png"));
   selected_effect_node = create_child<engine::Sprite>();
   selected_effect_node->set_name("SelectedEffect");
-  selected_effect_node->set_texture_path(CrewedMachine::SELECT_EFFECT_PATH);
+  selected_effect_node->set_texture_path(MachineLook::SELECT_EFFECT_PATH);
   selected_effect_node->set_visible(false);
   boat_flag_node = heading_sheet(*this, "BoatFlag", picture("boat_flag.png"));
   boat_flag_node->set_position({0.0, -22.0});
@@ -133,7 +133,7 @@ void BSBoat0001::build_boarding_parts() {
 
   enemy_selected_effect_node = create_child<engine::Sprite>();
   enemy_selected_effect_node->set_name("EnemySelectedEffect");
-  enemy_selected_effect_node->set_texture_path(CrewedMachine::SELECT_EFFECT_PATH);
+  enemy_selected_effect_node->set_texture_path(MachineLook::SELECT_EFFECT_PATH);
   enemy_selected_effect_node->set_modulate(kEnemyColour);
   enemy_selected_effect_node->set_visible(false);
   select_check_node = add_child(std::make_unique<SelectCheck>());

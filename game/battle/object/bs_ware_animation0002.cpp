@@ -10,7 +10,7 @@ namespace sandtable {
 BsWareAnimation0002::BsWareAnimation0002() : Node2D("BsWareAnimation0002") {
   auto* ripple = create_child<engine::Sprite>();
   ripple->set_name("Ripple");
-  ripple->set_texture_path(CrewedMachine::SELECT_EFFECT_PATH);
+  ripple->set_texture_path(MachineLook::SELECT_EFFECT_PATH);
   ripple->set_z_index(-1);
   animation_player_node = create_child<engine::AnimationPlayer>();
   engine::AnimationBuilder run(RUN_SECONDS);

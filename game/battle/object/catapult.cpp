@@ -61,7 +61,7 @@ Catapult::Catapult() : KinematicBody2D("Catapult") {
   body->set_extents({40.0, 10.0});
   create_child<engine::CollisionShape2D>("CollisionShape2D", body);
 
-  select_effect_node = add_sprite(*this, "SelectEffect", CrewedMachine::SELECT_EFFECT_PATH, {0.0, 0.0});
+  select_effect_node = add_sprite(*this, "SelectEffect", MachineLook::SELECT_EFFECT_PATH, {0.0, 0.0});
   select_effect_node->set_visible(false);
   add_sprite(*this, "Body", std::string(kPictures) + "body.png", {0.0, -22.0});
   auto* arm = add_sprite(*this, "Arm", std::string(kPictures) + "arm.png", {0.0, -22.0});

@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics_body_2d.h"
 #include "game/battle/unit/battlefield_object_nodes.h"
+#include "game/battle/unit/selectable_machine_node.h"
 #include "game/unit/bs_team_unit_node.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ const char* status_name(ACTION_STATUS_ENUM::Value status);
 // A siege engine of the player's side that needs no crew: given a point it turns its
 // indicator there, throws a stone, reloads and throws again until given another point or
 // out of stones.
-class Catapult : public engine::KinematicBody2D, public BiologyNode, public GroupTypeNode, public WallFloorNode {
+class Catapult : public engine::KinematicBody2D, public CatapultOrderNode, public GroupTypeNode, public WallFloorNode {
  public:
   using Status = CatapultConstants::ACTION_STATUS_ENUM::Value;
   static constexpr const char* SCENE_PATH = "tscn/bs/machine/Catapult";
@@ -47,9 +48,9 @@ class Catapult : public engine::KinematicBody2D, public BiologyNode, public Grou
   void _physics_process(double delta) override;
 
   // Deferred to the end of a throw under way.
-  void set_attack_position(engine::Vector2 point);
-  void selected();
-  void cancel_selected();
+  void set_attack_position(engine::Vector2 point) override;
+  void selected() override;
+  void cancel_selected() override;
   void shoot_begin();
 
   // Called by the animations.

@@ -35,14 +35,17 @@ engine::Area2D* add_area(engine::Node& parent, const std::string& name, std::sha
 
 }  // namespace
 
-CrewedMachine::CrewedMachine(std::string name, UnitConstant::BIOLOGY_TYPE_ENUM::Value biology, const Layout& layout)
+template <typename OrderNode>
+CrewedMachine<OrderNode>::CrewedMachine(std::string name, UnitConstant::BIOLOGY_TYPE_ENUM::Value biology,
+                                        const Layout& layout)
     : KinematicBody2D(std::move(name)),
       biology_type(biology),
       near_half_(layout.near_box * 0.5),
       parts_(build_parts(layout)),
       crew_(*this, *parts_.posts, *parts_.check_worker_area, *parts_.require_count, *parts_.marker_player) {}
 
-CrewedMachine::Parts CrewedMachine::build_parts(const Layout& layout) {
+template <typename OrderNode>
+typename CrewedMachine<OrderNode>::Parts CrewedMachine<OrderNode>::build_parts(const Layout& layout) {
   set_collision_layer(BattleCollisionLayers::UNIT_BODY);
   set_collision_mask(BattleCollisionLayers::UNIT_BODY_MASK);
   auto body = std::make_shared<engine::RectangleShape2D>();
@@ -51,19 +54,20 @@ CrewedMachine::Parts CrewedMachine::build_parts(const Layout& layout) {
 
   select_effect_node = create_child<engine::Sprite>();
   select_effect_node->set_name("SelectEffect");
-  select_effect_node->set_texture_path(SELECT_EFFECT_PATH);
+  select_effect_node->set_texture_path(MachineLook::SELECT_EFFECT_PATH);
   select_effect_node->set_visible(false);
 
   auto* marker = create_child<engine::Sprite>();
   marker->set_name("CheckWorkerEffect");
-  marker->set_texture_path(SELECT_EFFECT_PATH);
+  marker->set_texture_path(MachineLook::SELECT_EFFECT_PATH);
   marker->set_scale({kMarkerScale, kMarkerScale});
   marker->set_modulate(faded(0.0f));
 
   Parts parts;
-  parts.posts = create_child<engine::Node2D>("SoldierPositionList");
+  engine::Node2D* posts = create_child<engine::Node2D>("SoldierPositionList");
+  parts.posts = posts;
   for (size_t i = 0; i < layout.posts.size(); ++i) {
-    auto* post = parts.posts->create_child<engine::RemoteTransform2D>();
+    auto* post = posts->create_child<engine::RemoteTransform2D>();
     post->set_name("SoldierPosition" + std::to_string(i));
     post->set_position(layout.posts[i]);
   }
@@ -73,7 +77,7 @@ CrewedMachine::Parts CrewedMachine::build_parts(const Layout& layout) {
 
   no_worker_icon_node = create_child<engine::Sprite>();
   no_worker_icon_node->set_name("NoWorkerIcon");
-  no_worker_icon_node->set_texture_path(NO_WORKER_ICON_PATH);
+  no_worker_icon_node->set_texture_path(MachineLook::NO_WORKER_ICON_PATH);
   no_worker_icon_node->set_position(layout.icon_position);
   parts.require_count = no_worker_icon_node->create_child<engine::Label>();
   parts.require_count->set_name("RequireCount");
@@ -93,29 +97,39 @@ CrewedMachine::Parts CrewedMachine::build_parts(const Layout& layout) {
   return parts;
 }
 
-bool CrewedMachine::is_near(engine::Vector2 position) const {
+template <typename OrderNode>
+bool CrewedMachine<OrderNode>::is_near(engine::Vector2 position) const {
   const engine::Vector2 d = position - get_global_position();
   return std::fabs(d.x) < near_half_.x && std::fabs(d.y) < near_half_.y;
 }
 
-void CrewedMachine::worker_is_reached(int64_t worker_index) {
+template <typename OrderNode>
+void CrewedMachine<OrderNode>::worker_is_reached(int64_t worker_index) {
   if (crew_.worker_is_reached(worker_index)) on_crew_complete();
 }
 
-void CrewedMachine::cancel_work(int64_t worker_index) {
+template <typename OrderNode>
+void CrewedMachine<OrderNode>::cancel_work(int64_t worker_index) {
   crew_.cancel_work(worker_index);
   on_crew_broken();
 }
 
-void CrewedMachine::need_worker() { crew_.need_worker(); }
+template <typename OrderNode>
+void CrewedMachine<OrderNode>::need_worker() { crew_.need_worker(); }
 
-void CrewedMachine::cancel_need_worker() {
+template <typename OrderNode>
+void CrewedMachine<OrderNode>::cancel_need_worker() {
   crew_.cancel_need_worker();
   on_crew_broken();
 }
 
-void CrewedMachine::selected() { select_effect_node->set_visible(true); }
+template <typename OrderNode>
+void CrewedMachine<OrderNode>::selected() { select_effect_node->set_visible(true); }
 
-void CrewedMachine::cancel_selected() { select_effect_node->set_visible(false); }
+template <typename OrderNode>
+void CrewedMachine<OrderNode>::cancel_selected() { select_effect_node->set_visible(false); }
+
+template class CrewedMachine<BallistaOrderNode>;
+template class CrewedMachine<BatteringRamOrderNode>;
 
 }  // namespace sandtable

@@ -7,6 +7,7 @@
 #include "engine/physics/physics_body_2d.h"
 #include "game/battle/object/machine_crew.h"
 #include "game/battle/unit/battlefield_object_nodes.h"
+#include "game/battle/unit/selectable_machine_node.h"
 #include "game/unit/bs_team_unit_node.h"
 
 namespace engine {
@@ -16,24 +17,32 @@ class Sprite;
 
 namespace sandtable {
 
+namespace MachineLook {
+inline constexpr const char* NO_WORKER_ICON_PATH = "resource/bs/interface/button/need_worker_icon.png";
+inline constexpr const char* SELECT_EFFECT_PATH = "resource/bs/machine/select_effect.png";
+}  // namespace MachineLook
+
+// Where a crewed machine's parts stand.
+struct CrewedMachineLayout {
+  engine::Vector2 near_box;  // width and height, centred on the machine
+  engine::Vector2 body_extents;
+  engine::Vector2 check_worker_extents;
+  std::vector<engine::Vector2> posts;
+  engine::Vector2 icon_position;
+};
+
 // A siege machine of the player's side that works only with a full crew of foot soldiers:
 // the parts every such machine has (selection ring, posts, calling area, crew icon and call
-// marker) and its side of the crew protocol. Box selection finds it as a living body.
+// marker) and its side of the crew protocol. Box selection finds it as a living body that
+// takes the orders of its kind (`OrderNode`).
+template <typename OrderNode>
 class CrewedMachine : public engine::KinematicBody2D,
-                      public BiologyNode,
+                      public OrderNode,
                       public GroupTypeNode,
                       public SiegeMachineNode,
                       public WallFloorNode {
  public:
-  static constexpr const char* NO_WORKER_ICON_PATH = "resource/bs/interface/button/need_worker_icon.png";
-  static constexpr const char* SELECT_EFFECT_PATH = "resource/bs/machine/select_effect.png";
-  struct Layout {
-    engine::Vector2 near_box;  // width and height, centred on the machine
-    engine::Vector2 body_extents;
-    engine::Vector2 check_worker_extents;
-    std::vector<engine::Vector2> posts;
-    engine::Vector2 icon_position;
-  };
+  using Layout = CrewedMachineLayout;
 
   // ---- BiologyNode and GroupTypeNode ----
   UnitConstant::BIOLOGY_TYPE_ENUM::Value get_biology_type() const override { return biology_type; }
@@ -46,10 +55,10 @@ class CrewedMachine : public engine::KinematicBody2D,
   void cancel_work(int64_t worker_index) override;
   engine::Vector2 get_machine_global_position() const override { return get_global_position(); }
 
-  virtual void need_worker();
-  virtual void cancel_need_worker();
-  void selected();
-  void cancel_selected();
+  void need_worker() override;
+  void cancel_need_worker() override;
+  void selected() override;
+  void cancel_selected() override;
   // Wall tops switch the floors of bodies that enter them; a machine keeps its own.
   void update_collision_mask(int /*bit*/, bool /*flag*/) override {}
 
@@ -89,5 +98,8 @@ class CrewedMachine : public engine::KinematicBody2D,
   Parts parts_;
   MachineCrew crew_;
 };
+
+extern template class CrewedMachine<BallistaOrderNode>;
+extern template class CrewedMachine<BatteringRamOrderNode>;
 
 }  // namespace sandtable

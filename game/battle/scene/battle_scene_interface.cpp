@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/navigation/navigation_2d.h"
 #include "engine/render/canvas_layer.h"
+#include "game/battle/object/battering_ram.h"
 #include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/input/zoom_bar.h"
@@ -162,9 +163,15 @@ void BattleScene::_on_SoldierButtonList_open_or_close_wall_door() {
 }
 
 void BattleScene::_on_SoldierButtonList_attack_wall_door() {
-  if (!CommonUtils::node_is_alive(GlobalCommonData::instance().bs_city_wall_door_node)) {
+  auto* gate = dynamic_cast<BSCityWallDoor*>(GlobalCommonData::instance().bs_city_wall_door_node.get());
+  if (!gate) {
     engine::print_debug("战场没有城门, 攻击城门无效");
+    return;
   }
+  for (const MachineRef<BatteringRamOrderNode>& ram : battering_ram_list) {
+    if (auto* real = dynamic_cast<BatteringRam*>(ram.get())) real->attack_door(gate);
+  }
+  gate->select();
 }
 
 void BattleScene::_on_SoldierTypeSelectButtonListBox_change_move_type_sign(
