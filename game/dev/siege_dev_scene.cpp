@@ -23,7 +23,7 @@ engine::Dictionary soldier(const char* uid) {
 engine::Array siege_script() {
   return engine::Array{
       engine::Dictionary{{"step", SiegeDevScene::CREW_CALL_STEP}, {"order", "crew"}},
-      engine::Dictionary{{"step", SiegeDevScene::CATAPULT_ORDER_STEP}, {"order", "shell"}, {"point", engine::Array{1750.0, 560.0}}},
+      engine::Dictionary{{"step", SiegeDevScene::CATAPULT_ORDER_STEP}, {"order", "shell"}, {"point", engine::Array{1500.0, 560.0}}},
       engine::Dictionary{{"step", SiegeDevScene::RAM_ORDER_STEP}, {"order", "ram_gate"}},
   };
 }

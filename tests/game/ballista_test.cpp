@@ -107,8 +107,9 @@ TEST_F(BallistaTest, AKillByABoltCountsForThePlayersSide) {
 
 TEST_F(BallistaTest, AChosenTargetOutOfRangeIsTurnedToThenDropped) {
   man(*ballista_);
-  // 700 px away at 150 degrees: beyond the 560 px range.
-  const Vector2 far = Vector2(400, 300) + Vector2(std::cos(M_PI * 5 / 6), std::sin(M_PI * 5 / 6)) * 700.0;
+  // At 150 degrees, beyond the range.
+  const Vector2 far = Vector2(400, 300) + Vector2(std::cos(M_PI * 5 / 6), std::sin(M_PI * 5 / 6)) *
+                                              (Ballista0001::SEARCH_RADIUS + 100.0);
   BSTeamUnit* enemy = dummy_enemy(far);
   choose(*ballista_, enemy);
   step_until([&] { return ballista_->action_status == State::SHEER; }, 100);

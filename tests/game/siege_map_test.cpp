@@ -42,7 +42,7 @@ TEST_F(SiegeMapTest, TheMapRegistersItsGatePassageAndNavigationAndTheMachinesSta
   ASSERT_TRUE(gate && passage);
   EXPECT_TRUE(dynamic_cast<engine::Navigation2D*>(common.get_nav_node()));
   EXPECT_FALSE(passage->is_enabled());
-  EXPECT_EQ(common.map_size, Vector2(2400, 1200));
+  EXPECT_EQ(common.map_size, Vector2(2000, 1200));
   EXPECT_EQ(count_in_player_group<Ballista0001>(), 1);
   EXPECT_EQ(count_in_player_group<BatteringRam>(), 1);
   EXPECT_EQ(count_in_player_group<Catapult>(), 1);
@@ -66,11 +66,11 @@ TEST_F(SiegeMapTest, PathsCrossTheWallOnlyThroughTheOpenGate) {
   ASSERT_TRUE(start_siege());
   auto* navigation = dynamic_cast<engine::Navigation2D*>(GlobalCommonData::instance().get_nav_node());
   ASSERT_TRUE(navigation);
-  EXPECT_TRUE(navigation->get_simple_path({600, 600}, {1800, 600}).empty());
+  EXPECT_TRUE(navigation->get_simple_path({500, 600}, {1500, 600}).empty());
   scene_->_on_SoldierButtonList_open_or_close_wall_door();
-  const std::vector<Vector2> path = navigation->get_simple_path({600, 600}, {1800, 600});
+  const std::vector<Vector2> path = navigation->get_simple_path({500, 600}, {1500, 600});
   ASSERT_FALSE(path.empty());
-  EXPECT_EQ(path.back(), Vector2(1800, 600));
+  EXPECT_EQ(path.back(), Vector2(1500, 600));
   // Where the path is inside the wall's span it runs under the arch.
   for (const Vector2 point : path) {
     if (std::abs(point.x - BSMapSiegeDev::WALL_X) >= BSMapSiegeDev::WALL_HALF_WIDTH) continue;

@@ -29,7 +29,7 @@ class Ballista0001 : public CrewedMachine<BallistaOrderNode> {
   static constexpr const char* SCENE_PATH = "tscn/bs/machine/Ballista0001";
   static constexpr const char* BOLT_WEAPON_UID = "th_crossbow_special0001";
   static constexpr int64_t AMMO_MAX = 40;
-  static constexpr double SEARCH_RADIUS = 560.0;
+  static constexpr double SEARCH_RADIUS = 900.0;
   static void register_scene();
 
   Ballista0001();

@@ -25,14 +25,14 @@ namespace {
 
 using engine::Vector2;
 
-constexpr Vector2 kMapSize{2400.0, 1200.0};
+constexpr Vector2 kMapSize{2000.0, 1200.0};
 constexpr double kPieceStep = 40.0;
 constexpr double kBeyondEdge = 400.0;
 constexpr double kStairsDepth = 90.0;
 constexpr double kStairsTop = 200.0;
 constexpr double kStairsBottom = 280.0;
-constexpr Vector2 kBallistaAt{680.0, 770.0};
-constexpr Vector2 kRamAt{740.0, 580.0};
+constexpr Vector2 kBallistaAt{580.0, 770.0};
+constexpr Vector2 kRamAt{640.0, 580.0};
 const char* const kPlayerGroup = "unit_player";
 
 std::vector<Vector2> box(double left, double top, double right, double bottom) {

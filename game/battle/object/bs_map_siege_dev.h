@@ -13,13 +13,13 @@ namespace sandtable {
 
 class BSCityWallDoor;
 
-// The developer's siege field: a city wall with a walkable top and a gate between the
+// The developer's siege field, 2000 x 1200: a city wall with a walkable top and a gate between the
 // player's half and the enemy's, a ballista, a battering ram and a catapult of the player.
 // When ready it registers its navigation, its gate and the gate's passage.
 class BSMapSiegeDev : public BSBaseMap {
  public:
   static constexpr const char* SCENE_PATH = "tscn/bs/map/BSMapSiegeDev";
-  static constexpr double WALL_X = 1300.0;
+  static constexpr double WALL_X = 1100.0;
   static constexpr double WALL_HALF_WIDTH = 64.0;
   static constexpr double GATE_Y = 640.0;
   static constexpr double GATE_HALF_GAP = 48.0;
