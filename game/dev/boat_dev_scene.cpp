@@ -4,6 +4,7 @@
 #include "engine/input/input_event.h"
 #include "engine/input/input_map.h"
 #include "engine/render/camera2d.h"
+#include "engine/render/remote_transform2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/y_sort.h"
 #include "engine/scene/scene_library.h"
@@ -11,6 +12,7 @@
 #include "game/battle/object/bs_boat0001.h"
 #include "game/battle/object/bs_map_forest200001.h"
 #include "game/battle/scene/sea_battle_boarding.h"
+#include "game/battle/unit/bs_team_unit_variants.h"
 
 namespace sandtable {
 
@@ -20,10 +22,13 @@ const engine::Color kWater{0.3f, 0.5f, 1.0f, 1.0f};
 constexpr engine::Vector2 kPlayerStart{640.0, 500.0};
 constexpr engine::Vector2 kEnemyStart{1000.0, 560.0};
 constexpr engine::Vector2 kCameraCentre{820.0, 520.0};
+constexpr int kRidersPerBoat = 4;
+constexpr double kSeatSpacing = 16.0;
 
 }  // namespace
 
 BoatDevScene::BoatDevScene() : Node2D("BoatDevScene") {
+  register_battle_unit_scenes();
   register_battle_object_scenes();
   engine::InputMap& actions = engine::InputMap::instance();
   for (const auto& [action, key] : {std::pair{STOP_ACTION, 's'}, std::pair{BOARD_ACTION, 'b'}, std::pair{FREE_ACTION, 'f'}}) {
@@ -49,9 +54,7 @@ void BoatDevScene::_ready() {
   set_process_unhandled_input(true);
   player_boat_node = place_boat(UnitConstant::GROUP_TYPE_ENUM::PLAYER, kPlayerStart);
   player_boat_node->selected();
-  player_boat_node->update_unit_count(engine::Dictionary{{"melee", 6}, {"remote", 4}});
   enemy_boat_node = place_boat(UnitConstant::GROUP_TYPE_ENUM::ENEMY, kEnemyStart);
-  enemy_boat_node->update_unit_count(engine::Dictionary{{"melee", 8}, {"remote", 2}});
   boarding_->set_selected_boats({player_boat_node});
   auto* camera = create_child<engine::Camera2D>();
   camera->set_position(kCameraCentre);
@@ -63,8 +66,38 @@ BSBoat0001* BoatDevScene::place_boat(UnitConstant::GROUP_TYPE_ENUM::Value group,
   boat->set_global_position(at);
   boat->init_data(group, 0);
   boat->allow_move();
-  boarding_->add_boat(*boat);
+  boarding_->add_boat(*boat, seat_riders(*boat));
   return boat;
+}
+
+// A few soldiers of the boat's side, each held on a seat that follows the boat.
+std::vector<SeaBattleBoarding::Rider> BoatDevScene::seat_riders(BSBoat0001& boat) {
+  const bool player = boat.group_type == UnitConstant::GROUP_TYPE_ENUM::PLAYER;
+  std::vector<SeaBattleBoarding::Rider> riders;
+  int64_t melee = 0, remote = 0;
+  for (int i = 0; i < kRidersPerBoat; ++i) {
+    auto unit = engine::instance_scene_as<BSTeamUnit>(player ? BSTeamUnitPlayer::SCENE_PATH : BSTeamUnitEnemy::SCENE_PATH);
+    BSTeamUnit* soldier = boats_node->add_child(std::move(unit));
+    const engine::Dictionary record{{"hp", -1},
+                                    {"unit_type", static_cast<int64_t>(UnitConstant::UNIT_TYPE_ENUM::SOLDIER)},
+                                    {"soldier_uid", player ? "soldier_0001" : "wild_soldier_0001"},
+                                    {"team_id", player ? "dev_boat_player" : "dev_boat_enemy"},
+                                    {"unit_index", static_cast<int64_t>(i)}};
+    if (!soldier->init_data_overwrite(record)) {
+      soldier->queue_free();
+      continue;
+    }
+    auto* seat = boat.create_child<engine::RemoteTransform2D>();
+    seat->set_name("Seat" + std::to_string(i));
+    seat->set_position({(i - (kRidersPerBoat - 1) / 2.0) * kSeatSpacing, (i % 2) * 6.0 - 3.0});
+    seat->set_update_rotation(false);
+    seat->set_remote_path(soldier->get_path());
+    seat->force_update();
+    (soldier->get_is_has_remote_weapon() ? remote : melee) += 1;
+    riders.push_back({soldier, seat});
+  }
+  boat.update_unit_count(engine::Dictionary{{"melee", melee}, {"remote", remote}});
+  return riders;
 }
 
 void BoatDevScene::_process(double /*delta*/) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/node2d.h"
+#include "game/battle/scene/sea_battle_boarding.h"
 #include "game/unit/unit_constant.h"
 
 namespace engine {
@@ -13,10 +14,9 @@ class YSort;
 namespace sandtable {
 
 class BSBoat0001;
-class SeaBattleBoarding;
 
-// Two boats on open water, the player's and an enemy's: a left click steers the player's
-// boat, the S key stops it; the enemy boat's boarding button (shown while the mouse is over
+// Two boats on open water, the player's and an enemy's, a few soldiers aboard each: a left
+// click steers the player's boat, the S key stops it; the enemy boat's boarding button (shown while the mouse is over
 // it, or the B key) sends the player's boat to board it, and the F key ends the boarding as
 // the soldiers' return aboard would.
 class BoatDevScene : public engine::Node2D {
@@ -39,6 +39,7 @@ class BoatDevScene : public engine::Node2D {
 
  private:
   BSBoat0001* place_boat(UnitConstant::GROUP_TYPE_ENUM::Value group, engine::Vector2 at);
+  std::vector<SeaBattleBoarding::Rider> seat_riders(BSBoat0001& boat);
 
   engine::YSort* boats_node = nullptr;
   BSBoat0001* player_boat_node = nullptr;

@@ -1,11 +1,14 @@
 #include "battle_object_fixture.h"
+#include "engine/render/remote_transform2d.h"
 #include "engine/render/sprite.h"
-#include "game/battle/object/bs_boat0001.h"
-#include "game/dev/boat_dev_scene.h"
-#include "game/dev/dev_scenes.h"
+#include "engine/ui/label.h"
+#include "game/battle/object/boat_count_icon.h"
 #include "game/battle/object/boat_deck.h"
+#include "game/battle/object/bs_boat0001.h"
 #include "game/battle/object/line_to_static.h"
 #include "game/battle/scene/sea_battle_boarding.h"
+#include "game/dev/boat_dev_scene.h"
+#include "game/dev/dev_scenes.h"
 
 namespace sandtable {
 namespace {
@@ -26,6 +29,21 @@ TEST_F(BattleObjectTest, TheBoatSceneFloatsAPlayersBoatReadyToSailAndAnEnemysFac
   }
   ASSERT_EQ(enemies.size(), 1u);
   EXPECT_EQ(enemies.front()->part_frame, 16);
+  // Four soldiers aboard each, counted on the icons and carried by the boat.
+  for (BSBoat0001* boat : {player, enemies.front()}) {
+    const int64_t aboard = std::stoll(boat->get_melee_count_icon()->get_count()->get_text()) +
+                           std::stoll(boat->get_remote_count_icon()->get_count()->get_text());
+    EXPECT_EQ(aboard, 4);
+  }
+  player->set_walk_target({900, 300});
+  step(60);
+  for (engine::Node* child : player->get_children()) {
+    auto* seat = dynamic_cast<engine::RemoteTransform2D*>(child);
+    if (!seat) continue;
+    auto* rider = seat->get_node_as<BSTeamUnit>(seat->get_remote_path());
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(rider->get_global_position(), seat->get_global_position());
+  }
   EXPECT_LT(player->get_global_position().x, enemies.front()->get_global_position().x);
 }
 
@@ -44,6 +62,15 @@ TEST_F(BattleObjectTest, BoardingInTheBoatSceneFencesTheJoinedHullsUntilItEnds) 
   EXPECT_EQ(record.status, BoatConstants::BOAT_STATUS_ENUM::HOOK);
   ASSERT_TRUE(engine::is_alive(record.static_body2d_node));
   EXPECT_GT(record.static_body2d_node->get_static_body()->get_child_count(), 0);
+  // The riders are off their seats and on their way over.
+  int seats = 0;
+  for (engine::Node* child : player->get_children()) {
+    if (auto* seat = dynamic_cast<engine::RemoteTransform2D*>(child)) {
+      ++seats;
+      EXPECT_TRUE(seat->get_remote_path().empty());
+    }
+  }
+  EXPECT_EQ(seats, 4);
 
   boarding.end_boarding(0);
   EXPECT_EQ(boarding.records().front().status, BoatConstants::BOAT_STATUS_ENUM::FREEDOM);

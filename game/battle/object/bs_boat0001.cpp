@@ -100,8 +100,9 @@ void BSBoat0001::register_scene() {
 }
 
 BSBoat0001::BSBoat0001() : KinematicBody2D("BSBoat0001") {
-  set_collision_layer(BattleCollisionLayers::UNIT_BODY);
-  set_collision_mask(BattleCollisionLayers::UNIT_BODY);
+  // Soldiers stand aboard, so hulls stop only at stone; boats meet through their areas.
+  set_collision_layer(0);
+  set_collision_mask(1u << BattleCollisionLayers::GROUND_FLOOR_BIT);
   boat_body_node = heading_sheet(*this, "BoatBody", picture("boat_0001.png"));
   selected_effect_node = create_child<engine::Sprite>();
   selected_effect_node->set_name("SelectedEffect");

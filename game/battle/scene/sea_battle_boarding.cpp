@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/node2d.h"
+#include "engine/render/remote_transform2d.h"
+#include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/object/line_to_static.h"
 
 namespace sandtable {
@@ -13,8 +15,8 @@ std::string SeaBattleBoarding::boat_key(Group group, int64_t index) {
   return std::to_string(static_cast<int64_t>(group)) + "_" + std::to_string(index);
 }
 
-void SeaBattleBoarding::add_boat(BSBoat0001& boat) {
-  boats_.emplace_back(&boat);
+void SeaBattleBoarding::add_boat(BSBoat0001& boat, std::vector<Rider> riders) {
+  boats_.push_back({&boat, std::move(riders)});
   boat.choose_enemy_boarding_sign.connect(boat, [this](BSBoat0001* enemy) { choose_enemy_boarding(enemy); });
   boat.boat_boarding_begin_sign.connect(boat, [this](Group g, int64_t i, Group eg, int64_t ei) {
     boat_boarding_begin(g, i, eg, ei);
@@ -36,12 +38,27 @@ void SeaBattleBoarding::boat_boarding_begin(Group group, int64_t index, Group en
 }
 
 void SeaBattleBoarding::boat_boarding_success(const std::vector<engine::Vector2>& outline, Group group, int64_t index,
-                                              Group /*enemy_group*/, int64_t /*enemy_index*/) {
+                                              Group enemy_group, int64_t enemy_index) {
   Record* record = record_of(boat_key(group, index));
   if (!record) return;
   LineToStatic* wall = boat_wall_holder_.add_child(std::make_unique<LineToStatic>());
   wall->create_static_body(outline);
   record->static_body2d_node = wall;
+  BSBoat0001* boat = boat_of(boat_key(group, index));
+  BSBoat0001* enemy = boat_of(boat_key(enemy_group, enemy_index));
+  if (!boat || !enemy) return;
+  send_riders(boat_key(group, index), enemy->get_global_position());
+  send_riders(boat_key(enemy_group, enemy_index), boat->get_global_position());
+}
+
+void SeaBattleBoarding::send_riders(const std::string& key, engine::Vector2 towards) {
+  for (Crewed& crewed : boats_) {
+    if (!engine::is_alive(crewed.boat) || boat_key(crewed.boat->group_type, crewed.boat->boat_index) != key) continue;
+    for (const Rider& rider : crewed.riders) {
+      if (rider.seat) rider.seat->set_remote_path({});
+      if (engine::is_alive(rider.soldier)) rider.soldier->set_walk_and_search_target(towards);
+    }
+  }
 }
 
 void SeaBattleBoarding::end_boarding(size_t record_index) {
@@ -61,7 +78,8 @@ void SeaBattleBoarding::end_boarding(size_t record_index) {
 }
 
 BSBoat0001* SeaBattleBoarding::boat_of(const std::string& key) const {
-  for (const engine::Ref<BSBoat0001>& boat : boats_) {
+  for (const Crewed& crewed : boats_) {
+    const engine::Ref<BSBoat0001>& boat = crewed.boat;
     if (engine::is_alive(boat) && boat_key(boat->group_type, boat->boat_index) == key) return boat.get();
   }
   return nullptr;

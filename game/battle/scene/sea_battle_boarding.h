@@ -10,10 +10,12 @@
 
 namespace engine {
 class Node2D;
-}
+class RemoteTransform2D;
+}  // namespace engine
 
 namespace sandtable {
 
+class BSTeamUnit;
 class LineToStatic;
 
 // The battle's side of boarding at sea: the boarding button of an enemy boat sends the
@@ -31,8 +33,14 @@ class SeaBattleBoarding {
   // The walls go under the holder, which outlives this.
   explicit SeaBattleBoarding(engine::Node2D& boat_wall_holder) : boat_wall_holder_(boat_wall_holder) {}
 
-  // Listens to the boat's boarding signals.
-  void add_boat(BSBoat0001& boat);
+  // A soldier aboard, carried by a seat that follows the boat.
+  struct Rider {
+    engine::Ref<BSTeamUnit> soldier;
+    engine::RemoteTransform2D* seat = nullptr;
+  };
+
+  // Listens to the boat's boarding signals; its riders go over when it is joined to another.
+  void add_boat(BSBoat0001& boat, std::vector<Rider> riders = {});
   void set_selected_boats(std::vector<engine::Ref<BSBoat0001>> boats) { selected_ = std::move(boats); }
 
   void choose_enemy_boarding(BSBoat0001* enemy);
@@ -48,10 +56,16 @@ class SeaBattleBoarding {
 
  private:
   BSBoat0001* boat_of(const std::string& key) const;
+  // Off their seats, to move and attack towards the other boat.
+  void send_riders(const std::string& key, engine::Vector2 towards);
   Record* record_of(const std::string& key);
 
   engine::Node2D& boat_wall_holder_;
-  std::vector<engine::Ref<BSBoat0001>> boats_;
+  struct Crewed {
+    engine::Ref<BSBoat0001> boat;
+    std::vector<Rider> riders;
+  };
+  std::vector<Crewed> boats_;
   std::vector<engine::Ref<BSBoat0001>> selected_;
   std::vector<Record> records_;
 };
