@@ -33,7 +33,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kMix[] = {"soldier_0001", "soldier_000103", "soldier_000202", "test_soldier_0005",
                                 "test_soldier_0018"};
-constexpr int64_t kMaxSteps = 60 * 60 * 2;
+// A thousand a side fight for about 15,000 steps; the cap only stops a battle that cannot end.
+constexpr int64_t kMaxSteps = 60 * 60 * 10;
 constexpr double kGoalMedianMs = 4.0;
 
 double ms_since(Clock::time_point start) {

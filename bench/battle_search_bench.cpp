@@ -9,6 +9,7 @@
 #include "bench/goal_report.h"
 #include "engine/animation/builtin_properties.h"
 #include "engine/core/random.h"
+#include "engine/platform/resource_files.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
@@ -42,6 +43,7 @@ struct Field {
   size_t next = 0;
 
   Field() {
+    engine::Resources::use_parent_resources_if_missing();
     engine::register_builtin_properties();
     StartUpPreparation::prepare_catalogues();
     register_battle_unit_scenes();

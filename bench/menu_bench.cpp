@@ -1,5 +1,7 @@
 // The goods screen at a large inventory: 200 stacks a side and 5 heroes. Loading the screen,
 // taking everything across and confirming, and one frame of the screen drawn in software.
+// The team menu over a large team: 5 heroes and 300 soldiers of 20 kinds, its list built and
+// the whole menu opened.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -17,6 +19,9 @@
 #include "game/equipment/weapon_constant.h"
 #include "game/menu/goods_exchange_interface.h"
 #include "game/menu/goods_panels.h"
+#include "game/menu/team_menu.h"
+#include "game/menu/team_menu_my_team.h"
+#include "game/state/global_army_data.h"
 #include "game/state/global_player_data.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
@@ -111,6 +116,53 @@ void BM_TakeAllAndConfirm(benchmark::State& state) {
   state.counters["goal_ms"] = 20.0;
 }
 
+constexpr int kTeamSoldiers = 300;
+constexpr int kTeamKinds = 20;
+
+// The five bench heroes and 300 soldiers, the kinds taking turns.
+engine::Array large_team(const engine::Array& heroes) {
+  engine::Array team = heroes.duplicate(true);
+  for (int64_t i = 0; i < team.size(); ++i) team[i].as_dictionary()["unit_type"] = UnitConstant::UNIT_TYPE_ENUM::HERO;
+  const engine::Array kinds = GlobalArmyData::instance().soldier_dic.keys().slice(0, kTeamKinds);
+  for (int i = 0; i < kTeamSoldiers; ++i) {
+    team.append(engine::Dictionary{{"hp", -1},
+                                   {"unit_type", UnitConstant::UNIT_TYPE_ENUM::SOLDIER},
+                                   {"soldier_uid", kinds[i % kinds.size()]}});
+  }
+  return team;
+}
+
+void BM_TeamListOf5HeroesAnd300Soldiers(benchmark::State& state) {
+  Screen& screen = shared_screen();
+  auto* list = screen.tree.get_root()->create_child<TeamMenuMyTeam>();
+  const engine::Array team = large_team(screen.heroes);
+  for (auto _ : state) {
+    list->init_data(team);
+    state.PauseTiming();
+    screen.tree.advance_frame(1.0 / 60.0);
+    state.ResumeTiming();
+  }
+  state.counters["goal_ms"] = 5.0;
+  list->queue_free();
+  screen.tree.advance_frame(1.0 / 60.0);
+}
+
+void BM_OpenTheTeamMenu(benchmark::State& state) {
+  Screen& screen = shared_screen();
+  auto* menu = screen.tree.get_root()->create_child<TeamMenu>();
+  GlobalPlayerData::instance().team_data = large_team(screen.heroes);
+  for (auto _ : state) {
+    menu->show_menu(nullptr);
+    state.PauseTiming();
+    menu->hide_menu();
+    screen.tree.advance_frame(1.0 / 60.0);
+    state.ResumeTiming();
+  }
+  state.counters["goal_ms"] = 10.0;
+  menu->queue_free();
+  screen.tree.advance_frame(1.0 / 60.0);
+}
+
 void BM_OneDrawnFrame(benchmark::State& state) {
   Screen& screen = shared_screen();
   screen.load();
@@ -141,5 +193,7 @@ int main(int argc, char** argv) {
   register_timed("Load200StacksASide5Heroes", BM_Load200StacksASide5Heroes);
   register_timed("TakeAllAndConfirm", BM_TakeAllAndConfirm);
   register_timed("OneDrawnFrame", BM_OneDrawnFrame);
+  register_timed("TeamListOf5HeroesAnd300Soldiers", BM_TeamListOf5HeroesAnd300Soldiers);
+  register_timed("OpenTheTeamMenu", BM_OpenTheTeamMenu);
   return run_against_goals(argc, argv);
 }

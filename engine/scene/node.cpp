@@ -46,13 +46,48 @@ Node::~Node() {
   attachments_.clear();
 }
 
-void Node::set_name(std::string name) { name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name); }
+namespace {
+constexpr size_t kIndexedChildCount = 32;
+constexpr size_t kStaleSlack = 64;
+}  // namespace
+
+void Node::set_name(std::string name) {
+  if (!parent_) {
+    name_ = std::move(name);
+    return;
+  }
+  parent_->unindex_child_name(this);
+  name_ = parent_->unique_child_name(name, this);
+  parent_->index_child_name(this);
+}
+
+Node* Node::named_child(std::string_view name, const Node* except) const {
+  if (child_names_) {
+    const auto it = child_names_->find(std::string(name));
+    return it == child_names_->end() || it->second == except ? nullptr : it->second;
+  }
+  for (const auto& c : children_) {
+    if (c.get() != except && c->name_ == name) return c.get();
+  }
+  return nullptr;
+}
+
+void Node::index_child_name(Node* child) {
+  if (!child_names_ && children_.size() >= kIndexedChildCount) {
+    child_names_ = std::make_unique<std::unordered_map<std::string, Node*>>();
+    for (const auto& c : children_) child_names_->emplace(c->name_, c.get());
+  }
+  if (child_names_) child_names_->insert_or_assign(child->name_, child);
+}
+
+void Node::unindex_child_name(const Node* child) {
+  if (!child_names_) return;
+  const auto it = child_names_->find(child->name_);
+  if (it != child_names_->end() && it->second == child) child_names_->erase(it);
+}
 
 std::string Node::unique_child_name(const std::string& wanted, const Node* for_child) {
-  auto taken = [&](const std::string& n) {
-    return std::any_of(children_.begin(), children_.end(),
-                       [&](const auto& c) { return c.get() != for_child && c->name_ == n; });
-  };
+  auto taken = [&](const std::string& n) { return named_child(n, for_child) != nullptr; };
   std::string base = wanted.empty() ? "Node" : wanted;
   if (!taken(base)) return base;
   for (;;) {
@@ -70,8 +105,9 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
   Node* raw = child.get();
   raw->name_ = unique_child_name(raw->name_, raw);
   raw->parent_ = this;
-  raw->index_ = static_cast<uint32_t>(children_.size());
+  raw->index_ = children_.empty() ? 0 : children_.back()->index_ + 1;
   children_.push_back(std::move(child));
+  index_child_name(raw);
   if (tree_) {
     raw->propagate_enter_tree(tree_);
     raw->propagate_ready();
@@ -80,16 +116,19 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-  if (it == children_.end()) return nullptr;
+  if (!child || child->parent_ != this) return nullptr;
   if (tree_) child->propagate_exit_tree();
-  // Exit callbacks may have moved the child: look it up again.
-  it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-  if (it == children_.end()) return nullptr;
-  std::unique_ptr<Node> owned = std::move(*it);
-  const auto from = static_cast<size_t>(it - children_.begin());
-  children_.erase(it);
-  renumber_children(from);
+  // Exit callbacks may have moved the child: look again.
+  if (child->parent_ != this) return nullptr;
+  const size_t position = position_of(child);
+  std::unique_ptr<Node> owned = std::move(children_[position]);
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(position));
+  if (position < children_.size()) stale_from_ = std::min(stale_from_, position);
+  // Numbers far ahead of places would make position_of search long: renumber now and then.
+  if (!children_.empty() && children_.back()->index_ > 2 * children_.size() + kStaleSlack) {
+    renumber_children(stale_from_);
+  }
+  unindex_child_name(child);
   owned->parent_ = nullptr;
   owned->index_ = 0;
   return owned;
@@ -109,8 +148,21 @@ void Node::move_child(Node* child, int to_index) {
   if (tree_) child->join_passes();
 }
 
-void Node::renumber_children(size_t from) {
+void Node::renumber_children(size_t from) const {
   for (size_t i = from; i < children_.size(); ++i) children_[i]->index_ = static_cast<uint32_t>(i);
+  stale_from_ = kNoStaleChild;
+}
+
+uint32_t Node::index_in_parent() const {
+  if (parent_ && parent_->stale_from_ != kNoStaleChild) parent_->renumber_children(parent_->stale_from_);
+  return index_;
+}
+
+size_t Node::position_of(const Node* child) const {
+  // Stale numbers are never below places: removals only move later children down.
+  size_t i = std::min<size_t>(child->index_, children_.size() - 1);
+  while (children_[i].get() != child) --i;
+  return i;
 }
 
 Node* Node::get_child(int index) const {
@@ -125,20 +177,9 @@ std::vector<Node*> Node::get_children() const {
   return out;
 }
 
-int Node::get_index() const {
-  if (!parent_) return -1;
-  for (size_t i = 0; i < parent_->children_.size(); ++i) {
-    if (parent_->children_[i].get() == this) return static_cast<int>(i);
-  }
-  return -1;
-}
+int Node::get_index() const { return parent_ ? static_cast<int>(index_in_parent()) : -1; }
 
-Node* Node::child_by_name(std::string_view name) const {
-  for (const auto& c : children_) {
-    if (c->name_ == name) return c.get();
-  }
-  return nullptr;
-}
+Node* Node::child_by_name(std::string_view name) const { return named_child(name, nullptr); }
 
 Node* Node::get_node(std::string_view path) const {
   const Node* current = this;
@@ -188,6 +229,7 @@ bool Node::precedes_in_tree(const Node& a, const Node& b) {
     x = x->parent_;
     y = y->parent_;
   }
+  // Stale numbers keep the siblings' order.
   return x->index_ < y->index_;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -165,7 +166,15 @@ class Node : public Object {
   void resolve_pause_mode();
   // Works out whether this node and the descendants that inherit it process while paused.
   void spread_pause_mode();
-  void renumber_children(size_t from);
+  void renumber_children(size_t from) const;
+  // The child's place among the children, renumbering them first when removals left them stale.
+  uint32_t index_in_parent() const;
+  // Where `child` sits: its number, or a little before it while the numbers are stale.
+  size_t position_of(const Node* child) const;
+  // The child of that name other than `except`, null when none.
+  Node* named_child(std::string_view name, const Node* except) const;
+  void index_child_name(Node* child);
+  void unindex_child_name(const Node* child);
   // Puts this node on the tree's passes it takes part in.
   void enlist();
   // Takes this node and its descendants off the tree's passes, or puts them back on.
@@ -176,10 +185,18 @@ class Node : public Object {
   Node* parent_ = nullptr;
   SceneTree* tree_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
+  // Children by name once there are many (a battle layer holds thousands), so that naming
+  // and finding a child stay cheap.
+  std::unique_ptr<std::unordered_map<std::string, Node*>> child_names_;
   std::vector<std::string> groups_;
   std::vector<std::weak_ptr<PendingResume>> waits_;
   uint32_t depth_ = 0;
-  uint32_t index_ = 0;  // among the parent's children
+  // Orders the parent's children. A removal leaves the later siblings' numbers too high, in
+  // order but no longer their places, until a place is asked for: freeing many children of
+  // a crowded parent stays cheap.
+  mutable uint32_t index_ = 0;
+  mutable size_t stale_from_ = kNoStaleChild;
+  static constexpr size_t kNoStaleChild = SIZE_MAX;
 
   std::vector<std::unique_ptr<NodeAttachment>> attachments_;
   size_t tree_order_ = 0;

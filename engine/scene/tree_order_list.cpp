@@ -10,27 +10,16 @@ namespace {
 bool before(const Node* a, const Node* b) { return Node::precedes_in_tree(*a, *b); }
 }  // namespace
 
-std::vector<Node*>::iterator TreeOrderList::position_of(const Node* node) {
-  return std::lower_bound(members_.begin(), members_.end(), node, before);
-}
-
-void TreeOrderList::insert(Node* node) {
-  if (pending_.contains(node)) return;
-  const auto at = position_of(node);
-  if (at != members_.end() && *at == node) return;
-  pending_.insert(node);
-}
+void TreeOrderList::insert(Node* node) { pending_.insert(node); }
 
 void TreeOrderList::erase(Node* node) {
   if (walks_ > 0) left_during_walk_.insert(node);
   if (pending_.erase(node) > 0) return;
-  const auto at = position_of(node);
-  if (at == members_.end() || *at != node) return;
-  members_.erase(at);
-  snapshot_.reset();
+  leaving_.insert(node);
 }
 
 void TreeOrderList::erase_if(const std::function<bool(Node&)>& drop) {
+  sweep_leaving();
   auto leaves = [this, &drop](Node* n) {
     if (!drop(*n)) return false;
     if (walks_ > 0) left_during_walk_.insert(n);
@@ -38,6 +27,15 @@ void TreeOrderList::erase_if(const std::function<bool(Node&)>& drop) {
   };
   std::erase_if(pending_, leaves);
   if (std::erase_if(members_, leaves) > 0) snapshot_.reset();
+}
+
+void TreeOrderList::sweep_leaving() {
+  if (leaving_.empty()) return;
+  // A node that left and joined again (or a new node at a freed one's address) is pending:
+  // its old place goes, and it takes its place anew.
+  std::erase_if(members_, [this](const Node* n) { return leaving_.contains(n); });
+  forget(leaving_);
+  snapshot_.reset();
 }
 
 void TreeOrderList::merge_pending() {
@@ -57,11 +55,12 @@ void TreeOrderList::merge_pending() {
   }
   merged.insert(merged.end(), from, members_.end());
   members_ = std::move(merged);
-  pending_.clear();
+  forget(pending_);
   snapshot_.reset();
 }
 
 TreeOrderList::Snapshot TreeOrderList::snapshot() {
+  sweep_leaving();
   merge_pending();
   if (!snapshot_) snapshot_ = std::make_shared<const std::vector<Node*>>(members_);
   return snapshot_;

@@ -13,15 +13,16 @@ class Node;
 // Some of a tree's nodes, kept in tree order (parents before children, siblings by index):
 // the nodes one of the tree's passes calls, so that a pass costs what it calls.
 //
-// Nodes join in batches: an insert waits until the list is next walked, so that a frame that
-// adds a thousand nodes sorts them once instead of shifting the list a thousand times.
+// Nodes join and leave in batches: an insert or an erase waits until the list is next
+// walked, so that a frame that adds or frees a thousand nodes sorts and sweeps the list once
+// instead of shifting it a thousand times.
 class TreeOrderList {
  public:
-  // Inserting a member or erasing a stranger does nothing.
+  // Only a stranger joins and only a member leaves: the tree's listed bits see to that.
   void insert(Node* node);
   void erase(Node* node);
   void erase_if(const std::function<bool(Node&)>& drop);
-  size_t size() const { return members_.size() + pending_.size(); }
+  size_t size() const { return members_.size() - leaving_.size() + pending_.size(); }
 
   // Calls `visit` on the members as they stood when the walk began, in tree order or reversed,
   // until it returns false. Callbacks may change the tree meanwhile: nodes that join are left
@@ -53,7 +54,7 @@ class TreeOrderList {
    public:
     explicit Walking(TreeOrderList& list) : list_(list) { ++list_.walks_; }
     ~Walking() {
-      if (--list_.walks_ == 0) list_.left_during_walk_.clear();
+      if (--list_.walks_ == 0 && !list_.left_during_walk_.empty()) forget(list_.left_during_walk_);
     }
     Walking(const Walking&) = delete;
     Walking& operator=(const Walking&) = delete;
@@ -62,13 +63,21 @@ class TreeOrderList {
     TreeOrderList& list_;
   };
 
-  std::vector<Node*>::iterator position_of(const Node* node);
+  // Empties a set and lets go of its buckets: clearing keeps them, and a set that once held
+  // thousands would then cost a sweep of them at every clear.
+  template <typename Set>
+  static void forget(Set& set) {
+    Set().swap(set);
+  }
+  // Drops the members that left; some may be freed already, so only their addresses are read.
+  void sweep_leaving();
   void merge_pending();
   // The members as they stand, rebuilt only after a change; a walk keeps the one it began with.
   Snapshot snapshot();
 
   std::vector<Node*> members_;
-  std::unordered_set<Node*> pending_;  // joined since the last walk
+  std::unordered_set<Node*> pending_;        // joined since the last walk
+  std::unordered_set<const Node*> leaving_;  // members that left since the last walk
   Snapshot snapshot_;
   int walks_ = 0;
   std::unordered_set<const Node*> left_during_walk_;

@@ -45,6 +45,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"test-loop", [](const Options&) { return std::make_unique<TestLoop>(); }},
       {"start-menu", [](const Options&) { return std::make_unique<TestStartMenu>(); }},
       {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
+      {"team-menu", [](const Options&) { return std::make_unique<TestTeamMenu>(); }},
   };
   return list;
 }

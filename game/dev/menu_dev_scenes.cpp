@@ -5,6 +5,7 @@
 #include "game/menu/character_menu.h"
 #include "game/menu/create_character_interface.h"
 #include "game/menu/goods_exchange_interface.h"
+#include "game/menu/team_menu.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_player_data.h"
 #include "game/ui/click_sound_buttons.h"
@@ -12,6 +13,9 @@
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/unit/unit_constant.h"
+#include "game/start/first_menu.h"
+#include "game/unit/soldier_units.h"
+#include "game/world/world_scene.h"
 
 namespace sandtable {
 
@@ -109,6 +113,61 @@ TestLookEditor::TestLookEditor(std::function<void(const engine::Dictionary&)> pr
 void TestLookEditor::_ready() {
   GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
   editor_node->init_data();
+}
+
+namespace {
+
+constexpr const char* kSteadySoldier = "regular_soldier_0003";
+constexpr const char* kRisingSoldier = "regular_soldier_0001";
+constexpr const char* kRider = "wild_soldier_0004";
+constexpr const char* kIdleSoldier = "wild_soldier_0001";
+
+engine::Dictionary dev_soldier(const char* soldier_uid) {
+  return engine::Dictionary{{"hp", -1}, {"unit_type", UnitConstant::UNIT_TYPE_ENUM::SOLDIER}, {"soldier_uid", soldier_uid}};
+}
+
+}  // namespace
+
+TestTeamMenu::TestTeamMenu() : Node("TestTeamMenu") {}
+
+void TestTeamMenu::fill_player_team() {
+  GlobalPlayerData& player = GlobalPlayerData::instance();
+  engine::Array& team = player.team_data;
+  if (auto hero = HeroUtils::get_hero_json(engine::String(InitHeroConstants::PLAYER_HERO_ID))) {
+    (*hero)["unallocated_attribute_point"] = 5;
+  }
+  const int64_t upgrade_need = SoldierUnits::get_upgrade_need_exp(1).value_or(0);
+  for (int i = 0; i < 3; ++i) {
+    engine::Dictionary rising = dev_soldier(kRisingSoldier);
+    rising["other_base_exps"] = upgrade_need;
+    team.append(rising);
+  }
+  for (int i = 0; i < 4; ++i) {
+    engine::Dictionary steady = dev_soldier(kSteadySoldier);
+    if (i >= 2) {
+      steady["hp"] = 20;
+      steady["living_status"] = UnitConstant::LIVING_STATUS_ENUM::SERIOUS_INJURY;
+    }
+    team.append(steady);
+  }
+  team.append(dev_soldier(kRider));
+  team.append(dev_soldier(kRider));
+  player.idle_team_data.append(dev_soldier(kIdleSoldier));
+  player.idle_team_data.append(dev_soldier(kIdleSoldier));
+}
+
+void TestTeamMenu::_ready() {
+  seed_new_sandbox_game();
+  fill_player_team();
+  enter_main_world();
+  set_process(true);
+}
+
+void TestTeamMenu::_process(double /*delta*/) {
+  auto* world = dynamic_cast<WorldScene*>(GlobalCommonData::instance().world_scene_node.get());
+  if (!world || !world->is_inside_tree()) return;
+  world->_on_MyTeamButton_pressed();
+  set_process(false);
 }
 
 }  // namespace sandtable

@@ -65,4 +65,19 @@ class TestLookEditor : public engine::CanvasLayer {
   std::function<void(const engine::Dictionary&)> print_record_;
 };
 
+// A developer's look at the team menu: the new sandbox world with a varied team (the player's
+// hero with points to spend, a second hero, three soldier kinds of which one may upgrade,
+// injured units) and two idle soldiers; the team menu opens once the world stands.
+class TestTeamMenu : public engine::Node {
+ public:
+  TestTeamMenu();
+  std::string get_class() const override { return "TestTeamMenu"; }
+
+  void _ready() override;
+  void _process(double delta) override;
+
+  // The team and idle units of the scene, written into the player's state.
+  static void fill_player_team();
+};
+
 }  // namespace sandtable

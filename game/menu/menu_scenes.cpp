@@ -1,5 +1,6 @@
 #include "game/menu/menu_scenes.h"
 
+#include "game/menu/character_and_values_interface.h"
 #include "game/menu/character_attribute_interface.h"
 #include "game/menu/character_menu.h"
 #include "game/menu/character_part_options.h"
@@ -12,7 +13,16 @@
 #include "game/menu/goods_menu_charactar_interface.h"
 #include "game/menu/goods_panels.h"
 #include "game/menu/hero_select_list_interface.h"
+#include "game/menu/hero_upgrade_interface.h"
+#include "game/menu/shortcut_num_set_big_interface.h"
+#include "game/menu/skill_learn_interface.h"
+#include "game/menu/soldier_upgrade_interface.h"
 #include "game/menu/tag_base.h"
+#include "game/menu/team_info_box.h"
+#include "game/menu/team_menu.h"
+#include "game/menu/team_menu_idle_interface.h"
+#include "game/menu/team_menu_my_team.h"
+#include "game/menu/team_menu_soldier_item.h"
 #include "game/ui/ui_scenes.h"
 
 namespace sandtable {
@@ -40,6 +50,21 @@ void register_menu_scenes() {
     register_widget<HeroSelectListInterface>("tscn/interface/HeroSelectListInterface");
     register_widget<SoldierPartChooseBox>(SoldierPartChooseBox::SCENE_PATH);
     register_widget<CreateCharacterInterface02>("tscn/interface/CreateCharacterInterface02");
+    register_widget<TeamMenuSoldierItem>(TeamMenuSoldierItem::SCENE_PATH);
+    register_widget<SkillLearnItemBox>(SkillLearnItemBox::SCENE_PATH);
+    register_widget<SoldierBox>(SoldierBox::SCENE_PATH);
+    // The team screens, which the scene index names by class.
+    register_widget<TeamMenu>("TeamMenu");
+    register_widget<TeamMenuMyTeam>("TeamMenuMyTeam");
+    register_widget<TeamMenuIdleInterface>("TeamMenuIdleInterface");
+    register_widget<ShortcutNumSetBigInterface>("ShortcutNumSetBigInterface");
+    register_widget<TeamInfoBox>("TeamInfoBox");
+    register_widget<HeroUpgradeInterface>("HeroUpgradeInterface");
+    register_widget<HeroPlusPointBox>("HeroPlusPointBox");
+    register_widget<SkillLearnInterface>("SkillLearnInterface");
+    register_widget<SoldierUpgradeInterface>("SoldierUpgradeInterface");
+    register_widget<CharacterAndValuesInterface>("CharacterAndValuesInterface");
+    register_widget<Avatar02>("Avatar02");
     return true;
   }();
   (void)registered;

@@ -14,6 +14,19 @@
 
 namespace sandtable {
 
+namespace {
+
+void use_default_character() {
+  GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
+}
+
+}  // namespace
+
+void seed_new_sandbox_game() {
+  use_default_character();
+  GlobalDataUtils::init_data_new_game();
+}
+
 void FirstMenu::register_scene() {
   engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<FirstMenu>(); });
 }
@@ -31,7 +44,7 @@ FirstMenu::FirstMenu() : Control("FirstMenu") {
 void FirstMenu::_on_NewGameButton_pressed() { enter_new_sandbox_game(); }
 
 bool enter_new_sandbox_game() {
-  GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
+  use_default_character();
   return enter_new_character_game();
 }
 

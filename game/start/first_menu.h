@@ -19,6 +19,8 @@ class FirstMenu : public engine::Control {
 // The sandbox game already in the state, on the world map; false when the main scene could
 // not be entered.
 bool enter_main_world();
+// A new sandbox game from the default character, in the game state only.
+void seed_new_sandbox_game();
 // Seeds a new sandbox game from the default character, writes it to a new save file and
 // enters the main scene, as the start screen does; false when the main scene could not be entered.
 bool enter_new_sandbox_game();

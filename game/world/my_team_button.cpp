@@ -1,10 +1,10 @@
 #include "game/world/my_team_button.h"
 
-#include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/render/texture.h"
 #include "engine/ui/texture_rect.h"
+#include "game/menu/menu_parts.h"
 #include "game/state/global_player_data.h"
 #include "game/ui/widget_support.h"
 #include "game/unit/soldier_units.h"
@@ -15,18 +15,6 @@ namespace {
 
 constexpr engine::Vector2 kButtonSize{40, 40};
 constexpr double kMarkerSide = 14;
-
-// The marker breathes so that it catches the eye.
-std::shared_ptr<engine::Animation> make_show_animation() {
-  auto animation = std::make_shared<engine::Animation>();
-  animation->set_length(1.0);
-  animation->set_loop(true);
-  const size_t track = animation->add_property_track(".", "modulate");
-  animation->add_property_key(track, 0.0, engine::Color(1, 1, 1, 1));
-  animation->add_property_key(track, 0.5, engine::Color(1, 1, 1, 0.35));
-  animation->add_property_key(track, 1.0, engine::Color(1, 1, 1, 1));
-  return animation;
-}
 
 }  // namespace
 
@@ -45,7 +33,7 @@ MyTeamButton::MyTeamButton() {
   allow_upgrade_icon_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   allow_upgrade_icon_node->set_visible(false);
   animation_player_node = allow_upgrade_icon_node->create_child<engine::AnimationPlayer>();
-  animation_player_node->add_animation("show", make_show_animation());
+  animation_player_node->add_animation("show", MenuParts::breathing_animation());
 }
 
 void MyTeamButton::check_show_upgrade_icon() {

@@ -180,6 +180,7 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   MyTeamButton* my_team_button_node = nullptr;
   EscMenu* esc_menu_node = nullptr;
   TeamMeetDialogMenu* team_meet_dialog_menu_node = nullptr;
+  engine::Ref<WSTeamUnit> met_team_node;
   CastleMenu* castle_menu_node = nullptr;
   LocationDetailInterface* location_detail_interface_node = nullptr;
   GoodsExchangeInterface* goods_exchange_interface_node = nullptr;

@@ -140,12 +140,14 @@ void WorldScene::_on_EscMenu_quick_save_button_pressed_sign() { show_notice(Mess
 void WorldScene::_on_EscMenu_cover_archive_finish_sign() { show_notice(MessageConstants::MESSAGE_COVER_SUCCESS); }
 
 void WorldScene::_open_team_meet_page(WSTeamUnitPlayer* player_team, WSTeamUnit* met_team) {
+  met_team_node = engine::Ref<WSTeamUnit>(met_team);
   team_meet_dialog_menu_node->init_data_by_ws_team_node(player_team, met_team);
   team_meet_dialog_menu_node->show_menu();
 }
 
 void WorldScene::_on_TeamMeetDialogMenu_close_menu() {
   if (player) player->special_walk_target_unselect();
+  if (player && met_team_node) player->part_from(*met_team_node);
   restart_from_menu();
 }
 

@@ -182,6 +182,7 @@ WSTeamUnit::WSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   check_box_node->area_entered.connect(this, &WSTeamUnit::_on_CheckBox_area_entered);
   check_box_node->area_exited.connect(this, &WSTeamUnit::_on_CheckBox_area_exited);
   meet_check_box_node->area_entered.connect(this, &WSTeamUnit::meet_area);
+  meet_check_box_node->area_exited.connect(this, &WSTeamUnit::_on_MeetCheckBox_area_exited);
   show_detail_check_box_node->area_entered.connect(this, &WSTeamUnit::_on_ShowDetailCheckBox_area_entered);
   show_detail_check_box_node->area_exited.connect(this, &WSTeamUnit::_on_ShowDetailCheckBox_area_exited);
 }

@@ -73,6 +73,10 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   void meet_area(engine::Area2D* area);
   bool check_move_target_is_army(const WSTeamUnit& other) const;
   void meet_to_rest();
+  // After a meeting that ended without a fight the two do not meet again until they have
+  // separated, or a chase of a team it already touches would reopen the meeting at once.
+  void part_from(WSTeamUnit& other);
+  bool has_parted_from(const WSTeamUnit& other) const;
   void battle(WSTeamUnit& opponent);
   // The units it killed, by index in team_data, and the blows it took.
   struct HurtReport {
@@ -91,6 +95,11 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   engine::Array get_goods_list() const { return goods_list; }
   int64_t get_fighting_capacity() const { return team_info_bean.combat_capability; }
   void update_team_info();
+  // After units joined or left the team outside a battle: its group skills and its summary.
+  void refresh_after_team_change() {
+    _update_group_skill(team_data);
+    update_team_info();
+  }
   void update_group_skill_by_node_list(const std::vector<const BSTeamUnitNode*>& nodes);
 
   // ---- Scouting ----
@@ -163,6 +172,7 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   bool army_name_node_show_or_hide = false;
   bool army_count_node_show_or_hide = false;
   engine::Ref<WSTeamUnit> battle_target_node;
+  std::vector<engine::Ref<WSTeamUnit>> parted_teams;
   bool need_delete = false;
 
  protected:
@@ -181,6 +191,7 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   virtual double _cure_timer_do_some_dif(double /*seconds*/) { return 0.0; }
   virtual void _on_CheckBox_area_entered(engine::Area2D* /*area*/) {}
   virtual void _on_CheckBox_area_exited(engine::Area2D* /*area*/) {}
+  void _on_MeetCheckBox_area_exited(engine::Area2D* area);
 
   void _on_CureTimer_timeout();
   // The status factor of healing and learning: 3 resting, 1 walking.

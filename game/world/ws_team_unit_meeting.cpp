@@ -51,12 +51,27 @@ void WSTeamUnit::meet_area(engine::Area2D* area) {
   auto* other = area ? dynamic_cast<WSTeamUnit*>(area->get_parent()) : nullptr;
   if (!other || other == this || get_instance_id() < other->get_instance_id()) return;
   if (is_die() || other->is_die()) return;
+  if (has_parted_from(*other) || other->has_parted_from(*this)) return;
   if (!check_move_target_is_army(*other) && !other->check_move_target_is_army(*this)) return;
   team_met.emit(this, other);
   meet_to_rest();
   other->meet_to_rest();
   WSTeamUnit& handler = other->is_player ? *other : *this;
   handler.handle_team_meet(&handler == this ? *other : *this);
+}
+
+void WSTeamUnit::part_from(WSTeamUnit& other) {
+  if (!has_parted_from(other)) parted_teams.emplace_back(&other);
+}
+
+bool WSTeamUnit::has_parted_from(const WSTeamUnit& other) const {
+  return std::ranges::any_of(parted_teams,
+                             [&other](const engine::Ref<WSTeamUnit>& team) { return team.get() == &other; });
+}
+
+void WSTeamUnit::_on_MeetCheckBox_area_exited(engine::Area2D* area) {
+  const engine::Node* left = area ? area->get_parent() : nullptr;
+  std::erase_if(parted_teams, [left](const engine::Ref<WSTeamUnit>& team) { return !team || team.get() == left; });
 }
 
 void WSTeamUnit::meet_to_rest() {

@@ -92,6 +92,36 @@ TEST_F(PassTest, ProcessingFollowsTreeOrderThroughSwitchesMovesAndReparenting) {
   EXPECT_EQ(one_frame(), (Names{"D", "B", "A"}));
 }
 
+TEST_F(PassTest, ManyLeavingRejoiningAndFreedInOneFrameKeepTheOrder) {
+  Node* list = tree.get_root()->create_child<Node>("List");
+  std::vector<Worker*> workers;
+  for (int i = 0; i < 40; ++i) workers.push_back(list->create_child<Worker>("W" + std::to_string(i)));
+  one_frame();
+  Names expected;
+  for (int i = 0; i < 40; ++i) {
+    Worker* w = workers[static_cast<size_t>(i)];
+    switch (i % 4) {
+      case 0:  // leaves
+        w->set_process(false);
+        break;
+      case 1:  // leaves and comes back at once
+        w->set_process(false);
+        w->set_process(true);
+        expected.push_back(w->get_name());
+        break;
+      case 2:  // freed; a newcomer (perhaps at its address) joins at the end
+        list->remove_child(w);
+        break;
+      default:
+        expected.push_back(w->get_name());
+    }
+  }
+  for (int i = 0; i < 10; ++i) expected.push_back(list->create_child<Worker>("N" + std::to_string(i))->get_name());
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), expected.size());
+  EXPECT_EQ(one_frame(), expected);
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), expected.size());
+}
+
 TEST_F(PassTest, NodesAddedOrFreedDuringAPassAndTheOtherPasses) {
   Node* root = tree.get_root();
   Stepper* stepper = root->create_child<Stepper>("S");

@@ -89,6 +89,42 @@ TEST_F(SceneTreeTest, ManySameNamedSiblingsGetDistinctNames) {
   EXPECT_TRUE(names.count("Unit"));
 }
 
+
+TEST_F(SceneTreeTest, CrowdedParentKeepsNamesAndIndicesTrue) {
+  Node* list = tree.get_root()->create_child<Node>("TeamList");
+  std::vector<Node*> children;
+  for (int i = 0; i < 100; ++i) children.push_back(list->create_child<Node>("Unit"));
+  Node* first = children.front();
+  Node* middle = children[50];
+  const std::string middle_name = middle->get_name();
+  EXPECT_EQ(list->get_node(middle_name), middle);
+
+  // A rename frees the old name and takes the new one.
+  middle->set_name("Leader");
+  EXPECT_EQ(list->get_node("Leader"), middle);
+  EXPECT_EQ(list->get_node(middle_name), nullptr);
+  EXPECT_NE(list->create_child<Node>("Leader")->get_name(), "Leader");
+  EXPECT_EQ(list->create_child<Node>(middle_name)->get_name(), middle_name);
+
+  // A removed child's name is free again, and the later siblings move up.
+  std::unique_ptr<Node> removed = list->remove_child(first);
+  EXPECT_EQ(list->get_node("Unit"), nullptr);
+  EXPECT_EQ(list->create_child<Node>("Unit")->get_name(), "Unit");
+  EXPECT_EQ(children[1]->get_index(), 0);
+  EXPECT_EQ(middle->get_index(), 49);
+  EXPECT_EQ(list->get_child(49), middle);
+  EXPECT_EQ(list->remove_child(first), nullptr);
+
+  // Many removals in a row, then newcomers: places and tree order still match the list.
+  for (size_t i = 2; i < children.size(); i += 2) list->remove_child(children[i]);
+  for (int i = 0; i < 30; ++i) list->create_child<Node>("Late");
+  std::vector<Node*> kept = list->get_children();
+  for (size_t i = 1; i < kept.size(); ++i) {
+    ASSERT_TRUE(Node::precedes_in_tree(*kept[i - 1], *kept[i])) << i;
+    ASSERT_FALSE(Node::precedes_in_tree(*kept[i], *kept[i - 1])) << i;
+  }
+  for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i]->get_index(), static_cast<int>(i));
+}
 TEST_F(SceneTreeTest, PauseModesInheritStopAndProcess) {
   Recorder* inherit = tree.get_root()->create_child<Recorder>("inherit");
   Recorder* keeps = tree.get_root()->create_child<Recorder>("keeps");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "private_data_dir.h"
 #include "battle_interface_fixture.h"
 #include "engine/scene/scene_tree.h"
 #include "game/battle/scene/interface/bs_esc_menu.h"
@@ -195,7 +196,7 @@ TEST_F(BattleButtonsTest, SettingsPageWritesEachOptionAtOnceAndTheFileOnClose) {
   page->hide_menu();
   EXPECT_FALSE(page->is_visible());
   EXPECT_TRUE(std::filesystem::exists(dir / "save" / SaveGameUtils::USER_SETTING_FILE_NAME));
-  ::unsetenv("SANDTABLE_DATA_DIR");
+  test_support::use_process_data_dir();
   std::filesystem::remove_all(dir);
 
   auto* pc = make<SettingInterface>(CommonConstants::PLATFORM_ENUM::PC);

@@ -1,7 +1,10 @@
 #include <cmath>
 
 #include "battle_object_fixture.h"
+#include "engine/platform/resource_files.h"
+#include "engine/render/texture.h"
 #include "game/battle/unit/battle_collision_layers.h"
+#include "game/equipment/weapon_utils.h"
 
 namespace sandtable {
 namespace {
@@ -138,6 +141,36 @@ TEST_F(BattleObjectTest, LandedFlyersFadeAfterTheTimerOrAtOnce) {
     step(c.fade_after_ticks > 0 ? 60 : 40);
     EXPECT_FALSE(engine::is_alive(alive));
   }
+}
+
+TEST_F(BattleObjectTest, AWeaponsRowGivesItsFlyersTheirPictureAndTint) {
+  struct Case {
+    const char* weapon_uid;
+    bool own_picture;
+    engine::Color tint;
+  };
+  // The build's drawn pictures, so that each path loads as itself.
+  const auto saved_root = engine::Resources::get_root();
+  engine::Resources::set_root(SANDTABLE_BUILD_ROOT);
+  engine::TextureCache::instance().clear();
+  const engine::Color untinted(1, 1, 1, 1);
+  // Each weapon twice: later shots of a weapon look like its first.
+  for (const Case& c : {Case{"", false, untinted}, Case{"th_crossbow_0001", false, untinted},
+                        Case{"th_crossbow_0004", true, engine::Color(0.6f, 0.6f, 0.6f, 1)},
+                        Case{"th_crossbow_0004", true, engine::Color(0.6f, 0.6f, 0.6f, 1)},
+                        Case{"oh_throw_0001", true, untinted}}) {
+    SCOPED_TRACE(c.weapon_uid);
+    ParabolaFlyer02* flyer = make_flyer();
+    flyer->init_data(kLaunch, kLaunch + engine::Vector2(300, 0), 10, {Group::ENEMY}, {}, true, 0, 1, c.weapon_uid);
+    const std::string expected =
+        c.own_picture ? WeaponUtils::get_weapon_json_by_uid(c.weapon_uid).get("throw_texture_path").as_string()
+                      : ParabolaFlyer02::DEFAULT_TEXTURE_PATH;
+    ASSERT_NE(flyer->get_sprite_texture(), nullptr);
+    EXPECT_EQ(flyer->get_sprite_texture()->get_path(), expected);
+    EXPECT_EQ(flyer->get_color(), c.tint);
+  }
+  engine::Resources::set_root(saved_root);
+  engine::TextureCache::instance().clear();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "battle_object_fixture.h"
 #include "engine/physics/area_2d.h"
+#include "engine/render/animated_sprite.h"
 #include "engine/render/sprite.h"
 #include "engine/render/line2d.h"
 #include "game/battle/object/catapult_flyer.h"
@@ -10,6 +11,7 @@
 #include "game/battle/object/h_shield_place.h"
 #include "game/battle/object/parabola_flyer_adhere.h"
 #include "game/battle/unit/hurt_box.h"
+#include "game/battle/unit/hurt_effect.h"
 #include "game/unit/unit_utils.h"
 
 namespace sandtable {
@@ -82,6 +84,21 @@ TEST_F(FlyerHitTest, ANonStickingOrHiddenArrowFadesAtOnce) {
     enemy->queue_free();
     step();
   }
+}
+
+TEST_F(FlyerHitTest, AStuckArrowFadesAfterTenSecondsOfBattleTimeNotCountingPauses) {
+  BSTeamUnit* enemy = spawn<BSTeamUnitEnemy>(soldier(kFootSoldier), {300, kRow});
+  fly(flat_shot(200, 600), 20);
+  engine::Node* holder = enemy->get_node("FlyerAdhereList/Body");
+  ASSERT_EQ(holder->get_child_count(), 1);
+  step(560);
+  tree_->set_pause(true);
+  step(300);
+  tree_->set_pause(false);
+  EXPECT_EQ(holder->get_child_count(), 1);
+  // Ten seconds after the hit the fade starts; it takes half a second more.
+  step(80);
+  EXPECT_EQ(holder->get_child_count(), 0);
 }
 
 TEST_F(FlyerHitTest, AnArrowInALeftFacingUnitLooksAsItFlewAndTurnsWithIt) {
@@ -205,6 +222,13 @@ TEST_F(ShieldTest, FiftyArrowsOfAHundredBreakFiveThousandAndTheLastSticks) {
   EXPECT_EQ(record.get("e_hp").as_int(), 0);
   // Every arrow stuck in it; the fiftieth among them.
   EXPECT_EQ(shield->get_body()->get_child_count(), 50);
+  // The break shows over the shield.
+  ASSERT_EQ(shield->get_node("HurtEffectList")->get_child_count(), 1);
+  auto* effect = dynamic_cast<HurtEffect*>(shield->get_node("HurtEffectList")->get_child(0));
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->get_global_position(), shield->get_global_position() + engine::Vector2(0, -12));
+  EXPECT_EQ(effect->get_sprite()->get_animation(), "hurt_shield_break_0");
+  EXPECT_TRUE(effect->get_sprite()->is_playing());
   engine::Ref<ParabolaFlyer02> later = flat_shot(200, 600, 1, true, 100);
   fly(later.get(), 30);
   ASSERT_TRUE(engine::is_alive(later));

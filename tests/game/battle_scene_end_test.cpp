@@ -5,7 +5,10 @@
 #include "game/battle/scene/battle_trophy.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
+#include "game/ui/click_sound_buttons.h"
+#include "game/ui/menu_widgets.h"
 #include "game/unit/unit_utils.h"
+#include "game/world/ws_team_unit.h"
 #include "game/world/ws_team_unit_constant.h"
 
 namespace sandtable {
@@ -262,6 +265,30 @@ TEST_F(BattleHandBackTest, KillsByAlliesAloneBringNoTrophyAndTheCampaignNoMoney)
   EXPECT_EQ(reported->first, Result::WIN);
   EXPECT_EQ(player().get_money(), 100);
   EXPECT_FALSE(scene_->is_open());
+}
+
+TEST_F(BattleHandBackTest, ATrophyPageLeftWithoutSavingEndsTheBattleTakingNothing) {
+  start_sandbox();
+  kill_all("others", &soldier_of("me", 0));
+  kill_all("them", &soldier_of("me", 0));
+  ASSERT_EQ(scene_->battle_result, Result::WIN);
+  // Carried goods the losers drop, so that the page has trophies to take.
+  for (const auto& loser : scene_->battle_node_json.enemy_node_list) {
+    loser->goods_list = Array{Dictionary{{"weapon_dic", Dictionary{{"uid", "oh_sword_0001"}}}, {"count", 60}}};
+  }
+  const Array goods_before = player().my_goods_list.duplicate(true);
+  press_end_page_button();
+  auto& trophies = *scene_->get_trophy_exchange_interface();
+  ASSERT_FALSE(trophies.get_other_goods()->get_rows().empty());
+  trophies.get_other_goods()->get_node_as<HexagonButton02>("TransferAllButton")->pressed.emit();
+  trophies._on_CloseButton_pressed();
+  ASSERT_TRUE(trophies.get_dialogue()->is_visible()) << "taken trophies are a change to save or drop";
+  EXPECT_FALSE(GlobalArmyDataUtils::get_battle_data_by_battle_id(battle_id_).is_nil()) << "the page still waits";
+  trophies.get_dialogue()->get_cancel_button().pressed.emit();
+  EXPECT_EQ(player().get_money(), 100);
+  EXPECT_EQ(player().my_goods_list, goods_before);
+  EXPECT_TRUE(GlobalArmyDataUtils::get_battle_data_by_battle_id(battle_id_).is_nil());
+  EXPECT_FALSE(GlobalArmyData::instance().army_data.has("them")) << "the battle is settled all the same";
 }
 
 TEST_F(BattleHandBackTest, LeavingReportsTheFallenOfTheOwnTeamAndTheEnemy) {

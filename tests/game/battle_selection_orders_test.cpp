@@ -13,11 +13,13 @@
 #include "engine/render/display.h"
 #include "engine/animation/animation_player.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "engine/navigation/navigation_2d.h"
 #include "engine/physics/shape_2d.h"
 #include "engine/render/y_sort.h"
 #include "game/battle/scene/box_unit.h"
 #include "game/battle/scene/interface/two_option_switch.h"
 #include "game/battle/unit/selectable_machine_node.h"
+#include "game/state/global_common_data.h"
 #include "game/ui/mouse_click.h"
 #include "game/unit/unit_config.h"
 
@@ -57,10 +59,22 @@ class FakeMachineBody : public engine::KinematicBody2D, public Orders {
 class FakeRam : public FakeMachineBody<BatteringRamOrderNode, Kind::BATTERING_RAM> {
  public:
   void set_walk_target(Vector2 point) override { drives_to.push_back(point); }
+  void attack_door(CityWallDoorNode& door) override { rams_at.push_back(door.get_attack_point()); }
   void need_worker() override { crew.push_back(2); }
   void cancel_need_worker() override { crew.push_back(1); }
   std::vector<Vector2> drives_to;
+  std::vector<Vector2> rams_at;
   std::vector<int> crew;
+};
+
+class FakeGate : public engine::Node2D, public CityWallDoorNode {
+ public:
+  FakeGate() : Node2D("FakeGate") {}
+  bool open_or_close_door() override { return open = !open; }
+  Vector2 get_attack_point() const override { return {900, 400}; }
+  void select() override { ++selections; }
+  bool open = false;
+  int selections = 0;
 };
 
 class FakeCatapult : public FakeMachineBody<CatapultOrderNode, Kind::CATAPULT> {
@@ -295,6 +309,39 @@ TEST_F(BattleSelectionTest, MachinesTakeTheirOwnPartOfEachOrder) {
   box_select({-500, -500}, {-400, -400});
   EXPECT_FALSE(catapult->marked || ram->marked || ballista->marked);
   EXPECT_FALSE(buttons.get_switch_need_worker_button().is_visible());
+}
+
+TEST_F(BattleSelectionTest, TheGateButtonsToggleItsPassageAndSendTheSelectedRams) {
+  start_battle();
+  auto* ram = add_machine<FakeRam>({160, 100});
+  auto* idle_ram = add_machine<FakeRam>({1600, 100});
+  box_select({100, 60}, {220, 140});
+  SoldierButtonList& buttons = *scene_->get_soldier_button_list();
+
+  // No gate on the map: both buttons do nothing.
+  buttons.attack_wall_door.emit();
+  buttons.open_or_close_wall_door.emit();
+  EXPECT_TRUE(ram->rams_at.empty());
+
+  auto* gate = scene_->create_child<FakeGate>();
+  auto* passage = scene_->create_child<engine::NavigationRegion2D>("DoorPassage");
+  passage->set_enabled(false);
+  GlobalCommonData::instance().set_city_wall_door_node(gate);
+  GlobalCommonData::instance().set_door_navigation_polygon(passage);
+
+  buttons.attack_wall_door.emit();
+  EXPECT_EQ(ram->rams_at, std::vector<Vector2>{Vector2(900, 400)});
+  EXPECT_TRUE(idle_ram->rams_at.empty()) << "only selected rams go";
+  EXPECT_EQ(gate->selections, 1);
+
+  buttons.open_or_close_wall_door.emit();
+  EXPECT_TRUE(gate->open);
+  EXPECT_TRUE(passage->is_enabled());
+  buttons.open_or_close_wall_door.emit();
+  EXPECT_FALSE(gate->open);
+  EXPECT_FALSE(passage->is_enabled());
+  GlobalCommonData::instance().set_city_wall_door_node(nullptr);
+  GlobalCommonData::instance().set_door_navigation_polygon(nullptr);
 }
 
 TEST_F(BattleSelectionTest, ClosingTheBattleLeavesEverySelectionEmpty) {

@@ -317,6 +317,24 @@ TEST_F(SearchTest, TheListPathGivesExactlyTheCircleQuerysCandidates) {
   EXPECT_GT(listed, 100);
 }
 
+// The list is kept while missiles come and go, so it must notice units joining in the step.
+TEST_F(SearchTest, UnitsJoiningInTheStepReachTheListPathAtOnce) {
+  GlobalCommonData::instance().map_size = {4000, 2400};
+  BSTeamUnit* charger = spawn_seen<BSTeamUnitEnemy>(soldier(kFootSoldier), {2000, 1200});
+  charger->charge();
+  std::vector<BSTeamUnit*> expected{spawn_seen(soldier(kFootSoldier), {100, 100})};
+  for (const char* kind : {kFootSoldier, kRider, kFootSoldier}) {
+    const std::optional<std::vector<BSTeamUnit*>> before = charger->_fast_search_enemy(charger->values->want_attack_range);
+    ASSERT_TRUE(before.has_value()) << kind;
+    EXPECT_EQ(*before, expected) << kind;
+    expected.push_back(spawn_seen(soldier(kind), {3900, 2300}));
+    const std::optional<std::vector<BSTeamUnit*>> after = charger->_fast_search_enemy(charger->values->want_attack_range);
+    ASSERT_TRUE(after.has_value()) << kind;
+    EXPECT_EQ(*after, expected) << kind;
+    EXPECT_EQ(*after, charger->_circle_search_enemy(charger->values->want_attack_range)) << kind;
+  }
+}
+
 TEST_F(SearchTest, KiteSwitchFloatsItsIconsAndFocusMarkerRestarts) {
   BSTeamUnit* unit = spawn(soldier(kRider));
   auto requested = [](const char* path) {

@@ -10,6 +10,17 @@
 #include "game/menu/goods_exchange_interface.h"
 #include "game/menu/goods_menu_charactar_interface.h"
 #include "game/menu/goods_panels.h"
+#include "game/menu/character_and_values_interface.h"
+#include "game/menu/skill_learn_interface.h"
+#include "game/menu/soldier_upgrade_interface.h"
+#include "game/menu/team_menu.h"
+#include "game/menu/team_menu_idle_interface.h"
+#include "game/menu/team_menu_my_team.h"
+#include "game/menu/hero_upgrade_interface.h"
+#include "game/menu/team_menu_soldier_item.h"
+#include "game/state/global_common_data.h"
+#include "game/world/new_sandbox_game.h"
+#include "game/world/world_scene.h"
 #include "menu_fixture.h"
 
 namespace sandtable {
@@ -121,6 +132,79 @@ TEST_F(DevSceneTest, TheLookEditorsNextStepHandsOnTheRecord) {
   const render_test::Surface picture = shot();
   save_shot("look_editor");
   EXPECT_GT(drawn(picture, *scene.get_editor()->get_character_show()), 1000);
+  expect_no_placeholder();
+}
+
+// The visible labels with a text, inside the screen.
+std::vector<const engine::Label*> shown_labels(const engine::Node& node) {
+  std::vector<const engine::Label*> found;
+  for (const engine::Node* child : node.get_children()) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(child);
+        label && label->is_visible_in_tree() && !label->get_text().empty() &&
+        engine::Rect2(0, 0, 640, 360).has_point(label->get_global_rect().position) &&
+        engine::Rect2(0, 0, 640, 360).has_point(label->get_global_rect().end() - engine::Vector2(1, 1))) {
+      found.push_back(label);
+    }
+    const std::vector<const engine::Label*> below = shown_labels(*child);
+    found.insert(found.end(), below.begin(), below.end());
+  }
+  return found;
+}
+
+// The team menu opens over the world; its list, preview and pages draw with their texts.
+TEST_F(DevSceneTest, TheTeamMenuOpensOverTheWorldAndItsPagesDraw) {
+  prepare_new_sandbox_game();
+  open<TestTeamMenu>("team-menu");
+  frames(3);
+  auto* world = dynamic_cast<WorldScene*>(GlobalCommonData::instance().world_scene_node.get());
+  ASSERT_NE(world, nullptr);
+  TeamMenu& menu = *world->get_team_menu();
+  ASSERT_TRUE(menu.is_show());
+  EXPECT_TRUE(tree_.is_paused());
+  TeamMenuMyTeam& list = *menu.team_menu_my_team_node;
+  EXPECT_EQ(list.get_rows().size(), 5u) << "two heroes and three soldier kinds";
+  EXPECT_EQ(menu.team_menu_idle_interface_node->get_rows().size(), 1u);
+  layout();
+  struct Page {
+    const char* name;
+    std::function<void()> open;
+    engine::Control* page;
+  };
+  TeamMenuSoldierItem* rising = nullptr;
+  for (TeamMenuSoldierItem* row : list.get_rows()) {
+    if (row->get_allow_upgrade_soldier_count() > 0) rising = row;
+  }
+  ASSERT_NE(rising, nullptr);
+  const std::string base = "MainWorld/WorldScene/InterfaceLayer/TeamMenu/TeamMenuMyTeam/";
+  const Page pages[] = {
+      {"team_menu", [] {}, menu.character_and_values_interface_node},
+      {"team_upgrade", [&] { script({{base + "ScrollContainer/VBoxContainer/" + rising->get_name(), 1},
+                                    {base + "ButtonList2/VBoxContainer/UpgradeButton", 2}}); },
+       menu.soldier_upgrade_interface_node},
+      {"team_points", [&] { script({{base + "ScrollContainer/VBoxContainer/" + list.get_rows()[0]->get_name(), 1},
+                                   {base + "ButtonList2/VBoxContainer/HeroUpgradeButton", 2}}); },
+       menu.hero_upgrade_interface_node},
+      {"team_skills", [&] { script({{base + "ButtonList/VBoxContainer/SkillLearnButton", 1}}); },
+       menu.skill_learn_interface_node},
+  };
+  for (const Page& page : pages) {
+    page.open();
+    frames(4);
+    ASSERT_TRUE(page.page->is_visible_in_tree()) << page.name;
+    const render_test::Surface picture = shot();
+    save_shot(page.name);
+    EXPECT_GT(drawn(picture, *page.page), 5000) << page.name;
+    int labels = 0;
+    for (const engine::Label* label : shown_labels(*page.page)) {
+      const engine::Rect2 rect = label->get_global_rect();
+      const render_test::Rgb corner = render_test::pixel(*picture.get(), static_cast<int>(rect.position.x),
+                                                         static_cast<int>(rect.position.y));
+      EXPECT_GT(count_drawn(*picture.get(), rect, corner), 0) << page.name << " " << label->get_path();
+      ++labels;
+    }
+    EXPECT_GT(labels, 4) << page.name;
+    page.page->set_visible(page.page == menu.character_and_values_interface_node);
+  }
   expect_no_placeholder();
 }
 

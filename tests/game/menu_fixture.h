@@ -28,6 +28,27 @@
 
 namespace sandtable::test_support {
 
+// Taps the centre of the control through the queue; fails when it is hidden, disabled or
+// covered by another control that takes the press.
+inline ::testing::AssertionResult tap_control(engine::InputQueue& queue, engine::SceneTree& tree, engine::Control& target) {
+  const std::string path = target.get_path();
+  if (!target.is_visible_in_tree()) return ::testing::AssertionFailure() << path << " is hidden";
+  if (const auto* button = dynamic_cast<engine::BaseButton*>(&target); button && button->is_disabled()) {
+    return ::testing::AssertionFailure() << path << " is disabled";
+  }
+  bool reached = false;
+  const auto id = target.gui_input.connect([&reached](const engine::InputEvent&) { reached = true; });
+  const engine::Rect2 rect = target.get_global_rect();
+  const engine::Vector2 centre = rect.position + rect.size / 2.0;
+  for (const bool down : {true, false}) {
+    queue.push(std::make_unique<engine::InputEventMouseButton>(engine::MouseButton::LEFT, down, centre));
+    queue.flush(tree);
+  }
+  target.gui_input.disconnect(id);
+  if (!reached) return ::testing::AssertionFailure() << path << " is covered";
+  return ::testing::AssertionSuccess();
+}
+
 // The 640 × 360 screen over the build's drawn pictures, a seeded sandbox game and mobile
 // input: every press comes as the mouse and as a finger, through the input queue.
 class MenuTest : public UnitTest {
@@ -72,19 +93,11 @@ class MenuTest : public UnitTest {
     frame();
     auto* target = dynamic_cast<engine::Control*>(layer_->get_node(path));
     if (!target) return ::testing::AssertionFailure() << path << " is no control";
-    if (!target->is_visible_in_tree()) return ::testing::AssertionFailure() << path << " is hidden";
-    if (const auto* button = dynamic_cast<engine::BaseButton*>(target); button && button->is_disabled()) {
-      return ::testing::AssertionFailure() << path << " is disabled";
-    }
-    bool reached = false;
-    const auto id = target->gui_input.connect([&reached](const engine::InputEvent&) { reached = true; });
-    const engine::Rect2 rect = target->get_global_rect();
-    const engine::Vector2 centre = rect.position + rect.size / 2.0;
-    send(std::make_unique<engine::InputEventMouseButton>(engine::MouseButton::LEFT, true, centre));
-    send(std::make_unique<engine::InputEventMouseButton>(engine::MouseButton::LEFT, false, centre));
-    target->gui_input.disconnect(id);
-    if (!reached) return ::testing::AssertionFailure() << path << " is covered";
-    return ::testing::AssertionSuccess();
+    return tap_control(queue_, tree_, *target);
+  }
+  ::testing::AssertionResult try_tap_on(engine::Control& target) {
+    frame();
+    return tap_control(queue_, tree_, target);
   }
 
   // Draws one frame as a screenshot does.
@@ -129,11 +142,6 @@ class MenuTest : public UnitTest {
   engine::CanvasLayer* layer_ = nullptr;
 
  private:
-  void send(std::unique_ptr<engine::InputEvent> event) {
-    queue_.push(std::move(event));
-    queue_.flush(tree_);
-  }
-
   engine::InputQueue queue_;
   engine::CanvasRenderer renderer_;
   engine::InputOptions saved_options_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "private_data_dir.h"
 #include "engine/core/codec.h"
 #include "engine/scene/scene_tree.h"
 #include "game/state/global_user_setting.h"
@@ -32,7 +33,7 @@ class SaveTest : public UnitTest {
     set_data_dir(data_dir_);
   }
   void TearDown() override {
-    ::unsetenv("SANDTABLE_DATA_DIR");
+    use_process_data_dir();
     std::filesystem::remove_all(data_dir_);
     GlobalUserSetting::instance().reset();
     UnitTest::TearDown();

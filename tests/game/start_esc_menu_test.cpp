@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "private_data_dir.h"
 #include "engine/ui/gui.h"
 #include "game/start/esc_menu.h"
 #include "game/start/save_game_menu.h"
@@ -36,7 +37,7 @@ class EscMenuTest : public test_support::MainWorldTest {
   }
   void TearDown() override {
     MainWorldTest::TearDown();
-    ::unsetenv("SANDTABLE_DATA_DIR");
+    test_support::use_process_data_dir();
     fs::remove_all(data_dir_);
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "private_data_dir.h"
 #include "engine/core/user_files.h"
 #include "game/state/global_player_data.h"
 #include "game/state/save_game_utils.h"
@@ -28,7 +29,7 @@ class StartScreenTest : public MenuTest {
     ::setenv("SANDTABLE_DATA_DIR", data_dir_.c_str(), 1);
   }
   void TearDown() override {
-    ::unsetenv("SANDTABLE_DATA_DIR");
+    use_process_data_dir();
     std::filesystem::remove_all(data_dir_);
     MenuTest::TearDown();
   }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "private_data_dir.h"
 #include "game/launch_options.h"
 #include "game/menu/castle_menu.h"
 #include "game/start/esc_menu.h"
@@ -58,7 +59,7 @@ class WorldSaveTest : public test_support::MainWorldTest {
   }
   void TearDown() override {
     MainWorldTest::TearDown();
-    ::unsetenv("SANDTABLE_DATA_DIR");
+    test_support::use_process_data_dir();
     fs::remove_all(data_dir_);
   }
 

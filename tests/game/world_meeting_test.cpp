@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "game/menu/team_meet_dialog_menu.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/world/battle_registry_check.h"
 #include "game/world/ws_team_unit_utils.h"
@@ -101,6 +102,39 @@ TEST_F(WorldMeetingTest, ThePlayersTeamHandlesItsMeetings) {
   EXPECT_EQ(robber.action_status, Status::REST);
   EXPECT_EQ(player.action_status, Status::REST);
   EXPECT_FALSE(in_battle(robber)) << "the player's fights are the battle scene's";
+}
+
+TEST_F(WorldMeetingTest, PartedTeamsMeetAgainOnlyAfterTheyHaveSeparated) {
+  start_world();
+  settle();
+  WSTeamUnitPlayer& player = player_team();
+  const engine::Vector2 beside = player.get_global_position() + engine::Vector2(4, 0);
+  WSTeamUnitArmy& first = *add_army(soldiers(kInfantry, 2), beside);
+  WSTeamUnitArmy& second = *add_army(soldiers(kInfantry, 2), beside + engine::Vector2(0, 4));
+  int pages = 0;
+  player.open_team_meet_page.connect([&pages](WSTeamUnitPlayer*, WSTeamUnit*) { ++pages; });
+  settle();
+  // Two robbers take turns: leaving one must not let the other reopen the first's meeting.
+  for (WSTeamUnitArmy* robber : {&first, &second}) {
+    robber->set_special_walk_target(&player, kArmyTarget);
+    world_->get_team_meet_dialog_menu()->choose_leave();
+    ASSERT_FALSE(tree_->is_paused());
+    settle();
+  }
+  ASSERT_EQ(pages, 2);
+
+  // Chases re-issued while they still overlap open no further dialog.
+  for (WSTeamUnitArmy* robber : {&first, &second}) robber->set_special_walk_target(&player, kArmyTarget);
+  settle();
+  EXPECT_EQ(pages, 2);
+  EXPECT_FALSE(tree_->is_paused());
+
+  // Once apart, the chasing robber that reaches the team again meets it.
+  first.set_global_position(beside + engine::Vector2(500, 0));
+  settle();
+  first.set_global_position(beside);
+  settle();
+  EXPECT_EQ(pages, 3);
 }
 
 TEST_F(WorldMeetingTest, AThirdArmyJoinsOppositeTheFighterItMeets) {

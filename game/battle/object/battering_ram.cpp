@@ -113,6 +113,8 @@ void BatteringRam::attack_door(BSCityWallDoor* door) {
   set_walk_target(attack_target - engine::Vector2(attack_point_body_center_distance, 0.0), true);
 }
 
+void BatteringRam::attack_door(CityWallDoorNode& door) { attack_door(dynamic_cast<BSCityWallDoor*>(&door)); }
+
 void BatteringRam::cancel_need_worker() {
   is_attack_onroad = false;
   CrewedMachine<BatteringRamOrderNode>::cancel_need_worker();

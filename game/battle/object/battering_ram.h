@@ -36,6 +36,8 @@ class BatteringRam : public CrewedMachine<BatteringRamOrderNode> {
   void set_walk_target(engine::Vector2 point, bool is_attack_on_arrival);
   // Sends the ram to strike the gate; without a crew it only remembers the gate.
   void attack_door(BSCityWallDoor* door);
+  // Only a gate that can take blows can be struck.
+  void attack_door(CityWallDoorNode& door) override;
   void cancel_need_worker() override;
 
   // Called by the "hit" animation.

@@ -5,6 +5,7 @@
 
 #include "engine/render/y_sort.h"
 #include "game/battle/object/see_through_count.h"
+#include "game/battle/unit/battlefield_object_nodes.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -24,7 +25,7 @@ enum Value { ACTIVE, DAMAGE };
 
 // A city gate: it shows its damage in six stages, breaks open when a ram has worn it down,
 // opens and closes on the player's order and turns see-through while bodies stand behind it.
-class BSCityWallDoor : public engine::YSort {
+class BSCityWallDoor : public engine::YSort, public CityWallDoorNode {
  public:
   static constexpr const char* SCENE_PATH = "tscn/bs/map/BSCityWallDoor";
   static constexpr const char* PICTURE_PATH = "resource/bs/map/wall/gate.png";
@@ -38,11 +39,11 @@ class BSCityWallDoor : public engine::YSort {
   void _ready() override;
 
   // Flips the gate and returns whether it is now open; a broken gate stays open.
-  bool open_or_close_door();
-  engine::Vector2 get_attack_point() const;
+  bool open_or_close_door() override;
+  engine::Vector2 get_attack_point() const override;
   // The strength left, which may fall below zero.
   int64_t hurt(int64_t atk);
-  void select();
+  void select() override;
 
   void _on_AnimationPlayer_animation_finished(std::string name);
   void _on_see_through_body_entered(engine::PhysicsBody2D* body);

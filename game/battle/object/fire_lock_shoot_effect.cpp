@@ -34,7 +34,7 @@ FireLockShootEffect::FireLockShootEffect() : Node2D("FireLockShootEffect") {
   flash_node->set_texture_path(FLASH_TEXTURE_PATH);
   flash_node->set_hframes(kFlashFrames);
   flash_node->set_visible(false);
-  animation_player_node = create_child<engine::AnimationPlayer>();
+  animation_player_node = ObjectAnimations::add_waiting_player(*this);
   engine::AnimationBuilder shoot(LIFE_SECONDS);
   shoot.property("Sprite", "visible", {{0.0, true}}, engine::Animation::Interpolation::STEP);
   shoot.property("Sprite", "frame", ObjectAnimations::frame_keys(kFlashFrames, LIFE_SECONDS), engine::Animation::Interpolation::STEP);
@@ -52,8 +52,8 @@ void FireLockShootEffect::init_data(engine::Vector2 muzzle, engine::Vector2 targ
 }
 
 void FireLockShootEffect::action() {
-  animation_player_node->play("shoot");
-  timer_node->start();
+  ObjectAnimations::play(*animation_player_node, "shoot");
+  ObjectAnimations::start_timer(*timer_node);
 }
 
 }  // namespace sandtable

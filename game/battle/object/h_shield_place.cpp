@@ -11,6 +11,8 @@
 #include "game/battle/object/parabola_flyer02.h"
 #include "game/battle/object/parabola_flyer_adhere.h"
 #include "game/battle/unit/battle_collision_layers.h"
+#include "game/battle/unit/battle_cosmetics.h"
+#include "game/battle/unit/hurt_effect.h"
 
 namespace sandtable {
 
@@ -97,14 +99,10 @@ void HShieldPlace::_on_HurtBox_area_entered(engine::Area2D* area) {
 void HShieldPlace::shield_break() {
   is_alive = false;
   animation_player_node->play("disappear");
-  auto effect = engine::SceneLibrary::instance().has_scene(HURT_EFFECT_SCENE_PATH)
-                    ? engine::instance_scene(HURT_EFFECT_SCENE_PATH)
-                    : nullptr;
-  auto* effect_2d = dynamic_cast<engine::Node2D*>(effect.get());
-  if (!effect_2d) return;
-  hurt_effect_list_node->add_child(std::move(effect));
-  effect_2d->set_global_position(get_global_position() + kBreakEffectOffset);
-  engine::ClassDB::instance().call_method(*effect_2d, "play_shield_break");
+  if (!BattleCosmetics::enabled()) return;
+  auto* effect = hurt_effect_list_node->add_child(engine::instance_scene_as<HurtEffect>(HurtEffect::SCENE_PATH));
+  effect->set_global_position(get_global_position() + kBreakEffectOffset);
+  effect->play_shield_break();
 }
 
 }  // namespace sandtable

@@ -20,7 +20,6 @@ class HShieldPlace : public engine::Node2D, public PlacedGreatShieldNode {
  public:
   static constexpr const char* SCENE_PATH = "tscn/bs/HShieldPlace";
   static constexpr const char* TEXTURE_PATH = "resource/bs/unit/h_shield_place.png";
-  static constexpr const char* HURT_EFFECT_SCENE_PATH = "tscn/system/HurtEffect";
   static constexpr int FRAME_FACING_DOWN = 1;
   static constexpr int FRAME_FACING_UP = 2;
   static void register_scene();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/animation/animation_player.h"
 #include "engine/core/class_db.h"
@@ -10,8 +12,8 @@
 #include "engine/physics/shape_2d.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_library.h"
-#include "engine/scene/timer.h"
 #include "game/battle/object/object_animations.h"
+#include "game/battle/object/stuck_arrow_clock.h"
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/battle_collision_layers.h"
@@ -27,12 +29,34 @@ constexpr double kHitBoxRadius = 2.0;
 // A shot at its own launch point: time passes the landing limit on the first tick.
 constexpr double kImmediatePreTime = 1.0e6;
 
+// What a weapon's catalogue row gives its flyers. A volley of a thousand shots reads the
+// same few rows, and the catalogue never changes in a run: each is read once.
+struct WeaponLook {
+  std::string texture_path;
+  std::optional<engine::Color> color;
+};
+
+const WeaponLook& weapon_look(const std::string& weapon_uid) {
+  static std::unordered_map<std::string, WeaponLook> looks;
+  const auto known = looks.find(weapon_uid);
+  if (known != looks.end()) return known->second;
+  const engine::Dictionary row = WeaponUtils::get_weapon_json_by_uid(weapon_uid);
+  WeaponLook look;
+  const engine::Variant texture_path = row.get("throw_texture_path", engine::Variant());
+  if (texture_path.is_string()) look.texture_path = texture_path.string_ref();
+  const engine::Variant color = row.get("color", engine::Variant());
+  if (!color.is_nil()) look.color = color.as_color();
+  return looks.emplace(weapon_uid, std::move(look)).first->second;
+}
+
 }  // namespace
 
 // ---- FlyerHitBox ----
 
 FlyerHitBox::FlyerHitBox() : Area2D("FlyerHitBox") {
   add_to_group(GROUP);
+  // Found by what it enters; it watches nothing itself.
+  set_monitoring(false);
   set_collision_layer(BattleCollisionLayers::FLYER_HIT);
   // Hurt areas see it only once it arms (FLYER_TARGET joins the mask then).
   set_collision_mask(0);
@@ -54,7 +78,6 @@ ParabolaFlyer02* flyer_of_area(engine::Area2D* area) {
 void ParabolaFlyer02::register_scene() {
   engine::ClassDB& db = engine::ClassDB::instance();
   db.add_method("delete", &ParabolaFlyer02::_delete);
-  db.add_method("_on_Timer_timeout", &ParabolaFlyer02::_on_Timer_timeout);
   engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<ParabolaFlyer02>(); });
 }
 
@@ -63,10 +86,8 @@ ParabolaFlyer02::ParabolaFlyer02() : Node2D("ParabolaFlyer02") {
   sprite_node->set_texture_path(DEFAULT_TEXTURE_PATH);
   flyer_hit_box_node = add_child(std::make_unique<FlyerHitBox>());
   flyer_hit_box_node->set_position({flyer_length / 2.0, 0.0});
-  animation_player_node = create_child<engine::AnimationPlayer>();
+  animation_player_node = ObjectAnimations::add_waiting_player(*this);
   ObjectAnimations::add_fade_animation(*animation_player_node, "disappaer", "Sprite", "delete");
-  timer_node = ObjectAnimations::add_one_shot_timer(*this, LANDED_FADE_SECONDS);
-  timer_node->timeout.connect(this, &ParabolaFlyer02::_on_Timer_timeout);
   set_visible(false);
   set_physics_process(false);
 }
@@ -132,11 +153,9 @@ void ParabolaFlyer02::init_data(engine::Vector2 launch, engine::Vector2 aim, dou
 
 void ParabolaFlyer02::apply_weapon_look(const std::string& main_weapon_id) {
   if (main_weapon_id.empty()) return;
-  const engine::Dictionary row = WeaponUtils::get_weapon_json_by_uid(main_weapon_id);
-  const engine::Variant texture_path = row.get("throw_texture_path", engine::Variant());
-  if (texture_path.is_string() && !texture_path.string_ref().empty()) sprite_node->set_texture_path(texture_path.string_ref());
-  const engine::Variant color = row.get("color", engine::Variant());
-  if (!color.is_nil()) sprite_node->set_modulate(color.as_color());
+  const WeaponLook& look = weapon_look(main_weapon_id);
+  if (!look.texture_path.empty()) sprite_node->set_texture_path(look.texture_path);
+  if (look.color) sprite_node->set_modulate(*look.color);
 }
 
 void ParabolaFlyer02::start() {
@@ -177,13 +196,14 @@ void ParabolaFlyer02::stop_fly(int z_index) {
   set_process(false);
 }
 
-void ParabolaFlyer02::disappear() { animation_player_node->play("disappaer"); }
+void ParabolaFlyer02::disappear() { ObjectAnimations::play(*animation_player_node, "disappaer"); }
 
 void ParabolaFlyer02::disappear_timer_start() {
   if (GlobalUserSetting::instance().bs_arrow_hide) {
     disappear();
-  } else {
-    timer_node->start();
+  } else if (engine::Node* layer = get_parent()) {
+    // The layer the flyer was shot into times its lying on the ground.
+    StuckArrowClock::of(*layer).start(*this, LANDED_FADE_SECONDS, [this] { _on_Timer_timeout(); });
   }
 }
 

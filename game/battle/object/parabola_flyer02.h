@@ -17,7 +17,6 @@ namespace engine {
 class AnimationPlayer;
 class Sprite;
 class Texture;
-class Timer;
 }  // namespace engine
 
 namespace sandtable {
@@ -140,7 +139,6 @@ class ParabolaFlyer02 : public engine::Node2D {
   engine::Sprite* sprite_node = nullptr;
   FlyerHitBox* flyer_hit_box_node = nullptr;
   engine::AnimationPlayer* animation_player_node = nullptr;
-  engine::Timer* timer_node = nullptr;
 };
 
 }  // namespace sandtable

@@ -7,9 +7,9 @@
 #include "engine/core/class_db.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_library.h"
-#include "engine/scene/timer.h"
 #include "game/battle/object/object_animations.h"
 #include "game/battle/object/parabola_flyer02.h"
+#include "game/battle/object/stuck_arrow_clock.h"
 #include "game/state/global_user_setting.h"
 
 namespace sandtable {
@@ -17,19 +17,17 @@ namespace sandtable {
 void ParabolaFlyerAdhere::register_scene() {
   engine::ClassDB& db = engine::ClassDB::instance();
   db.add_method("delete", &ParabolaFlyerAdhere::_delete);
-  db.add_method("_on_Timer_timeout", &ParabolaFlyerAdhere::_on_Timer_timeout);
   engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<ParabolaFlyerAdhere>(); });
 }
 
 ParabolaFlyerAdhere::ParabolaFlyerAdhere() : Node2D("ParabolaFlyerAdhere") {
   sprite_node = create_child<engine::Sprite>();
-  animation_player_node = create_child<engine::AnimationPlayer>();
+  animation_player_node = ObjectAnimations::add_waiting_player(*this);
   ObjectAnimations::add_fade_animation(*animation_player_node, "disappaer", "Sprite", "delete");
-  timer_node = ObjectAnimations::add_one_shot_timer(*this, FADE_DELAY_SECONDS);
-  timer_node->timeout.connect(this, &ParabolaFlyerAdhere::_on_Timer_timeout);
 }
 
 void ParabolaFlyerAdhere::init_data(const ParabolaFlyer02& flyer) {
+  if (engine::Node* layer = flyer.get_parent()) fade_clock_ = &StuckArrowClock::of(*layer);
   sprite_node->set_texture(flyer.get_sprite_texture());
   sprite_node->set_modulate(flyer.get_color());
   // Relative to the holder's rotation with its mirror counted on x, so that a mirrored holder
@@ -52,12 +50,12 @@ void ParabolaFlyerAdhere::handle_unit_back_hit_case() {
 void ParabolaFlyerAdhere::disappear_timer_start() {
   if (GlobalUserSetting::instance().bs_arrow_hide) {
     disappear();
-  } else {
-    timer_node->start();
+  } else if (StuckArrowClock* clock = fade_clock_.get()) {
+    clock->start(*this, FADE_DELAY_SECONDS, [this] { _on_Timer_timeout(); });
   }
 }
 
-void ParabolaFlyerAdhere::disappear() { animation_player_node->play("disappaer"); }
+void ParabolaFlyerAdhere::disappear() { ObjectAnimations::play(*animation_player_node, "disappaer"); }
 
 ParabolaFlyerAdhere* ParabolaFlyerAdhere::stick(ParabolaFlyer02& flyer, engine::Node& holder) {
   auto* copy = holder.add_child(engine::instance_scene_as<ParabolaFlyerAdhere>(SCENE_PATH));

@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/render/node2d.h"
 
 namespace engine {
 class AnimationPlayer;
 class Sprite;
-class Timer;
 }  // namespace engine
 
 namespace sandtable {
 
 class ParabolaFlyer02;
+class StuckArrowClock;
 
 // The still copy of a flyer stuck in what it hit; moves and vanishes with its holder.
 class ParabolaFlyerAdhere : public engine::Node2D {
@@ -24,6 +25,7 @@ class ParabolaFlyerAdhere : public engine::Node2D {
   ParabolaFlyerAdhere();
   std::string get_class() const override { return "ParabolaFlyerAdhere"; }
 
+  // Also joins the clock of the flyer's layer, which times the fading.
   void init_data(const ParabolaFlyer02& flyer);
   // For a holder mirrored while its unit faces left: the copy then looks as the flyer did.
   void handle_unit_back_hit_case();
@@ -41,7 +43,7 @@ class ParabolaFlyerAdhere : public engine::Node2D {
  private:
   engine::Sprite* sprite_node = nullptr;
   engine::AnimationPlayer* animation_player_node = nullptr;
-  engine::Timer* timer_node = nullptr;
+  engine::Ref<StuckArrowClock> fade_clock_;
 };
 
 }  // namespace sandtable

@@ -4,8 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/navigation/navigation_2d.h"
 #include "engine/render/canvas_layer.h"
-#include "game/battle/object/battering_ram.h"
-#include "game/battle/object/bs_city_wall_door.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/unit/bs_team_unit.h"
@@ -151,27 +149,38 @@ void BattleScene::_on_SoldierButtonList_pressed_switch_need_worker_button_sign(i
   }
 }
 
+namespace {
+
+// The gate the battlefield map registered, if it still stands.
+CityWallDoorNode* registered_door() {
+  return dynamic_cast<CityWallDoorNode*>(GlobalCommonData::instance().bs_city_wall_door_node.get());
+}
+
+}  // namespace
+
 void BattleScene::_on_SoldierButtonList_open_or_close_wall_door() {
-  GlobalCommonData& common = GlobalCommonData::instance();
-  auto* gate = dynamic_cast<BSCityWallDoor*>(common.bs_city_wall_door_node.get());
-  auto* passage = dynamic_cast<engine::NavigationRegion2D*>(common.door_navigation_polygon.get());
-  if (!gate || !passage) {
+  CityWallDoorNode* door = registered_door();
+  if (!door) {
     engine::print_debug("战场没有城门, 开关城门无效");
     return;
   }
-  passage->set_enabled(gate->open_or_close_door());
+  const bool open = door->open_or_close_door();
+  // The passage through the gate is walkable only while it stands open.
+  if (auto* passage = dynamic_cast<engine::NavigationRegion2D*>(GlobalCommonData::instance().door_navigation_polygon.get())) {
+    passage->set_enabled(open);
+  }
 }
 
 void BattleScene::_on_SoldierButtonList_attack_wall_door() {
-  auto* gate = dynamic_cast<BSCityWallDoor*>(GlobalCommonData::instance().bs_city_wall_door_node.get());
-  if (!gate) {
+  CityWallDoorNode* door = registered_door();
+  if (!door) {
     engine::print_debug("战场没有城门, 攻击城门无效");
     return;
   }
   for (const MachineRef<BatteringRamOrderNode>& ram : battering_ram_list) {
-    if (auto* real = dynamic_cast<BatteringRam*>(ram.get())) real->attack_door(gate);
+    if (ram) ram->attack_door(*door);
   }
-  gate->select();
+  door->select();
 }
 
 void BattleScene::_on_SoldierTypeSelectButtonListBox_change_move_type_sign(

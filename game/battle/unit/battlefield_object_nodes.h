@@ -38,4 +38,17 @@ class PlacedGreatShieldNode {
   virtual void take_back() = 0;
 };
 
+// The city gate as the battle's buttons and its rams see it.
+class CityWallDoorNode {
+ public:
+  virtual ~CityWallDoorNode() = default;
+
+  // Opens a closed gate or closes an open one; true when it is now open.
+  virtual bool open_or_close_door() = 0;
+  // Where a ram strikes it from.
+  virtual engine::Vector2 get_attack_point() const = 0;
+  // Its selection effect.
+  virtual void select() = 0;
+};
+
 }  // namespace sandtable

@@ -116,9 +116,7 @@ void BSTeamUnit::set_side(GroupType group_type, engine::Dictionary data_json) {
   data_json["group_type"] = static_cast<int64_t>(group_type);
   const bool enemy = group_type == UnitConstant::GROUP_TYPE_ENUM::ENEMY;
   search_enemy_collision_layer = enemy ? UnitConstant::SELECT_MT_LAYER : UnitConstant::SELECT_ET_LAYER;
-  hurt_box_node->set_collision_layer(BattleCollisionLayers::FLYER_TARGET |
-                                     (enemy ? BattleCollisionLayers::ENEMY_SIDE_HURT
-                                            : BattleCollisionLayers::PLAYER_SIDE_HURT));
+  hurt_box_node->set_side_layer(enemy ? BattleCollisionLayers::ENEMY_SIDE_HURT : BattleCollisionLayers::PLAYER_SIDE_HURT);
 }
 
 void BSTeamUnit::_enter_tree() {

@@ -44,9 +44,10 @@ void BSTeamUnit::_maybe_put_lance_away() {
 }
 
 bool BSTeamUnit::_is_lance_sprint_due() const {
-  // Every walking unit asks on every step: the cheap tests first.
+  // Every walking unit asks on every step: the cheap tests first. Only riders sprint.
+  if (!is_mounted()) return false;
   const bool sprinting = is_lance_sprint();
-  if (!sprinting && (!is_mounted() || !_is_holding_lance())) return false;
+  if (!sprinting && !_is_holding_lance()) return false;
   if (!_check_attack_target_is_alive()) return false;
   // A charge under way runs on at any distance until the impact.
   if (sprinting) return true;

@@ -138,7 +138,7 @@ void BSTeamUnit::_handle_cavalry_node() {
   for (engine::Sprite* layer : layer_nodes_) CommonUtils::update_position_add_y(*layer, raise);
   CommonUtils::update_position_add_y(*change_weapon_effect_node, raise);
   CommonUtils::update_position_add_y(*tag_node, raise);
-  CommonUtils::update_position_add_y(*hurt_box_node, hurt_box_raise - 4.0);
+  hurt_box_node->raise(hurt_box_raise - 4.0);
   CommonUtils::update_position_add_y(*get_node_as<engine::Node2D>("FlyerAdhereList"), hurt_box_raise);
   hurt_effect_list_node->set_position({0.0, hurt_box_raise});
   // Shadow and ring go where the raised hooves stand.

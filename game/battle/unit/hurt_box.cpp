@@ -7,6 +7,7 @@
 #include "engine/physics/shape_2d.h"
 #include "engine/scene/scene_library.h"
 #include "game/battle/unit/battle_collision_layers.h"
+#include "game/state/common_utils.h"
 
 namespace sandtable {
 
@@ -37,6 +38,16 @@ double HurtBox::get_reach() const {
     for (engine::Vector2 point : points) reach = std::max(reach, to_unit.xform(point).length() + radius);
   }
   return reach;
+}
+
+void HurtBox::set_side_layer(uint32_t side_layer) {
+  set_collision_layer(BattleCollisionLayers::FLYER_TARGET | side_layer);
+  ++generation_;
+}
+
+void HurtBox::raise(double delta_y) {
+  CommonUtils::update_position_add_y(*this, delta_y);
+  ++generation_;
 }
 
 }  // namespace sandtable

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/physics/area_2d.h"
@@ -21,6 +22,21 @@ class HurtBox : public engine::Area2D {
   engine::Node* get_real_node() const { return get_parent(); }
   // How far any point of its shapes lies from its unit's origin, in the unit's frame.
   double get_reach() const;
+
+  // The side's layer beside the flyers' one.
+  void set_side_layer(uint32_t side_layer);
+  // A rider's box stands higher.
+  void raise(double delta_y);
+
+  // Changes whenever a hurt box joins or leaves a tree, changes side or moves on its unit:
+  // a list of a side's boxes gathered at one generation holds at any later equal one.
+  static uint64_t get_generation() { return generation_; }
+
+  void _enter_tree() override { ++generation_; }
+  void _exit_tree() override { ++generation_; }
+
+ private:
+  static inline uint64_t generation_ = 0;
 };
 
 }  // namespace sandtable

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/battle/unit/battle_unit_list.h"
+#include "game/battle/unit/battlefield_object_nodes.h"
 #include "game/unit/bs_team_unit_node.h"
 
 namespace sandtable {
@@ -21,6 +22,8 @@ class BatteringRamOrderNode : public SelectableMachineNode {
  public:
   // Drives there with its crew; without a crew it stays.
   virtual void set_walk_target(engine::Vector2 point) = 0;
+  // Drives to the gate's attack point and rams it; without a crew it stays.
+  virtual void attack_door(CityWallDoorNode& door) = 0;
   virtual void need_worker() = 0;
   virtual void cancel_need_worker() = 0;
 };

@@ -31,8 +31,7 @@ const SideHurtAreaList& SideHurtAreaList::of(engine::PhysicsSpace& space, const 
           layer,
           tree ? tree->get_root()->get_instance_id() : 0,
           tree ? tree->get_physics_frame() : 0,
-          tree ? tree->get_frame() : 0,
-          space.get_object_count()};
+          HurtBox::get_generation()};
   auto found = std::find_if(lists.begin(), lists.end(), [&key](const auto& list) {
     return list->key_.space == key.space && list->key_.layer == key.layer && list->key_.root_id == key.root_id;
   });

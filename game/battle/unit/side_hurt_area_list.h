@@ -16,13 +16,14 @@ class BSTeamUnit;
 
 // One side's hurt areas as a circle query that meets them all returns them: in creation
 // order, capped like the query. A charging unit's circle spans the map, so its search reads
-// this list, gathered once per physics step or processing pass, instead of querying.
+// this list, gathered at most once per physics step, instead of querying. Missiles coming and
+// going do not stale it: only hurt boxes joining, leaving, changing side or moving on their unit.
 class SideHurtAreaList {
  public:
   static constexpr int LIMIT = 1000;
 
-  // The list of the areas on `layer` of the searcher's space, gathered afresh once the step,
-  // the pass or the number of collision objects has changed.
+  // The list of the areas on `layer` of the searcher's space, gathered afresh once the step
+  // or the hurt boxes have changed.
   static const SideHurtAreaList& of(engine::PhysicsSpace& space, const engine::Node& searcher, uint32_t layer);
 
   // When a circle query of this centre and radius certainly meets every listed area, so that
@@ -37,8 +38,7 @@ class SideHurtAreaList {
     uint32_t layer = 0;
     uint64_t root_id = 0;
     uint64_t physics_frame = 0;
-    uint64_t process_frame = 0;
-    int object_count = -1;
+    uint64_t hurt_box_generation = UINT64_MAX;
     bool operator==(const Key&) const = default;
   };
 

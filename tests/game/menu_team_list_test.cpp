@@ -1,0 +1,364 @@
+// The team menu's lists: the number picker, the rows, the team list and the idle list.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "game/menu/shortcut_num_set_big_interface.h"
+#include "game/menu/team_info_box.h"
+#include "game/menu/team_menu_idle_interface.h"
+#include "game/menu/team_menu_my_team.h"
+#include "game/menu/team_menu_soldier_item.h"
+#include "game/menu/unit_detail_target.h"
+#include "game/state/global_user_setting.h"
+#include "game/ui/choice_widgets.h"
+#include "game/unit/init_hero_constants.h"
+#include "game/unit/soldier_units.h"
+#include "game/world/group_skill_bean.h"
+#include "menu_fixture.h"
+
+namespace sandtable {
+namespace {
+
+using engine::Array;
+using engine::Dictionary;
+using test_support::kCompanionUid;
+
+constexpr const char* kOneStar = "regular_soldier_0001";
+constexpr const char* kThreeStar = "regular_soldier_0003";
+constexpr const char* kOther = "regular_soldier_0002";
+
+struct PreviewSpy : UnitDetailTarget {
+  void refresh_character_detail(UnitAttributeValuesUtils::ValuesPtr values, int64_t hp_percent, int64_t count) override {
+    shown.push_back(values ? values->hero_name : "");
+    last_hp_percent = hp_percent;
+    last_count = count;
+  }
+  std::vector<std::string> shown;
+  int64_t last_hp_percent = 0;
+  int64_t last_count = 0;
+};
+
+class TeamListTest : public test_support::MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    GlobalUserSetting::instance().reset();
+  }
+
+  static std::string player_uid() { return std::string(InitHeroConstants::PLAYER_HERO_ID); }
+  static Dictionary player_item() { return hero_item(InitHeroConstants::PLAYER_HERO_ID.data()); }
+  static Dictionary upgradable(const char* soldier_uid) {
+    Dictionary record = soldier(soldier_uid);
+    record["other_base_exps"] = *SoldierUnits::get_upgrade_need_exp(star_of(soldier_uid));
+    return record;
+  }
+  static int64_t star_of(const char* soldier_uid) { return SoldierUnits::get_data(soldier_uid)->get("star").as_int(); }
+  static engine::Label& label(engine::Node& node, const char* path) { return *node.get_node_as<engine::Label>(path); }
+
+  std::vector<std::string> row_names(const std::vector<TeamMenuSoldierItem*>& rows) {
+    std::vector<std::string> names;
+    for (TeamMenuSoldierItem* row : rows) names.push_back(row->get_uid() + " x" + std::to_string(row->get_count()));
+    return names;
+  }
+};
+
+// ---- Number picker ----
+
+TEST_F(TeamListTest, PickerReportsANumberOnceAndOnlyANewOne) {
+  auto* picker = add<ShortcutNumSetBigInterface>({100, 40});
+  std::vector<std::string> reported;
+  picker->choose_shortcut_sign.connect(*picker, [&reported](engine::String key) { reported.push_back(key); });
+  picker->show_menu();
+  picker->choose_by_key(int64_t{3});
+  EXPECT_EQ(reported, (std::vector<std::string>{"3"}));
+  ASSERT_TRUE(picker->current_node.get());
+  EXPECT_EQ(picker->current_node->get_key(), "3");
+  picker->choose_by_key(int64_t{0});
+  picker->choose_by_key("3");
+  EXPECT_EQ(reported.size(), 1u) << "0 is no key, and 3 is marked already";
+  tap("ShortcutNumSetBigInterface/NumChooseSpace/NumSelectButton5");
+  EXPECT_EQ(reported, (std::vector<std::string>{"3", "5"}));
+  EXPECT_FALSE(picker->get_buttons()[2]->is_choose);
+  EXPECT_TRUE(picker->is_visible()) << "a choice leaves the picker open";
+  picker->hide_menu();
+  picker->show_menu();
+  EXPECT_EQ(picker->current_node.get(), nullptr) << "each opening starts with no number marked";
+}
+
+TEST_F(TeamListTest, PickerClosesOnAPressOutsideOnly) {
+  auto* picker = add<ShortcutNumSetBigInterface>({100, 40});
+  picker->show_menu();
+  tap("ShortcutNumSetBigInterface/NumChooseSpace/NumSelectButton1");
+  EXPECT_TRUE(picker->menu_is_show);
+  auto* outside = add<engine::Control>({400, 300});
+  outside->set_name("Outside");
+  outside->set_size({20, 20});
+  tap("Outside");
+  EXPECT_FALSE(picker->menu_is_show);
+  EXPECT_FALSE(picker->is_visible());
+}
+
+// ---- Rows ----
+
+TEST_F(TeamListTest, SoldierRowCountsHealthLivingAndInjured) {
+  const int64_t hp_max = *UnitAttributeValuesUtils::get_hp_max_by_json(soldier(kOneStar));
+  Array records;
+  for (int i = 0; i < 5; ++i) {
+    Dictionary record = soldier(kOneStar);
+    record["team_index"] = i;
+    if (i >= 2) {
+      record["hp"] = static_cast<double>(hp_max) / 5.0;
+      record["living_status"] = UnitConstant::LIVING_STATUS_ENUM::SERIOUS_INJURY;
+    }
+    records.append(record);
+  }
+  struct Case {
+    const char* name;
+    Array records;
+    int64_t percent;
+    const char* living;
+    bool injured_shown;
+  };
+  const Array all_full{soldier(kOneStar), soldier(kOneStar)};
+  for (const Case& c : {Case{"two full, three at a fifth", records, 52, "2", true}, Case{"all full", all_full, 100, "2", false}}) {
+    auto* row = add<TeamMenuSoldierItem>();
+    row->init_soldier_data(c.records);
+    EXPECT_EQ(row->get_hp_percent(), c.percent) << c.name;
+    EXPECT_EQ(label(*row, "SoldierInfo/HP").get_text(), std::to_string(c.percent) + "%") << c.name;
+    EXPECT_EQ(label(*row, "SoldierInfo/LivingCount").get_text(), c.living) << c.name;
+    EXPECT_EQ(row->get_node_as<engine::Control>("SoldierInfo/SoldierCountInjuredBox/PlusIcon")->is_visible(), c.injured_shown);
+    EXPECT_EQ(row->get_node_as<engine::Control>("SoldierInfo/SoldierCountInjuredBox/InjuredCount")->is_visible(), c.injured_shown);
+    EXPECT_FALSE(row->get_node_as<engine::Control>("HeroInfo")->is_visible());
+    EXPECT_EQ(label(*row, "OrganizeNum").get_text(), "?") << c.name;
+  }
+  EXPECT_EQ(label(*layer_->get_child(0), "SoldierInfo/SoldierCountInjuredBox/InjuredCount").get_text(), "3");
+}
+
+// Units of a kind that differ in experience: only those that reached the need may upgrade.
+TEST_F(TeamListTest, SoldierRowUpgradeListFollowsEachUnitsExperience) {
+  Array records{upgradable(kOneStar), soldier(kOneStar), upgradable(kOneStar), soldier(kOneStar)};
+  records[1].as_dictionary()["other_base_exps"] = *SoldierUnits::get_upgrade_need_exp(1) - 1;
+  for (int64_t i = 0; i < records.size(); ++i) records[i].as_dictionary()["team_index"] = 10 + i;
+  records[3].as_dictionary()["hp"] = 0;
+  auto* row = add<TeamMenuSoldierItem>();
+  row->init_soldier_data(records);
+  EXPECT_EQ(row->get_allow_upgrade_team_data_index_list(), (Array{int64_t{10}, int64_t{12}}));
+  EXPECT_EQ(row->get_hp_percent(), 75);
+  for (const engine::Variant& record : records) EXPECT_TRUE(record.as_dictionary().has("hair")) << "each unit gets its look";
+}
+
+TEST_F(TeamListTest, HeroRowHealthPointsMarkerAndInjury) {
+  Dictionary hero = player_hero();
+  const int64_t hp_max = *UnitAttributeValuesUtils::get_hp_max_by_json(hero);
+  hero["hp"] = static_cast<double>(hp_max) - 2.0;
+  hero["unallocated_attribute_point"] = 5;
+  hero_record(kCompanionUid)["unallocated_attribute_point"] = 5;
+  hero_record(kCompanionUid)["living_status"] = UnitConstant::LIVING_STATUS_ENUM::SERIOUS_INJURY;
+  const int64_t expected = static_cast<int64_t>((static_cast<double>(hp_max) - 2.0) * 100 / static_cast<double>(hp_max));
+  struct Case {
+    CommonConstants::GAME_MODE_ENUM::Value mode;
+    const char* hero_uid;
+    bool marker;
+    bool injured;
+  };
+  for (const Case& c : {Case{CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE, InitHeroConstants::PLAYER_HERO_ID.data(), true, false},
+                        Case{CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE, kCompanionUid, false, true},
+                        Case{CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE, kCompanionUid, true, true}}) {
+    common().set_current_game_mode(c.mode);
+    auto* row = add<TeamMenuSoldierItem>();
+    row->init_hero_data(hero_item(c.hero_uid));
+    EXPECT_EQ(row->get_node_as<engine::Control>("AllowUpgradeIcon")->is_visible(), c.marker) << c.hero_uid;
+    EXPECT_EQ(row->get_player_unallocated_attribute_point(), c.marker ? 5 : 0) << c.hero_uid;
+    EXPECT_EQ(row->get_node_as<engine::Control>("InjuryIcon")->is_visible(), c.injured) << c.hero_uid;
+    EXPECT_EQ(row->get_hp_percent(), -1);
+    EXPECT_EQ(row->get_uid(), c.hero_uid);
+  }
+  auto* player_row = dynamic_cast<TeamMenuSoldierItem*>(layer_->get_child(0));
+  EXPECT_EQ(label(*player_row, "HeroInfo/HP").get_text(), std::to_string(expected) + "%");
+  EXPECT_LT(expected, 100) << "cut, not rounded";
+}
+
+// ---- Team list ----
+
+TEST_F(TeamListTest, TeamListOrdersHeroesThenKindsByStarAndCountsMoney) {
+  ASSERT_EQ(star_of(kOneStar), 1);
+  ASSERT_EQ(star_of(kThreeStar), 3);
+  Array team{soldier(kOneStar), soldier(kThreeStar), player_item(), soldier(kOneStar),
+             soldier(kOneStar), hero_item(kCompanionUid), soldier(kThreeStar), soldier(kOneStar)};
+  team[3].as_dictionary()["hp"] = 1;
+  auto* list = add<TeamMenuMyTeam>();
+  PreviewSpy preview;
+  list->set_detail_target(&preview);
+  const Dictionary result = list->init_data(team);
+  EXPECT_EQ(row_names(list->get_rows()),
+            (std::vector<std::string>{player_uid() + " x1", std::string(kCompanionUid) + " x1",
+                                      std::string(kThreeStar) + " x2", std::string(kOneStar) + " x4"}));
+  const int64_t one_star = UnitAttributeValuesUtils::instance_by_soldier_uid(kOneStar)->money_spend;
+  const int64_t three_star = UnitAttributeValuesUtils::instance_by_soldier_uid(kThreeStar)->money_spend;
+  EXPECT_EQ(result.get("spend_money").as_int(), 4 * one_star + 2 * three_star);
+  for (int64_t i = 0; i < team.size(); ++i) EXPECT_EQ(team[i].as_dictionary().get("team_index").as_int(), i);
+  EXPECT_EQ(list->get_selected_node(), list->get_rows()[0]);
+  EXPECT_EQ(preview.shown.size(), 1u) << "the first row is selected once";
+  EXPECT_EQ(preview.last_hp_percent, -1);
+}
+
+TEST_F(TeamListTest, ButtonsFollowTheSelectedRow) {
+  Dictionary player = player_hero();
+  player["unallocated_attribute_point"] = 3;
+  Array team{player_item(), upgradable(kOneStar), soldier(kThreeStar)};
+  auto* list = add<TeamMenuMyTeam>();
+  list->init_data(team);
+  layout();
+  auto* points = list->get_node_as<engine::Control>("ButtonList2/VBoxContainer/HeroUpgradeButton");
+  auto* upgrade = list->get_node_as<engine::Control>("ButtonList2/VBoxContainer/UpgradeButton");
+  auto* skill = list->get_node_as<engine::Control>("ButtonList/VBoxContainer/SkillLearnButton");
+  EXPECT_TRUE(points->is_visible());
+  EXPECT_EQ(label(*points, "Count").get_text(), "3");
+  EXPECT_TRUE(skill->is_visible());
+  EXPECT_FALSE(upgrade->is_visible());
+  std::vector<Array> opened;
+  list->soldier_upgrade_page_open.connect(*list, [&opened](engine::String, Array indexes) { opened.push_back(indexes); });
+  list->get_rows()[2]->select();  // the 1-star kind, below the 3-star one
+  EXPECT_FALSE(points->is_visible());
+  EXPECT_FALSE(skill->is_visible());
+  tap("TeamMenuMyTeam/ButtonList2/VBoxContainer/UpgradeButton");
+  EXPECT_EQ(opened, (std::vector<Array>{Array{int64_t{1}}}));
+  list->get_rows()[1]->select();
+  EXPECT_FALSE(upgrade->is_visible()) << "no unit of this kind may be upgraded";
+}
+
+TEST_F(TeamListTest, ControlGroupNumberIsStoredPerKindAndShown) {
+  Array team{player_item(), soldier(kOneStar), soldier(kOneStar)};
+  auto* list = add<TeamMenuMyTeam>();
+  list->init_data(team);
+  list->get_rows()[1]->select();
+  auto& number = label(*list, "ButtonList2/VBoxContainer/OrganizeButton/Num");
+  EXPECT_EQ(number.get_text(), "?");
+  tap("TeamMenuMyTeam/ButtonList2/VBoxContainer/OrganizeButton");
+  EXPECT_TRUE(list->get_shortcut_picker()->menu_is_show);
+  EXPECT_EQ(list->get_shortcut_picker()->current_node.get(), nullptr) << "group 0 marks nothing";
+  tap("TeamMenuMyTeam/ShortcutNumSetBigInterface/NumChooseSpace/NumSelectButton2");
+  EXPECT_EQ(number.get_text(), "2");
+  EXPECT_EQ(label(*list->get_rows()[1], "OrganizeNum").get_text(), "2");
+  EXPECT_EQ(GlobalUserSetting::instance().get_soldier_shortcut(kOneStar), 2);
+  EXPECT_EQ(GlobalUserSetting::instance().get_soldier_shortcut(player_uid()), 0);
+  tap("TeamMenuMyTeam/ButtonList2/VBoxContainer/OrganizeButton");
+  EXPECT_FALSE(list->get_shortcut_picker()->menu_is_show) << "the organize button toggles the picker";
+  tap("TeamMenuMyTeam/ButtonList2/VBoxContainer/OrganizeButton");
+  ASSERT_TRUE(list->get_shortcut_picker()->current_node.get());
+  EXPECT_EQ(list->get_shortcut_picker()->current_node->get_key(), "2") << "reopening marks the row's number";
+}
+
+TEST_F(TeamListTest, UpgradingTheOnlyUnitOfAKindDropsItsRowAndTheSelection) {
+  Array team{player_item(), upgradable(kOneStar), soldier(kThreeStar)};
+  auto* list = add<TeamMenuMyTeam>();
+  list->init_data(team);
+  list->get_rows()[2]->select();
+  const engine::String target = SoldierUnits::get_upgrade_list(kOneStar)[0].as_string();
+  for (const int64_t bad : {int64_t{-1}, int64_t{7}, int64_t{2}}) {
+    list->upgrade_solider(kOneStar, target, bad);
+    EXPECT_EQ(team[1].as_dictionary().get("soldier_uid").as_string(), kOneStar) << bad;
+  }
+  list->upgrade_solider(kOneStar, target, 1);
+  frame();
+  EXPECT_EQ(team[1].as_dictionary().get("soldier_uid").as_string(), target);
+  EXPECT_EQ(list->get_rows().size(), 3u);
+  for (TeamMenuSoldierItem* row : list->get_rows()) EXPECT_NE(row->get_uid(), kOneStar);
+  EXPECT_EQ(list->get_selected_node(), nullptr);
+}
+
+TEST_F(TeamListTest, RebuildKeepsTheSelectionAndFirstNodeLooksAtTheLatestBuild) {
+  Array team{player_item(), soldier(kOneStar), soldier(kThreeStar)};
+  auto* list = add<TeamMenuMyTeam>();
+  list->init_data(team);
+  list->get_rows()[2]->select();
+  list->refresh_data();
+  ASSERT_TRUE(list->get_selected_node());
+  EXPECT_EQ(list->get_selected_node()->get_uid(), kOneStar);
+  list->refresh_data();
+  list->select_first_node();
+  EXPECT_EQ(list->get_selected_node(), list->get_rows()[0]);
+}
+
+TEST_F(TeamListTest, TeamSkillBoxTextAndToggle) {
+  auto* list = add<TeamMenuMyTeam>();
+  list->init_data(Array{player_item()});
+  GroupSkillBean skills;
+  skills.group_skill_investigation = 5;
+  skills.group_skill_plunder = 7;
+  list->init_team_skill_info(skills);
+  EXPECT_EQ(list->get_team_info_box()->get_text(),
+            "侦查:    5\n机动:    0\n手术:    0\n医疗:    0\n交易:    0\n掠夺:    7\n");
+  tap("TeamMenuMyTeam/ButtonList/VBoxContainer/ShowTeamSkillButton");
+  EXPECT_TRUE(list->get_team_info_box()->is_visible());
+  list->reset();
+  EXPECT_FALSE(list->get_team_info_box()->is_visible());
+}
+
+// The first line of the box for the team's living heroes, as the world team folds them.
+TEST_F(TeamListTest, TeamSkillBoxFirstLineFromTheLivingHeroes) {
+  struct Case {
+    const char* name;
+    int64_t player_scouting;
+    int64_t companion_scouting;
+    bool companion_injured;
+    const char* first_line;
+  };
+  const Case cases[] = {
+      {"one hero at 10", 10, -1, false, "侦查:    5\n"},
+      {"10 and 7", 10, 7, false, "侦查:    7\n"},
+      {"the injured one left out", 10, 7, true, "侦查:    5\n"},
+  };
+  auto* box = add<TeamInfoBox>();
+  for (const Case& c : cases) {
+    player_hero()["skill_investigation"] = c.player_scouting;
+    Array team{player_item()};
+    if (c.companion_scouting >= 0) {
+      hero_record(kCompanionUid)["skill_investigation"] = c.companion_scouting;
+      hero_record(kCompanionUid)["living_status"] = c.companion_injured ? UnitConstant::LIVING_STATUS_ENUM::SERIOUS_INJURY
+                                                                        : UnitConstant::LIVING_STATUS_ENUM::LIVING;
+      team.append(hero_item(kCompanionUid));
+    }
+    box->init_data(GroupSkillBeanUtils::new_group_skill_bean(team));
+    const std::string& text = box->get_text();
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), c.first_line) << c.name;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << c.name;
+  }
+}
+
+// ---- Idle list ----
+
+TEST_F(TeamListTest, IdleListGroupsInOrderOfFirstAppearanceAndSelectsOnlyWhenAsked) {
+  Array idle{player_item(), hero_item(kCompanionUid), soldier(kOneStar), soldier(kOneStar), soldier(kOneStar),
+             soldier(kOther), soldier(kOther), soldier(kOneStar)};
+  auto* list = add<TeamMenuIdleInterface>();
+  PreviewSpy preview;
+  list->set_detail_target(&preview);
+  int signals = 0;
+  list->select_other_team_soldier_sign.connect(*list, [&signals] { ++signals; });
+  list->init_data(idle);
+  EXPECT_EQ(row_names(list->get_rows()),
+            (std::vector<std::string>{player_uid() + " x1", std::string(kCompanionUid) + " x1",
+                                      std::string(kOneStar) + " x4", std::string(kOther) + " x2"}));
+  EXPECT_EQ(list->get_selected_node(), nullptr);
+  list->get_rows()[3]->select();
+  list->init_data(idle);
+  list->select_first_node();
+  EXPECT_EQ(list->get_selected_node(), list->get_rows()[0]);
+  EXPECT_EQ(signals, 2);
+  list->get_rows()[2]->select();
+  EXPECT_EQ(signals, 3);
+  EXPECT_FALSE(list->get_rows()[0]->is_select);
+  EXPECT_EQ(preview.last_count, 4);
+  list->add(Array{soldier(kOther), soldier(kOther)});
+  ASSERT_TRUE(list->get_selected_node());
+  EXPECT_EQ(list->get_selected_node()->get_uid(), kOneStar);
+  const Dictionary added = list->idle_team_data[list->idle_team_data.size() - 1].as_dictionary();
+  EXPECT_EQ(added.get("team_num").as_int(), -1);
+  EXPECT_EQ(added.get("shortcut_num").as_int(), -1);
+  EXPECT_EQ(list->get_rows()[3]->get_count(), 4);
+}
+
+}  // namespace
+}  // namespace sandtable
