@@ -23,9 +23,11 @@ class ScriptStepper : public engine::Node {
 
 }  // namespace
 
-DevBattleScene::DevBattleScene(DevBattleRecord record) : Node("DevBattleScene"), record_(std::move(record)) {
+DevBattleScene::DevBattleScene(DevBattleRecord record, const std::string& map_scene_path)
+    : Node("DevBattleScene"), record_(std::move(record)) {
   teams_node = create_child<engine::Node>("Teams");
   battle_scene_node = add_child(std::make_unique<BattleScene>());
+  if (!map_scene_path.empty()) battle_scene_node->set_dev_map_scene_path(map_scene_path);
   add_child(std::make_unique<ScriptStepper>(*this));
 }
 

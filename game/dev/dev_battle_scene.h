@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/node.h"
 #include "game/dev/dev_battle_record.h"
@@ -14,7 +15,8 @@ class BattleScene;
 // the tree, so that the battle's own pause stops the battle.
 class DevBattleScene : public engine::Node {
  public:
-  explicit DevBattleScene(DevBattleRecord record);
+  // A map scene path in place of the one battle map, for developer maps.
+  explicit DevBattleScene(DevBattleRecord record, const std::string& map_scene_path = {});
   std::string get_class() const override { return "DevBattleScene"; }
 
   void _ready() override;

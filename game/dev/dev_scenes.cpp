@@ -3,8 +3,10 @@
 #include <functional>
 #include <utility>
 
+#include "game/dev/boat_dev_scene.h"
 #include "game/dev/forest_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
+#include "game/dev/siege_dev_scene.h"
 #include "game/start/dev/battle_tool_dev_scene.h"
 #include "game/start/dev/dev_movers.h"
 #include "game/start/dev/goods_list.h"
@@ -24,6 +26,8 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"forest", [](const Options& options) { return std::make_unique<ForestDevScene>(options.rain); }},
       {"show-character", [](const Options&) { return std::make_unique<TestShowCharacter>(); }},
       {"battle-end", [](const Options&) { return std::make_unique<TestBattleEnd>(); }},
+      {"siege", [](const Options&) { return std::make_unique<SiegeDevScene>(); }},
+      {"boat", [](const Options&) { return std::make_unique<BoatDevScene>(); }},
       {"look-editor", [](const Options& options) { return std::make_unique<TestLookEditor>(options.print_record); }},
       {"goods-list", [](const Options&) { return std::make_unique<GoodsList>(); }},
       {"test-unit",

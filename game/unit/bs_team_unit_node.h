@@ -17,13 +17,18 @@ class BiologyNode {
   virtual UnitConstant::LIVING_STATUS_ENUM::Value get_living_status() const = 0;
 };
 
-// A soldier or hero fighting in a battle.
-class BSTeamUnitNode : public BiologyNode {
+// Anything that shoots on the battlefield answers for its side, so a kill can be credited.
+class GroupTypeNode {
+ public:
+  virtual ~GroupTypeNode() = default;
+  virtual UnitConstant::GROUP_TYPE_ENUM::Value get_group_type() const = 0;
+};
+
+// A soldier or hero fighting in a battle; its side is the one held in the values' group_type.
+class BSTeamUnitNode : public BiologyNode, public GroupTypeNode {
  public:
   // Built when the unit is placed; never null.
   virtual const std::shared_ptr<UnitAttributeValues>& get_values() const = 0;
-  // The side held in the values' group_type.
-  virtual UnitConstant::GROUP_TYPE_ENUM::Value get_group_type() const = 0;
   // NO_WORK while the unit crews no siege machine.
   virtual UnitConstant::MACHINE_WORKER_STATUS_ENUM::Value get_machine_worker_status() const = 0;
   // Set when the unit starts with a ranged main weapon, cleared when its shots run out.

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/codec.h"
+#include "engine/scene/scene_library.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/dev/dev_machine_orders.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_player_data.h"
 #include "game/unit/hero_utils.h"
@@ -30,13 +32,14 @@ constexpr int64_t kDefaultMaxSteps = 60 * 60 * 10;
 
 struct BattleOptions {
   std::string record_path;
+  std::string map_path;
   uint64_t seed = 1;
   int64_t max_steps = kDefaultMaxSteps;
   bool cosmetic = true;
 };
 
 int usage() {
-  std::fprintf(stderr, "usage: battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic]\n");
+  std::fprintf(stderr, "usage: battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic] [--map SCENE_PATH]\n");
   return 2;
 }
 
@@ -51,6 +54,8 @@ std::optional<BattleOptions> parse_options(int argc, char** argv) {
       options.seed = std::strtoull(argv[++i], nullptr, 10);
     } else if (arg == "--max-steps" && has_value) {
       options.max_steps = std::strtoll(argv[++i], nullptr, 10);
+    } else if (arg == "--map" && has_value) {
+      options.map_path = argv[++i];
     } else if (arg == "--no-cosmetic") {
       options.cosmetic = false;
     } else {
@@ -148,10 +153,12 @@ uint64_t final_state_hash(const sandtable::DevBattleRecord& record, const Array&
   return fnv1a(engine::codec::encode(state).bytes);
 }
 
-Outcome fight(Session& session, BattleScene& scene, const sandtable::DevBattleRecord& record, int64_t max_steps) {
+Outcome fight(Session& session, BattleScene& scene, const sandtable::DevBattleRecord& record,
+              const sandtable::DevMachineOrders& machine_orders, int64_t max_steps) {
   Outcome outcome;
   while (!scene.is_show_end_page && session.step_count() < max_steps) {
     record.give_orders(scene, session.step_count());
+    machine_orders.give_orders(session.tree(), scene, session.step_count());
     session.step();
   }
   outcome.steps = session.step_count();
@@ -207,8 +214,21 @@ int run_battle(int argc, char** argv) {
     std::fprintf(stderr, "battlesim: %s: %s\n", options->record_path.c_str(), error.c_str());
     return 2;
   }
+  const std::optional<sandtable::DevMachineOrders> machine_orders =
+      sandtable::DevMachineOrders::parse(json->as_dictionary().get("machine_orders").as_array(), error);
+  if (!machine_orders) {
+    std::fprintf(stderr, "battlesim: %s: %s\n", options->record_path.c_str(), error.c_str());
+    return 2;
+  }
   engine::Node& teams = *session.tree().get_root()->create_child<engine::Node>("Teams");
   auto* scene = session.tree().get_root()->add_child(std::make_unique<BattleScene>());
+  if (!options->map_path.empty()) {
+    if (!engine::SceneLibrary::instance().has_scene(options->map_path)) {
+      std::fprintf(stderr, "battlesim: no map scene %s\n", options->map_path.c_str());
+      return 2;
+    }
+    scene->set_dev_map_scene_path(options->map_path);
+  }
   const String battle_id = record->build(teams);
   if (!scene->init_date_by_battle_id(battle_id)) {
     std::fprintf(stderr, "battlesim: %s: the battle cannot be set up\n", options->record_path.c_str());
@@ -219,7 +239,7 @@ int run_battle(int argc, char** argv) {
   session.tree().set_pause(true);
   const Array hero_uids = player_hero_uids();
   const Dictionary heroes_before = hero_snapshot(hero_uids);
-  const Outcome outcome = fight(session, *scene, *record, options->max_steps);
+  const Outcome outcome = fight(session, *scene, *record, *machine_orders, options->max_steps);
   if (!outcome.ended) {
     std::printf("result none\nsteps %lld\n", static_cast<long long>(outcome.steps));
     return 1;

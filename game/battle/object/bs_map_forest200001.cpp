@@ -104,12 +104,16 @@ std::unique_ptr<BSBaseMap> build() {
   auto* rock = objects->add_child(std::make_unique<MapObjectSupportLucency>(picture("rock_0001.png")));
   rock->set_position({1900, 1700});
 
-  add_rain_rect(*map, "SplashEffect", "splash.png");
-  add_rain_rect(*map, "RainEffect", "rain.png");
-  auto* weather_sound = map->create_child<engine::AudioStreamPlayer>();
+  add_weather(*map);
+  return map;
+}
+
+void add_weather(BSBaseMap& map) {
+  add_rain_rect(map, "SplashEffect", "splash.png");
+  add_rain_rect(map, "RainEffect", "rain.png");
+  auto* weather_sound = map.create_child<engine::AudioStreamPlayer>();
   weather_sound->set_name("EnvironmentAudioPlayer");
   weather_sound->set_loop(true);
-  return map;
 }
 
 void register_scene() {

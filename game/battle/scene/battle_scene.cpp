@@ -18,6 +18,7 @@
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/soldier_control_stript.h"
 #include "game/state/common_utils.h"
+#include "game/state/global_common_data.h"
 #include "game/state/game_config.h"
 #include "game/unit/unit_config.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
@@ -151,6 +152,11 @@ void BattleScene::reset() {
   CommonUtils::clear_child(*sort_layer_node, {unit_y_sort_node->get_name()});
   CommonUtils::clear_child(*avatar_list_node);
   CommonUtils::clear_child(*map_node);
+  // Nothing a siege map registered reaches the next battle.
+  GlobalCommonData& common = GlobalCommonData::instance();
+  common.set_nav_node(nullptr);
+  common.set_city_wall_door_node(nullptr);
+  common.set_door_navigation_polygon(nullptr);
   player_unit_count = player_unit_total = 0;
   teammate_unit_count = teammate_unit_total = 0;
   enemy_unit_count = enemy_unit_total = 0;

@@ -74,6 +74,9 @@ class BattleScene : public engine::Node2D,
   ~BattleScene() override;
   std::string get_class() const override { return "BattleScene"; }
 
+  // Developer option only: the map scene its battles load in place of the one map.
+  void set_dev_map_scene_path(std::string path) { map_scene_path_ = std::move(path); }
+
   void _ready() override;
   void _physics_process(double delta) override;
   // The wheel, before the interface sees it.
@@ -335,6 +338,7 @@ class BattleScene : public engine::Node2D,
   std::unique_ptr<BattleCamera> battle_camera_;
   std::unique_ptr<BattleInputScheme> input_scheme_;
   battle_interface::BSOrganizeInterface* bs_organize_interface_node = nullptr;
+  std::string map_scene_path_ = MAP_SCENE_PATH;
 };
 
 }  // namespace sandtable

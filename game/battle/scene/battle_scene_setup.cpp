@@ -94,7 +94,7 @@ bool BattleScene::init_date_by_battle_id(const engine::String& battle_id) {
 }
 
 void BattleScene::_init_map() {
-  real_map_node = map_node->add_child(engine::instance_scene_as<BSBaseMap>(MAP_SCENE_PATH));
+  real_map_node = map_node->add_child(engine::instance_scene_as<BSBaseMap>(map_scene_path_));
   BSBaseMap& map = *real_map_node;
   for (engine::Node* child : map.get_children()) {
     auto* objects = dynamic_cast<engine::Node2D*>(child);

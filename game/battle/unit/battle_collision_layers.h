@@ -19,6 +19,8 @@ inline constexpr uint32_t PLAYER_SIDE_HURT = static_cast<uint32_t>(UnitConstant:
 inline constexpr uint32_t ENEMY_SIDE_HURT = static_cast<uint32_t>(UnitConstant::SELECT_ET_LAYER);
 // Hit areas of flying missiles.
 inline constexpr uint32_t FLYER_HIT = 1u << 21;
+// Boats' hook and finish areas, which see each other.
+inline constexpr uint32_t BOAT_AREA = 1u << 22;
 
 // A unit body stops at bodies and obstacles on the ground floor.
 inline constexpr uint32_t UNIT_BODY_MASK = UNIT_BODY | (1u << GROUND_FLOOR_BIT);
@@ -32,7 +34,7 @@ inline constexpr uint32_t TREE_FLYER_CATCH_MASK = FLYER_HIT;
 
 // World and battle may share a physics space: their layers stay apart.
 inline constexpr uint32_t ALL_BATTLE_LAYERS = UNIT_BODY | FLYER_TARGET | BLOCK_VIEW | (1u << GROUND_FLOOR_BIT) |
-                                              (1u << WALL_TOP_BIT) | PLAYER_SIDE_HURT | ENEMY_SIDE_HURT | FLYER_HIT;
+                                              (1u << WALL_TOP_BIT) | PLAYER_SIDE_HURT | ENEMY_SIDE_HURT | FLYER_HIT | BOAT_AREA;
 static_assert((ALL_BATTLE_LAYERS & (WorldCollisionLayers::TEAM_BODY | WorldCollisionLayers::MEET_AREA |
                                     WorldCollisionLayers::CHECKED_AREA | WorldCollisionLayers::MOUSE_AREA)) == 0);
 

@@ -19,6 +19,13 @@ class SiegeMachineNode {
   virtual engine::Vector2 get_machine_global_position() const = 0;
 };
 
+// A body that can walk onto a city wall's top: the wall switches its floor's collision bits.
+class WallFloorNode {
+ public:
+  virtual ~WallFloorNode() = default;
+  virtual void update_collision_mask(int bit, bool flag) = 0;
+};
+
 // A great shield planted on the ground, as the unit that planted it sees it.
 class PlacedGreatShieldNode {
  public:

@@ -12,6 +12,7 @@
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_space.h"
 #include "engine/scene/task.h"
+#include "game/battle/unit/battlefield_object_nodes.h"
 #include "game/battle/unit/flyer_hit.h"
 #include "game/battle/unit/hate_degree_system.h"
 #include "game/battle/unit/hurt_observer.h"
@@ -42,7 +43,10 @@ class RayDetect;
 
 // One soldier or hero on the battlefield: a kinematic body built from a unit record, driven
 // every physics frame by its action state and read back by the battle scene at the end.
-class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public HateDegreeOwner {
+class BSTeamUnit : public engine::KinematicBody2D,
+                   public BSTeamUnitNode,
+                   public HateDegreeOwner,
+                   public WallFloorNode {
  public:
   using ActionStatus = UnitConstant::ACTION_STATUS_ENUM::Value;
   using Direction = UnitConstant::DIRECTION_ENUM::Value;
@@ -110,7 +114,7 @@ class BSTeamUnit : public engine::KinematicBody2D, public BSTeamUnitNode, public
   void enter_terrain(TerrainConstants::TERRAIN_TYPE_ENUM::Value terrain_type);
   void out_terrain(TerrainConstants::TERRAIN_TYPE_ENUM::Value terrain_type);
   double _get_max_speed() const;
-  void update_collision_mask(int bit, bool flag);
+  void update_collision_mask(int bit, bool flag) override;
   void _set_lance_again(bool flag);
 
   // ---- Enemy search and engagement ----

@@ -165,7 +165,7 @@ void BSTeamUnit::_die(engine::Node2D* attacker) {
   die_blood_node->set_visible(true);
   const bool moving = is_mounted() && walk_vector.length() > DIE_MOVE_SPEED_MIN;
   _handle_animation(moving ? die_name + "_move" : die_name, true);
-  const auto* attacker_unit = dynamic_cast<const BSTeamUnitNode*>(attacker);
+  const auto* attacker_unit = dynamic_cast<const GroupTypeNode*>(attacker);
   const engine::Variant attacker_side =
       attacker_unit && engine::is_alive(engine::Ref<engine::Node2D>(attacker))
           ? engine::Variant(static_cast<int64_t>(attacker_unit->get_group_type()))

@@ -10,7 +10,12 @@ mode=$2
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
 
-run() { "$battlesim" battle --record "$1" --seed "${2:-1}" "${@:3}"; }
+# A fixture with a NAME.map beside it is fought on that map scene.
+run() {
+  local map=()
+  [[ -f ${1%.json}.map ]] && map=(--map "$(cat "${1%.json}.map")")
+  "$battlesim" battle --record "$1" --seed "${2:-1}" "${map[@]}" "${@:3}"
+}
 
 case "$mode" in
   golden | update)
@@ -40,6 +45,9 @@ case "$mode" in
     run "$here/melee.json" 1 --max-steps 5 > /dev/null
     code=$?
     [[ $code -eq 1 ]] || { echo "FAIL: past --max-steps the runner exited $code, not 1" >&2; status=1; }
+    stderr=$(run "$here/melee.json" 1 --map tscn/bs/map/NoSuchMap 2>&1 >/dev/null)
+    code=$?
+    [[ $code -eq 2 && $stderr == *"no map scene"* ]] || { echo "FAIL: an unknown --map exited $code" >&2; status=1; }
     ;;
   determinism)
     record="$here/melee.json"
