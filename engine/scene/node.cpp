@@ -46,12 +46,21 @@ Node::~Node() {
   attachments_.clear();
 }
 
-void Node::set_name(std::string name) { name_ = parent_ ? parent_->unique_child_name(name, this) : std::move(name); }
+void Node::set_name(std::string name) {
+  if (!parent_) {
+    name_ = std::move(name);
+    return;
+  }
+  std::string unique = parent_->unique_child_name(name, this);
+  parent_->children_by_name_.erase(name_);
+  name_ = std::move(unique);
+  parent_->children_by_name_.emplace(name_, this);
+}
 
 std::string Node::unique_child_name(const std::string& wanted, const Node* for_child) {
   auto taken = [&](const std::string& n) {
-    return std::any_of(children_.begin(), children_.end(),
-                       [&](const auto& c) { return c.get() != for_child && c->name_ == n; });
+    const auto found = children_by_name_.find(n);
+    return found != children_by_name_.end() && found->second != for_child;
   };
   std::string base = wanted.empty() ? "Node" : wanted;
   if (!taken(base)) return base;
@@ -69,6 +78,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
   }
   Node* raw = child.get();
   raw->name_ = unique_child_name(raw->name_, raw);
+  children_by_name_.emplace(raw->name_, raw);
   raw->parent_ = this;
   raw->index_ = static_cast<uint32_t>(children_.size());
   children_.push_back(std::move(child));
@@ -89,6 +99,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   std::unique_ptr<Node> owned = std::move(*it);
   const auto from = static_cast<size_t>(it - children_.begin());
   children_.erase(it);
+  children_by_name_.erase(child->name_);
   renumber_children(from);
   owned->parent_ = nullptr;
   owned->index_ = 0;
@@ -134,10 +145,8 @@ int Node::get_index() const {
 }
 
 Node* Node::child_by_name(std::string_view name) const {
-  for (const auto& c : children_) {
-    if (c->name_ == name) return c.get();
-  }
-  return nullptr;
+  const auto found = children_by_name_.find(name);
+  return found == children_by_name_.end() ? nullptr : found->second;
 }
 
 Node* Node::get_node(std::string_view path) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -176,6 +177,12 @@ class Node : public Object {
   Node* parent_ = nullptr;
   SceneTree* tree_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
+  // Children by name, so naming and finding a child stays cheap among thousands of siblings.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Node*, NameHash, std::equal_to<>> children_by_name_;
   std::vector<std::string> groups_;
   std::vector<std::weak_ptr<PendingResume>> waits_;
   uint32_t depth_ = 0;

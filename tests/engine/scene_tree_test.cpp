@@ -89,6 +89,36 @@ TEST_F(SceneTreeTest, ManySameNamedSiblingsGetDistinctNames) {
   EXPECT_TRUE(names.count("Unit"));
 }
 
+
+TEST_F(SceneTreeTest, ChildNamesStayUniqueAndFoundAfterRenamesAndRemovals) {
+  Node* list = tree.get_root()->create_child<Node>("List");
+  Node* a = list->create_child<Node>("A");
+  Node* b = list->create_child<Node>("B");
+  b->set_name("A");  // taken by a sibling
+  EXPECT_NE(b->get_name(), "A");
+  EXPECT_EQ(list->get_node("A"), a);
+  EXPECT_EQ(list->get_node(b->get_name()), b);
+  EXPECT_EQ(list->get_node("B"), nullptr);  // the old name is free again
+  Node* c = list->create_child<Node>("B");
+  EXPECT_EQ(c->get_name(), "B");
+  b->set_name(b->get_name());  // keeping one's own name is no clash
+  EXPECT_EQ(list->get_node(b->get_name()), b);
+
+  std::unique_ptr<Node> removed = list->remove_child(a);
+  EXPECT_EQ(list->get_node("A"), nullptr);
+  removed->set_name("B");  // no parent: nothing to clash with
+  EXPECT_EQ(removed->get_name(), "B");
+  Node* readded = list->add_child(std::move(removed));
+  EXPECT_NE(readded->get_name(), "B");
+  EXPECT_EQ(list->get_node("B"), c);
+  EXPECT_EQ(list->get_node(readded->get_name()), readded);
+  Node* fresh = list->create_child<Node>("A");
+  EXPECT_EQ(fresh->get_name(), "A");
+
+  std::set<std::string> names;
+  for (Node* child : list->get_children()) names.insert(child->get_name());
+  EXPECT_EQ(names.size(), static_cast<size_t>(list->get_child_count()));
+}
 TEST_F(SceneTreeTest, PauseModesInheritStopAndProcess) {
   Recorder* inherit = tree.get_root()->create_child<Recorder>("inherit");
   Recorder* keeps = tree.get_root()->create_child<Recorder>("keeps");
