@@ -186,6 +186,21 @@ TEST_F(SceneTreeTest, SignalIntoANodeFreedDuringTheSameEmission) {
   EXPECT_EQ(second_calls, 1);
 }
 
+TEST_F(SceneTreeTest, SignalDisconnectedOrDestroyedByItsOwnHandler) {
+  auto owned = std::make_unique<Signal<>>();
+  Signal<>& ping = *owned;
+  int later_calls = 0;
+  ping.emit();  // nothing connected yet
+  ping.connect([&] {
+    owned->disconnect_all();  // ends the handler below before it runs
+    owned.reset();            // and the signal itself, mid-emission
+  });
+  ping.connect([&] { ++later_calls; });
+  ping.emit();
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(later_calls, 0);
+}
+
 TEST_F(SceneTreeTest, OneShotAndDisconnect) {
   Signal<> ping;
   int once = 0, always = 0;
