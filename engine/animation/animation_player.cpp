@@ -210,6 +210,7 @@ bool AnimationPlayer::fire_methods(const Animation& animation, double from, doub
       if (passed) due.push_back({key.time, &track, &key});
     }
   }
+  if (due.empty()) return !is_freeing();  // the usual frame: no handle to take
   std::stable_sort(due.begin(), due.end(),
                    [forward](const Due& a, const Due& b) { return forward ? a.time < b.time : a.time > b.time; });
   Ref<Node> self(this);
