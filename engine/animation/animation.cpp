@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
