@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -13,6 +14,15 @@ void Animation::add_property_key(size_t track, double time, Variant value) {
   auto& keys = property_tracks_.at(track).keys;
   auto at = std::upper_bound(keys.begin(), keys.end(), time, [](double t, const PropertyKey& k) { return t < k.time; });
   keys.insert(at, PropertyKey{time, std::move(value)});
+  ++keys_version_;
+}
+
+Animation::KeySpan Animation::key_span(const PropertyTrack& track, int key) {
+  const auto& keys = track.keys;
+  const auto k = static_cast<size_t>(key);
+  if (key < 0 || k >= keys.size()) return {};
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  return {key == 0 ? -kInf : keys[k].time, k + 1 == keys.size() ? kInf : keys[k + 1].time};
 }
 
 size_t Animation::add_method_track(std::string node_path) {

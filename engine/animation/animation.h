@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,17 +56,19 @@ class Animation {
   static Variant sample(const PropertyTrack& track, double time);
   // The last key at or before the time (the first before it); -1 without keys.
   static int key_index(const PropertyTrack& track, double time);
-  // Whether key_index(track, time) is `key`, looking at that key and the next only.
-  static bool key_holds(const PropertyTrack& track, int key, double time) {
-    const auto& keys = track.keys;
-    const auto k = static_cast<size_t>(key);
-    if (key < 0 || k >= keys.size()) return false;
-    return (key == 0 || keys[k].time <= time) && (k + 1 == keys.size() || time < keys[k + 1].time);
-  }
+  // The times over which key_index(track, t) is `key`, as [from, until); empty for no such key.
+  struct KeySpan {
+    double from = 1.0, until = 0.0;
+    bool holds(double time) const { return from <= time && time < until; }
+  };
+  static KeySpan key_span(const PropertyTrack& track, int key);
+  // Changes whenever a property key is added, so that what was learnt of the keys is learnt again.
+  uint64_t get_keys_version() const { return keys_version_; }
 
  private:
   double length_;
   bool loop_;
+  uint64_t keys_version_ = 0;
   std::vector<PropertyTrack> property_tracks_;
   std::vector<MethodTrack> method_tracks_;
 };

@@ -149,6 +149,7 @@ void AnimationPlayer::bind_tracks(const Animation& animation) {
   bindings_.assign(animation.property_tracks().size(), TrackBinding{});
   bound_animation_ = &animation;
   bound_generation_ = playback_generation_;
+  bound_keys_version_ = animation.get_keys_version();
 }
 
 bool AnimationPlayer::resolve(TrackBinding& binding, const Animation::PropertyTrack& track) const {
@@ -157,6 +158,7 @@ bool AnimationPlayer::resolve(TrackBinding& binding, const Animation::PropertyTr
   binding.target = Ref<Node>(target);
   binding.property = target ? ClassDB::instance().find_property(*target, track.property) : nullptr;
   binding.applied_key = -1;
+  binding.held = {};
   return binding.property != nullptr;
 }
 
@@ -164,6 +166,9 @@ void AnimationPlayer::apply_properties(const Animation& animation, double time) 
   const auto& tracks = animation.property_tracks();
   if (&animation != bound_animation_ || bound_generation_ != playback_generation_ || bindings_.size() != tracks.size()) {
     bind_tracks(animation);
+  } else if (bound_keys_version_ != animation.get_keys_version()) {
+    for (size_t i = 0; i < tracks.size(); ++i) bindings_[i].held = Animation::key_span(tracks[i], bindings_[i].applied_key);
+    bound_keys_version_ = animation.get_keys_version();
   }
   const uint64_t generation = playback_generation_;
   for (size_t i = 0; i < tracks.size(); ++i) {
@@ -173,11 +178,13 @@ void AnimationPlayer::apply_properties(const Animation& animation, double time) 
       print_error("AnimationPlayer ", get_name(), ": cannot set ", track.node_path, ":", track.property);
       continue;
     }
+    // Checked on the binding alone: most steps change no step track, and the keys lie elsewhere.
+    if (binding.held.holds(time)) continue;
     Node& target = *binding.target.get();
     if (track.interpolation == Animation::Interpolation::STEP && !track.keys.empty()) {
-      if (Animation::key_holds(track, binding.applied_key, time)) continue;
       const int key = Animation::key_index(track, time);
       binding.applied_key = key;
+      binding.held = Animation::key_span(track, key);
       binding.property->set(target, track.keys[static_cast<size_t>(key)].value);
     } else {
       binding.property->set(target, Animation::sample(track, time));
@@ -203,6 +210,7 @@ bool AnimationPlayer::fire_methods(const Animation& animation, double from, doub
       if (passed) due.push_back({key.time, &track, &key});
     }
   }
+  if (due.empty()) return !is_freeing();  // the usual frame: no handle to take
   std::stable_sort(due.begin(), due.end(),
                    [forward](const Due& a, const Due& b) { return forward ? a.time < b.time : a.time > b.time; });
   Ref<Node> self(this);

@@ -64,6 +64,7 @@ class AnimationPlayer : public Node {
     Ref<Node> target;
     const ClassDB::Property* property = nullptr;
     int applied_key = -1;
+    Animation::KeySpan held;  // while playback stays in it, the applied key needs no setting again
   };
 
   Node* track_target(const std::string& node_path) const;
@@ -96,6 +97,7 @@ class AnimationPlayer : public Node {
   std::vector<TrackBinding> bindings_;
   const Animation* bound_animation_ = nullptr;
   uint64_t bound_generation_ = 0;
+  uint64_t bound_keys_version_ = 0;
 };
 
 }  // namespace engine

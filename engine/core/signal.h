@@ -73,12 +73,14 @@ class Signal {
   }
 
   void emit(Args... args) {
+    if (state_->slots.empty()) return;  // most signals have no listener: skip the bookkeeping
     // Keep the state alive even if a handler destroys the signal's owner.
     std::shared_ptr<State> state = state_;
     ++state->emitting;
     const size_t count = state->slots.size();
     for (size_t i = 0; i < count; ++i) {
-      std::shared_ptr<Slot> slot = state->slots[i];
+      // Slots are only dropped between emissions, and the state is held: the slot outlives the call.
+      Slot* slot = state->slots[i].get();
       if (!slot->live()) {
         slot->active = false;
         continue;

@@ -175,6 +175,19 @@ TEST_F(AnimationTest, StepValuesAreSetAtTheirKeysAndAgainOnEachPlayback) {
   EXPECT_TRUE(third->is_visible());
 }
 
+TEST_F(AnimationTest, AStepKeyAddedDuringPlaybackIsSetWhenReached) {
+  std::shared_ptr<Animation> attack = player->get_animation("attack");
+  player->play("attack");
+  player->advance(0.1);
+  EXPECT_TRUE(striker->is_visible());
+  attack->add_property_key(1, 0.2, false);  // inside the span of the key set at 0.0
+  player->advance(0.15);
+  EXPECT_FALSE(striker->is_visible());
+  attack->add_property_key(1, 0.3, true);
+  player->advance(0.1);
+  EXPECT_TRUE(striker->is_visible());
+}
+
 // A unit-like figure: a sheet layer, an animated layer, the scene's tint and a light, all
 // driven by one animation's property tracks.
 TEST(AnimationPropertyTest, SheetFramesFlipsTintsAndLightsAnimate) {

@@ -125,6 +125,36 @@ TEST_F(SceneTreeTest, CrowdedParentKeepsNamesAndIndicesTrue) {
   }
   for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i]->get_index(), static_cast<int>(i));
 }
+
+TEST_F(SceneTreeTest, ChildNamesStayUniqueAndFoundAfterRenamesAndRemovals) {
+  Node* list = tree.get_root()->create_child<Node>("List");
+  Node* a = list->create_child<Node>("A");
+  Node* b = list->create_child<Node>("B");
+  b->set_name("A");  // taken by a sibling
+  EXPECT_NE(b->get_name(), "A");
+  EXPECT_EQ(list->get_node("A"), a);
+  EXPECT_EQ(list->get_node(b->get_name()), b);
+  EXPECT_EQ(list->get_node("B"), nullptr);  // the old name is free again
+  Node* c = list->create_child<Node>("B");
+  EXPECT_EQ(c->get_name(), "B");
+  b->set_name(b->get_name());  // keeping one's own name is no clash
+  EXPECT_EQ(list->get_node(b->get_name()), b);
+
+  std::unique_ptr<Node> removed = list->remove_child(a);
+  EXPECT_EQ(list->get_node("A"), nullptr);
+  removed->set_name("B");  // no parent: nothing to clash with
+  EXPECT_EQ(removed->get_name(), "B");
+  Node* readded = list->add_child(std::move(removed));
+  EXPECT_NE(readded->get_name(), "B");
+  EXPECT_EQ(list->get_node("B"), c);
+  EXPECT_EQ(list->get_node(readded->get_name()), readded);
+  Node* fresh = list->create_child<Node>("A");
+  EXPECT_EQ(fresh->get_name(), "A");
+
+  std::set<std::string> names;
+  for (Node* child : list->get_children()) names.insert(child->get_name());
+  EXPECT_EQ(names.size(), static_cast<size_t>(list->get_child_count()));
+}
 TEST_F(SceneTreeTest, PauseModesInheritStopAndProcess) {
   Recorder* inherit = tree.get_root()->create_child<Recorder>("inherit");
   Recorder* keeps = tree.get_root()->create_child<Recorder>("keeps");
@@ -190,6 +220,21 @@ TEST_F(SceneTreeTest, SignalIntoANodeFreedDuringTheSameEmission) {
   EXPECT_EQ(hit.connection_count(), 3);  // first, the connector, and the handler it added
   hit.emit(2);
   EXPECT_EQ(second_calls, 1);
+}
+
+TEST_F(SceneTreeTest, SignalDisconnectedOrDestroyedByItsOwnHandler) {
+  auto owned = std::make_unique<Signal<>>();
+  Signal<>& ping = *owned;
+  int later_calls = 0;
+  ping.emit();  // nothing connected yet
+  ping.connect([&] {
+    owned->disconnect_all();  // ends the handler below before it runs
+    owned.reset();            // and the signal itself, mid-emission
+  });
+  ping.connect([&] { ++later_calls; });
+  ping.emit();
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(later_calls, 0);
 }
 
 TEST_F(SceneTreeTest, OneShotAndDisconnect) {
