@@ -110,6 +110,8 @@ void BoatDevScene::_process(double /*delta*/) {
   }
 }
 
+void BoatDevScene::_physics_process(double /*delta*/) { boarding_->check_boardings(); }
+
 void BoatDevScene::_unhandled_input(const engine::InputEvent& event) {
   const auto* click = event.as<engine::InputEventMouseButton>();
   if (!click || !click->is_pressed() || click->button_index != engine::MouseButton::LEFT) return;
