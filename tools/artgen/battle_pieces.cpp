@@ -460,12 +460,15 @@ void boat_part_cabin(cairo_t* cr, double heading) {
   line(cr, {16, 16}, {16, 9}, 4.0, palette::WOOD);
 }
 
+// Tall enough to stand above the soldiers aboard: the yard and its sail swing across the heading.
 void boat_part_mast(cairo_t* cr, double heading) {
-  on_deck(cr, heading, 16, [](cairo_t* c) {
-    polygon_path(c, {{-2, -11}, {2, -11}, {2, 11}, {-2, 11}});
+  line(cr, {24, 26}, {24, 2}, 2.4, palette::DARK_WOOD);
+  Saved saved(cr);
+  cairo_translate(cr, 0, -12);
+  on_deck(cr, heading, 24, [](cairo_t* c) {
+    polygon_path(c, {{-3, -16}, {3, -16}, {3, 16}, {-3, 16}});
     fill_outlined(c, palette::CLOTH, palette::OUTLINE, 1.0);
   });
-  line(cr, {16, 18}, {16, 2}, 2.0, palette::DARK_WOOD);
 }
 
 void boat_part_cargo(cairo_t* cr, double heading, const Rgba& colour, double half) {
@@ -482,7 +485,7 @@ void boat_part_barrel(cairo_t* cr, double /*heading*/, const Rgba& colour, doubl
 
 void add_boat_parts(JobRegistry& jobs, const std::string& folder) {
   add_heading_sheet(jobs, folder + "boat_part_0003.png", 32, boat_part_cabin);
-  add_heading_sheet(jobs, folder + "boat_part_0004.png", 32, boat_part_mast);
+  add_heading_sheet(jobs, folder + "boat_part_0004.png", 48, boat_part_mast);
   add_heading_sheet(jobs, folder + "boat_part_0005.png", 32,
                     [](cairo_t* cr, double heading) { boat_part_barrel(cr, heading, palette::WOOD, 4.0); });
   add_heading_sheet(jobs, folder + "boat_part_0006.png", 32,
