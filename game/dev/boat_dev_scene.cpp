@@ -9,6 +9,7 @@
 #include "engine/render/y_sort.h"
 #include "engine/scene/scene_library.h"
 #include "game/battle/object/battle_object_scenes.h"
+#include "game/battle/object/boat_part.h"
 #include "game/battle/object/bs_boat0001.h"
 #include "game/battle/object/bs_map_forest200001.h"
 #include "game/battle/scene/sea_battle_boarding.h"
@@ -64,6 +65,7 @@ void BoatDevScene::_ready() {
 BSBoat0001* BoatDevScene::place_boat(UnitConstant::GROUP_TYPE_ENUM::Value group, engine::Vector2 at) {
   BSBoat0001* boat = boats_node->add_child(engine::instance_scene_as<BSBoat0001>(BSBoat0001::SCENE_PATH));
   boat->set_global_position(at);
+  place_boat_parts(*boat, *boats_node);
   boat->init_data(group, 0);
   boat->allow_move();
   boarding_->add_boat(*boat, seat_riders(*boat));
@@ -107,6 +109,8 @@ void BoatDevScene::_process(double /*delta*/) {
     boarding_->end_boarding(boarding_->records().size() - 1);
   }
 }
+
+void BoatDevScene::_physics_process(double /*delta*/) { boarding_->check_boardings(); }
 
 void BoatDevScene::_unhandled_input(const engine::InputEvent& event) {
   const auto* click = event.as<engine::InputEventMouseButton>();

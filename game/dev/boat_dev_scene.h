@@ -17,8 +17,8 @@ class BSBoat0001;
 
 // Two boats on open water, the player's and an enemy's, a few soldiers aboard each: a left
 // click steers the player's boat, the S key stops it; the enemy boat's boarding button (shown while the mouse is over
-// it, or the B key) sends the player's boat to board it, and the F key ends the boarding as
-// the soldiers' return aboard would.
+// it, or the B key) sends the player's boat to board it. When one side's soldiers have fallen
+// the survivors return aboard and the boats sail free; the F key ends a boarding at once.
 class BoatDevScene : public engine::Node2D {
  public:
   static constexpr const char* STOP_ACTION = "dev_boat_stop";
@@ -31,6 +31,7 @@ class BoatDevScene : public engine::Node2D {
 
   void _ready() override;
   void _process(double delta) override;
+  void _physics_process(double delta) override;
   void _unhandled_input(const engine::InputEvent& event) override;
 
   BSBoat0001* get_player_boat() const { return player_boat_node; }

@@ -10,6 +10,7 @@
 #include "game/start/dev/battle_tool_dev_scene.h"
 #include "game/start/dev/dev_movers.h"
 #include "game/start/dev/goods_list.h"
+#include "game/start/dev/boat_dev_scenes.h"
 #include "game/start/dev/movement_dev_scenes.h"
 #include "game/start/dev/new_character_dev_scene.h"
 #include "game/start/dev/start_menu_dev_scene.h"
@@ -43,6 +44,8 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"test-0002", [](const Options&) { return std::make_unique<Test0002>(); }},
       {"battle-tool", [](const Options&) { return std::make_unique<BattleToolTest>(); }},
       {"test-loop", [](const Options&) { return std::make_unique<TestLoop>(); }},
+      {"boat-hull", [](const Options&) { return std::make_unique<BoatHullTest>(); }},
+      {"boat-follower", [](const Options&) { return std::make_unique<BoatFollowerTest>(); }},
       {"start-menu", [](const Options&) { return std::make_unique<TestStartMenu>(); }},
       {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
       {"team-menu", [](const Options&) { return std::make_unique<TestTeamMenu>(); }},

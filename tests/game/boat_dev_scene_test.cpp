@@ -83,5 +83,66 @@ TEST_F(BattleObjectTest, BoardingInTheBoatSceneFencesTheJoinedHullsUntilItEnds) 
   }
 }
 
+// The riders of one side of the scene, by their team.
+std::vector<BSTeamUnit*> riders_of(BoatDevScene& scene, const char* team_id) {
+  std::vector<BSTeamUnit*> riders;
+  for (engine::Node* node : scene.get_node("Boats")->get_children()) {
+    auto* unit = dynamic_cast<BSTeamUnit*>(node);
+    if (unit && unit->get_team_id() == team_id) riders.push_back(unit);
+  }
+  return riders;
+}
+
+TEST_F(BattleObjectTest, WhenOneSideHasFallenTheSurvivorsReturnAboardAndTheBoardingEnds) {
+  auto* scene = dynamic_cast<BoatDevScene*>(tree_->get_root()->add_child(DevScenes::make("boat", {})));
+  ASSERT_NE(scene, nullptr);
+  step();
+  SeaBattleBoarding& boarding = scene->get_boarding();
+  boarding.choose_enemy_boarding(scene->get_enemy_boat());
+  BSBoat0001* player = scene->get_player_boat();
+  for (int i = 0; i < 3000 && player->action_status != BoatConstants::ACTION_STATUS_ENUM::PUT_DECK; ++i) step();
+  ASSERT_EQ(player->action_status, BoatConstants::ACTION_STATUS_ENUM::PUT_DECK);
+  step(30);  // the riders leave their seats
+  const std::vector<BSTeamUnit*> enemies = riders_of(*scene, "dev_boat_enemy");
+  ASSERT_EQ(enemies.size(), 4u);
+  for (size_t i = 0; i + 1 < enemies.size(); ++i) enemies[i]->_change_action_status(UnitConstant::ACTION_STATUS_ENUM::DIE);
+  step();
+  EXPECT_FALSE(boarding.records().front().returning);
+  enemies.back()->_change_action_status(UnitConstant::ACTION_STATUS_ENUM::DIE);
+  step();
+  EXPECT_TRUE(boarding.records().front().returning);
+  EXPECT_EQ(boarding.records().front().status, BoatConstants::BOAT_STATUS_ENUM::HOOK);
+  EXPECT_FALSE(player->is_allow_move);
+  // One falls on his way back; the boat waits for him no longer.
+  riders_of(*scene, "dev_boat_player").front()->_change_action_status(UnitConstant::ACTION_STATUS_ENUM::DIE);
+
+  int ticks = 0;
+  for (; ticks < 2000 && boarding.records().front().status != BoatConstants::BOAT_STATUS_ENUM::FREEDOM; ++ticks) step();
+  ASSERT_EQ(boarding.records().front().status, BoatConstants::BOAT_STATUS_ENUM::FREEDOM);
+  EXPECT_GT(ticks, 1);  // they walked back
+  EXPECT_TRUE(player->is_allow_move);
+  EXPECT_FALSE(player->is_allow_boarding);
+  // Every survivor sits on his seat again and the icons count the living only.
+  int seated = 0;
+  for (engine::Node* child : player->get_children()) {
+    auto* seat = dynamic_cast<engine::RemoteTransform2D*>(child);
+    if (!seat || seat->get_remote_path().empty()) continue;
+    auto* rider = seat->get_node_as<BSTeamUnit>(seat->get_remote_path());
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(rider->get_global_position(), seat->get_global_position());
+    ++seated;
+  }
+  EXPECT_EQ(seated, 3);
+  EXPECT_EQ(std::stoll(player->get_melee_count_icon()->get_count()->get_text()) +
+                std::stoll(player->get_remote_count_icon()->get_count()->get_text()),
+            3);
+  BSBoat0001* enemy = scene->get_enemy_boat();
+  EXPECT_EQ(enemy->get_melee_count_icon()->get_count()->get_text(), "0");
+  EXPECT_EQ(enemy->get_remote_count_icon()->get_count()->get_text(), "0");
+  // Free again, the player's boat sails off.
+  player->set_walk_target(player->get_global_position() + engine::Vector2(-300, 0));
+  EXPECT_EQ(player->action_status, BoatConstants::ACTION_STATUS_ENUM::MOVE);
+}
+
 }  // namespace
 }  // namespace sandtable

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/line2d.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/label.h"
+#include "game/battle/object/boat_part.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/campaign/battle_tool_data.h"
 #include "game/dev/dev_scenes.h"
@@ -24,6 +27,7 @@
 #include "game/menu/goods_panels.h"
 #include "game/menu/good_interface.h"
 #include "game/start/dev/battle_tool_dev_scene.h"
+#include "game/start/dev/boat_dev_scenes.h"
 #include "game/start/dev/dev_movers.h"
 #include "game/start/dev/goods_list.h"
 #include "game/start/dev/movement_dev_scenes.h"
@@ -210,6 +214,22 @@ TEST_F(StartDevSceneTest, TheTestBodyIsPutDownAndSwitchedOffByTheMouse) {
   frames(2);
   EXPECT_TRUE(scene.get_body_shape().is_disabled());
   EXPECT_FALSE(scene.get_area().overlaps_body(&scene.get_body()));
+}
+
+TEST_F(StartDevSceneTest, TheFollowerCarriesTheMastWithTheCreepingBodyAndTurnsItWithTheHull) {
+  auto& scene = open<BoatFollowerTest>("boat-follower");
+  const double x_before = scene.get_body()->get_global_position().x;
+  const double turn_before = scene.get_hull()->get_boat_body()->get_rotation();
+  frames(40);
+  const double ticks = scene.get_body()->get_global_position().x - x_before;
+  ASSERT_GT(ticks, 0.0);
+  // Half a degree of hull turn for every pixel the body creeps: both go once a tick.
+  EXPECT_NEAR(scene.get_hull()->get_boat_body()->get_rotation() - turn_before,
+              ticks * BoatHullTest::TURN_DEGREES_PER_TICK * M_PI / 180.0, 1e-9);
+  EXPECT_EQ(scene.get_body()->get_global_position().y, BoatFollowerTest::BODY_START.y);
+  EXPECT_NEAR(scene.get_mast()->get_global_position().x, scene.get_body()->get_global_position().x, 1e-9);
+  EXPECT_NEAR(scene.get_mast()->get_global_position().y, scene.get_body()->get_global_position().y, 1e-9);
+  EXPECT_NEAR(scene.get_mast()->get_global_rotation(), scene.get_hull()->get_boat_body()->get_global_rotation(), 1e-9);
 }
 
 TEST_F(StartDevSceneTest, TheBattleToolSceneFightsThirtyAgainstThirty) {

@@ -441,9 +441,65 @@ void add_heading_sheet(JobRegistry& jobs, std::string path, int cell, DrawHeadin
   });
 }
 
+// Draws a deck-level shape centred in its cell, seen at the hull's slant and turned to the heading.
+template <typename Draw>
+void on_deck(cairo_t* cr, double heading, double centre, Draw draw) {
+  Saved saved(cr);
+  cairo_translate(cr, centre, centre);
+  cairo_scale(cr, 1.0, 0.6);
+  cairo_rotate(cr, heading);
+  draw(cr);
+}
+
+// The pieces drawn among the soldiers aboard, seen like the hull and turned to each heading.
+void boat_part_cabin(cairo_t* cr, double heading) {
+  on_deck(cr, heading, 16, [](cairo_t* c) {
+    polygon_path(c, {{-8, -6}, {6, -6}, {6, 6}, {-8, 6}});
+    fill_shaded(c, palette::DARK_WOOD, palette::OUTLINE, 2.0, 2.0);
+  });
+  line(cr, {16, 16}, {16, 9}, 4.0, palette::WOOD);
+}
+
+// Tall enough to stand above the soldiers aboard: the yard and its sail swing across the heading.
+void boat_part_mast(cairo_t* cr, double heading) {
+  line(cr, {24, 26}, {24, 2}, 2.4, palette::DARK_WOOD);
+  Saved saved(cr);
+  cairo_translate(cr, 0, -12);
+  on_deck(cr, heading, 24, [](cairo_t* c) {
+    polygon_path(c, {{-3, -16}, {3, -16}, {3, 16}, {-3, 16}});
+    fill_outlined(c, palette::CLOTH, palette::OUTLINE, 1.0);
+  });
+}
+
+void boat_part_cargo(cairo_t* cr, double heading, const Rgba& colour, double half) {
+  on_deck(cr, heading, 16, [&colour, half](cairo_t* c) {
+    polygon_path(c, {{-half, -half}, {half, -half}, {half, half}, {-half, half}});
+    fill_shaded(c, colour, palette::OUTLINE, 1.2, 1.5);
+  });
+}
+
+void boat_part_barrel(cairo_t* cr, double /*heading*/, const Rgba& colour, double radius) {
+  ellipse_path(cr, 16, 16, radius, radius * 0.7);
+  fill_shaded(cr, colour, palette::OUTLINE, 1.2, 1.5);
+}
+
+void add_boat_parts(JobRegistry& jobs, const std::string& folder) {
+  add_heading_sheet(jobs, folder + "boat_part_0003.png", 32, boat_part_cabin);
+  add_heading_sheet(jobs, folder + "boat_part_0004.png", 48, boat_part_mast);
+  add_heading_sheet(jobs, folder + "boat_part_0005.png", 32,
+                    [](cairo_t* cr, double heading) { boat_part_barrel(cr, heading, palette::WOOD, 4.0); });
+  add_heading_sheet(jobs, folder + "boat_part_0006.png", 32,
+                    [](cairo_t* cr, double heading) { boat_part_barrel(cr, heading, palette::SELECT_GOLD, 2.5); });
+  add_heading_sheet(jobs, folder + "boat_part_0007.png", 32,
+                    [](cairo_t* cr, double heading) { boat_part_cargo(cr, heading, palette::LEATHER, 4.0); });
+  add_heading_sheet(jobs, folder + "boat_part_0008.png", 32,
+                    [](cairo_t* cr, double heading) { boat_part_cargo(cr, heading, palette::CLOTH, 3.0); });
+}
+
 void add_boats(JobRegistry& jobs) {
   const std::string folder = "resource/bs/boat/";
   add_heading_sheet(jobs, folder + "boat_0001.png", 96, boat_hull);
+  add_boat_parts(jobs, folder);
   add_heading_sheet(jobs, folder + "boat_flag.png", 24, [](cairo_t* cr, double heading) {
     const Point tip = polar({12, 12}, 9, heading + M_PI);
     line(cr, {12, 22}, {12, 3}, 1.4, palette::DARK_WOOD);

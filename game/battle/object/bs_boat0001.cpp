@@ -14,6 +14,7 @@
 #include "game/battle/object/boat_chain.h"
 #include "game/battle/object/boat_count_icon.h"
 #include "game/battle/object/boat_deck.h"
+#include "game/battle/object/boat_part.h"
 #include "game/battle/object/bs_ware_animation0002.h"
 #include "game/battle/object/hook_check_box.h"
 #include "game/battle/object/select_check.h"
@@ -104,6 +105,8 @@ BSBoat0001::BSBoat0001() : KinematicBody2D("BSBoat0001") {
   set_collision_layer(0);
   set_collision_mask(1u << BattleCollisionLayers::GROUND_FLOOR_BIT);
   boat_body_node = heading_sheet(*this, "BoatBody", picture("boat_0001.png"));
+  part_followers_node = boat_body_node->create_child<engine::Node2D>("PartFollowers");
+  build_boat_parts();
   selected_effect_node = create_child<engine::Sprite>();
   selected_effect_node->set_name("SelectedEffect");
   selected_effect_node->set_texture_path(MachineLook::SELECT_EFFECT_PATH);
@@ -150,6 +153,43 @@ void BSBoat0001::build_boarding_parts() {
   board->set_name("BoardingButton");
   board->set_normal_texture(engine::load_texture("resource/bs/interface/button/melee_icon.png"));
   board->pressed.connect(*this, [this] { choose_enemy_boarding_sign.emit(this); });
+}
+
+// The bow and the stern each hold three pictures drawn for every heading.
+void BSBoat0001::build_boat_parts() {
+  struct Holder {
+    const char* name;
+    engine::Vector2 at;
+    std::vector<std::pair<const char*, engine::Vector2>> parts;
+  };
+  const Holder holders[] = {
+      {"BoatPart0001", {20.0, 0.0}, {{"BoatPart0004", {0.0, 0.0}}, {"BoatPart0007", {12.0, 3.0}}, {"BoatPart0008", {-10.0, -4.0}}}},
+      {"BoatPart0002", {-22.0, 0.0}, {{"BoatPart0003", {-6.0, 0.0}}, {"BoatPart0005", {10.0, 4.0}}, {"BoatPart0006", {8.0, -4.0}}}},
+  };
+  boat_part_node = create_child<engine::Node2D>("BoatPart");
+  for (const Holder& holder : holders) {
+    auto* group = boat_part_node->add_child(std::make_unique<BoatPart>(holder.name));
+    group->set_position(holder.at);
+    group->init_data(false, true, false, true);
+    for (const auto& [name, at] : holder.parts) {
+      const std::string file = std::string(name).substr(std::string("BoatPart").size());
+      auto* part = group->add_child(std::make_unique<BoatPart>(name, picture(("boat_part_" + file + ".png").c_str())));
+      part->set_position(at);
+      part->init_data(true, false, true, true);
+    }
+  }
+}
+
+void BSBoat0001::pass_frame_to_parts(int frame) {
+  for (engine::Node* node : boat_part_node->get_children()) {
+    auto* part = dynamic_cast<BoatPart*>(node);
+    if (!part) continue;
+    part->update_frame(frame);
+    if (!part->need_handle_children) continue;
+    for (engine::Node* child : part->get_children()) {
+      if (auto* child_part = dynamic_cast<BoatPart*>(child)) child_part->update_frame(frame);
+    }
+  }
 }
 
 void BSBoat0001::init_data(UnitConstant::GROUP_TYPE_ENUM::Value group, int64_t index) {
@@ -257,7 +297,7 @@ void BSBoat0001::apply_heading(engine::Vector2 heading) {
   if (heading == current_angle_vector) return;
   current_angle_vector = heading;
   for (engine::Node2D* shape : std::initializer_list<engine::Node2D*>{collision_box_node, hook_check_box_node,
-                                                                      hook_finish_check_box_node}) {
+                                                                      hook_finish_check_box_node, part_followers_node}) {
     shape->set_rotation(heading.angle());
   }
   const int frame = BoatConstants::heading_frame(heading.angle() * 180.0 / M_PI);
@@ -265,6 +305,7 @@ void BSBoat0001::apply_heading(engine::Vector2 heading) {
   part_frame = frame;
   boat_body_node->set_frame(frame);
   boat_flag_node->set_frame(frame);
+  pass_frame_to_parts(frame);
 }
 
 // Three rows of five ripples behind the boat, across its heading.

@@ -19,6 +19,7 @@ class Sprite;
 namespace sandtable {
 
 class BoatChain;
+class BoatPart;
 class BoatCountIcon;
 class BoatDeck;
 class HookCheckBox;
@@ -115,6 +116,9 @@ class BSBoat0001 : public engine::KinematicBody2D {
   engine::Ref<BoatDeck> boat_deck_instance;
 
   engine::Sprite* get_boat_body() const { return boat_body_node; }
+  engine::Node2D* get_boat_part() const { return boat_part_node; }
+  // Under "BoatBody", turned with the heading: the followers that drive the parts' copies.
+  engine::Node2D* get_part_followers() const { return part_followers_node; }
   engine::Sprite* get_boat_flag() const { return boat_flag_node; }
   engine::Sprite* get_selected_effect() const { return selected_effect_node; }
   BoatCountIcon* get_remote_count_icon() const { return remote_count_icon_node; }
@@ -130,6 +134,8 @@ class BSBoat0001 : public engine::KinematicBody2D {
   void turn_toward_target(engine::Vector2& heading);
   void apply_heading(engine::Vector2 heading);
   void build_boarding_parts();
+  void build_boat_parts();
+  void pass_frame_to_parts(int frame);
   void lay_wake();
   void hook_out(engine::Area2D& area);
   void close_in();
@@ -139,6 +145,8 @@ class BSBoat0001 : public engine::KinematicBody2D {
 
   engine::Sprite* boat_body_node = nullptr;
   engine::Sprite* boat_flag_node = nullptr;
+  engine::Node2D* boat_part_node = nullptr;
+  engine::Node2D* part_followers_node = nullptr;
   engine::Sprite* selected_effect_node = nullptr;
   engine::Sprite* boat_stop_icon_node = nullptr;
   BoatCountIcon* remote_count_icon_node = nullptr;

@@ -28,6 +28,10 @@ class SeaBattleBoarding {
     std::vector<std::string> boat_list;
     BoatConstants::BOAT_STATUS_ENUM::Value status = BoatConstants::BOAT_STATUS_ENUM::HOOK;
     engine::Ref<LineToStatic> static_body2d_node;
+    // The deck is laid and the soldiers fight across it.
+    bool fighting = false;
+    // One side has fallen: the survivors walk back to their seats.
+    bool returning = false;
   };
 
   // The walls go under the holder, which outlives this.
@@ -49,6 +53,9 @@ class SeaBattleBoarding {
                              Group enemy_group, int64_t enemy_index);
   // The soldiers are back aboard: both boats sail free again.
   void end_boarding(size_t record_index);
+  // Each physics tick: once one side of a boarding fight has fallen, the survivors of both
+  // boats walk back to their seats; the boarding ends when the last of them is aboard.
+  void check_boardings();
 
   const std::vector<Record>& records() const { return records_; }
   // The side's number, "_" and the boat's number.
@@ -59,11 +66,22 @@ class SeaBattleBoarding {
   // Off their seats, to move and attack towards the other boat.
   void send_riders(const std::string& key, engine::Vector2 towards);
   Record* record_of(const std::string& key);
+  struct Crewed;
+  std::vector<Crewed*> crews_of(const Record& record);
+  static bool any_rider_living(const Crewed& crewed);
+  static void send_back_aboard(Crewed& crewed);
+  // A rider sent back aboard has arrived or fallen on the way.
+  void rider_task_finish(size_t crew_index, size_t rider_index);
+  // Ends each returning boarding whose boats await no more riders.
+  void end_returned_boardings();
+  static void count_riders(const Crewed& crewed);
 
   engine::Node2D& boat_wall_holder_;
   struct Crewed {
     engine::Ref<BSBoat0001> boat;
     std::vector<Rider> riders;
+    // Riders on their way back aboard.
+    int64_t returning_count = 0;
   };
   std::vector<Crewed> boats_;
   std::vector<engine::Ref<BSBoat0001>> selected_;
