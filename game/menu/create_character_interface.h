@@ -13,7 +13,7 @@ class CharacterOptions;
 class CharacterWholeModule;
 class DetailOptions;
 class DetailOptions2;
-struct UnitAttributeValues;
+class UnitAttributeValues;
 
 // A selectable button that stands for an arms type.
 class ChooseButton : public ButtonSelect {
