@@ -147,14 +147,18 @@ GoodInterface::GoodInterface() : GoodRowBase("GoodInterface", "→") {
 }
 
 void GoodInterface::init_data(engine::Dictionary stack) {
-  // A stack without an item leaves the row unfilled.
-  if (stack.get("weapon_dic").as_dictionary().get("uid", "").as_string().empty()) return;
+  if (!fills(stack)) return;
   GoodRowBase::init_data(stack);
   if (WeaponUtils::is_lock(get_equipment_json())) {
     lock_effect();
   } else {
     unlock_effect();
   }
+}
+
+// A stack without an item leaves the row unfilled.
+bool GoodInterface::fills(const engine::Dictionary& stack) const {
+  return !stack.get("weapon_dic").as_dictionary().get("uid", "").as_string().empty();
 }
 
 int64_t GoodInterface::get_goods_space_enum() const { return GoodConstant::GOODS_SPACE_ENUM::MY_GOODS; }

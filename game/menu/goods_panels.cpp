@@ -1,5 +1,7 @@
 #include "game/menu/goods_panels.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
@@ -72,7 +74,23 @@ void GoodsPanelBase::_ready() {
 void GoodsPanelBase::init_data(const engine::Array& list) {
   clear_data();
   data_list = list;
-  for (const engine::Variant& stack : data_list) add_row(stack.as_dictionary());
+  // Filling a row costs far less than building one, so the rows of the last list are filled
+  // first. A built row goes below every spare, so from then on the list's order needs new rows.
+  size_t reused = 0;
+  bool building = false;
+  for (const engine::Variant& item : data_list) {
+    const engine::Dictionary stack = item.as_dictionary();
+    building = building || reused == spare_rows_.size() || !spare_rows_[reused]->fills(stack);
+    if (building) {
+      add_row(stack);
+      continue;
+    }
+    GoodRowBase* row = spare_rows_[reused++];
+    row->set_visible(true);
+    rows_.push_back(row);
+    row->init_data(stack);
+  }
+  spare_rows_.erase(spare_rows_.begin(), spare_rows_.begin() + static_cast<std::ptrdiff_t>(reused));
 }
 
 GoodRowBase* GoodsPanelBase::add_row(const engine::Dictionary& stack) {
@@ -148,7 +166,12 @@ void GoodsPanelBase::close_forbid_effect() { forbid_area_node->set_visible(false
 void GoodsPanelBase::show_button_tag() { transfer_all_button_node->show_tag(); }
 
 void GoodsPanelBase::clear_data() {
-  for (GoodRowBase* row : rows_) row->queue_free();
+  for (GoodRowBase* row : rows_) {
+    row->cancel_select();
+    row->set_visible(false);
+  }
+  spare_rows_.insert(spare_rows_.end(), rows_.begin(), rows_.end());
+  std::ranges::sort(spare_rows_, {}, [](const GoodRowBase* row) { return row->get_index(); });
   rows_.clear();
 }
 
