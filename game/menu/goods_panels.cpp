@@ -28,6 +28,8 @@ constexpr double kListTop = 32.0;
 constexpr double kListBottomRoom = 64.0;
 constexpr double kTransferAllSize = 48.0;
 
+int grid_index(const GoodRowBase* row) { return row->get_index(); }
+
 }  // namespace
 
 GoodsPanelBase::GoodsPanelBase(const char* name, const char* transfer_all_tip) : Control(name) {
@@ -74,27 +76,22 @@ void GoodsPanelBase::_ready() {
 void GoodsPanelBase::init_data(const engine::Array& list) {
   clear_data();
   data_list = list;
-  // Filling a row costs far less than building one, so the rows of the last list are filled
-  // first. A built row goes below every spare, so from then on the list's order needs new rows.
-  size_t reused = 0;
-  bool building = false;
-  for (const engine::Variant& item : data_list) {
-    const engine::Dictionary stack = item.as_dictionary();
-    building = building || reused == spare_rows_.size() || !spare_rows_[reused]->fills(stack);
-    if (building) {
-      add_row(stack);
-      continue;
-    }
-    GoodRowBase* row = spare_rows_[reused++];
-    row->set_visible(true);
-    rows_.push_back(row);
-    row->init_data(stack);
-  }
-  spare_rows_.erase(spare_rows_.begin(), spare_rows_.begin() + static_cast<std::ptrdiff_t>(reused));
+  for (const engine::Variant& stack : data_list) add_row(stack.as_dictionary());
 }
 
 GoodRowBase* GoodsPanelBase::add_row(const engine::Dictionary& stack) {
-  GoodRowBase* row = make_row();
+  // Filling a row costs far less than building one. Only a spare below the last row shown
+  // keeps the grid in the list's order; a built row goes below every spare.
+  const int last_shown = rows_.empty() ? -1 : rows_.back()->get_index();
+  const auto spare = std::ranges::upper_bound(spare_rows_, last_shown, {}, grid_index);
+  GoodRowBase* row = nullptr;
+  if (spare != spare_rows_.end() && (*spare)->fills(stack)) {
+    row = *spare;
+    spare_rows_.erase(spare);
+    row->set_visible(true);
+  } else {
+    row = make_row();
+  }
   rows_.push_back(row);
   row->init_data(stack);
   return row;
@@ -170,8 +167,10 @@ void GoodsPanelBase::clear_data() {
     row->cancel_select();
     row->set_visible(false);
   }
+  // Both lists stand in grid order.
+  const auto shown_from = static_cast<std::ptrdiff_t>(spare_rows_.size());
   spare_rows_.insert(spare_rows_.end(), rows_.begin(), rows_.end());
-  std::ranges::sort(spare_rows_, {}, [](const GoodRowBase* row) { return row->get_index(); });
+  std::ranges::inplace_merge(spare_rows_, spare_rows_.begin() + shown_from, {}, grid_index);
   rows_.clear();
 }
 

@@ -65,7 +65,7 @@ class GoodsPanelBase : public engine::Control {
   engine::Control* forbid_area_node = nullptr;
   HexagonButton02* transfer_all_button_node = nullptr;
   std::vector<GoodRowBase*> rows_;
-  // Hidden rows of earlier lists, in grid order, for the next list to fill.
+  // Hidden rows of earlier lists, in grid order, for later stacks to fill.
   std::vector<GoodRowBase*> spare_rows_;
 };
 
