@@ -190,9 +190,9 @@ GoodRowBase* MyGoodsInterface::make_row() {
 
 void MyGoodsInterface::add_by_uid(const engine::Dictionary& record, int64_t count) {
   if (record.get("uid", "").as_string().empty()) return;
-  const bool is_new = !WeaponUtils::find_same_weapon_dic_element(data_list, record);
+  const int64_t stacks_before = data_list.size();
   const engine::Dictionary stack = add_record(record, count);
-  if (is_new) stack.get("weapon_dic").as_dictionary()["is_lock"] = false;
+  if (data_list.size() > stacks_before) stack.get("weapon_dic").as_dictionary()["is_lock"] = false;
 }
 
 void MyGoodsInterface::exchange_node(GoodRowBase& first, GoodRowBase& second) {
