@@ -14,7 +14,18 @@ using engine::Variant;
 
 namespace {
 
-const String& uid_of(const Dictionary& record) { return record["uid"].string_ref(); }
+// Searches over goods lists look keys up per record: the keys are made once.
+const Variant& uid_key() {
+  static const Variant key("uid");
+  return key;
+}
+
+const Variant& weapon_dic_key() {
+  static const Variant key("weapon_dic");
+  return key;
+}
+
+const String& uid_of(const Dictionary& record) { return record[uid_key()].string_ref(); }
 
 // What an empty slot, or an item that can no longer be found, resolves to.
 Dictionary empty_resolved() { return Dictionary{{"color", Variant()}}; }
@@ -43,7 +54,13 @@ bool same_origin(const Dictionary& first, const Dictionary& second) {
   return first_origin == second_origin;
 }
 
-Dictionary weapon_dic_of(const Variant& goods) { return goods.as_dictionary().get("weapon_dic").as_dictionary(); }
+// Read in place: a goods record without an item reads as an empty record.
+const Dictionary& weapon_dic_of(const Variant& goods) {
+  static const Dictionary none;
+  const Dictionary* stack = goods.get_if<Dictionary>();
+  const Dictionary* record = stack ? (*stack)[weapon_dic_key()].get_if<Dictionary>() : nullptr;
+  return record ? *record : none;
+}
 
 constexpr std::array<std::string_view, 14> kBattleValueKeys = {
     "def", "crit_def", "weight", "block_prob", "block_def", "e_hp", "atk", "want_attack_range",

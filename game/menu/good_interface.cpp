@@ -1,6 +1,7 @@
 #include "game/menu/good_interface.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -35,6 +36,31 @@ engine::Label* add_row_label(engine::Control& row, const char* name, engine::Rec
   label->set_valign(engine::VAlign::CENTER);
   label->set_mouse_filter(engine::MouseFilter::IGNORE);
   return label;
+}
+
+// What a row shows of an item. It depends only on the uid and the quality mark, and the
+// catalogue never changes, so each item is resolved once however often rows show it.
+struct GoodLook {
+  engine::String name;
+  engine::String icon_path;
+  int64_t price = 0;
+  engine::Variant quality;
+};
+
+const GoodLook& look_of(const engine::Dictionary& record) {
+  static std::unordered_map<std::string, GoodLook> looks;
+  const engine::String uid = record.get("uid", "").as_string();
+  std::string key = uid;
+  key.append("|").append(record.get("quality").to_string());
+  auto [it, added] = looks.try_emplace(std::move(key));
+  if (added) {
+    const engine::Dictionary values = WeaponUtils::get_weapon_json(record);
+    it->second.name = EquipmentDisplay::display_name(values, uid);
+    it->second.icon_path = WeaponUtils::get_surface_pic_path(record);
+    it->second.price = WeaponUtils::get_price(record);
+    it->second.quality = values.get("quality");
+  }
+  return it->second;
 }
 
 }  // namespace
@@ -79,16 +105,14 @@ GoodRowBase::GoodRowBase(const char* name, const char* transfer_text) : Control(
 
 void GoodRowBase::init_data(engine::Dictionary stack) {
   const engine::Dictionary record = stack.get("weapon_dic").as_dictionary();
-  const engine::String uid = record.get("uid", "").as_string();
-  const engine::Dictionary values = WeaponUtils::get_weapon_json(record);
-  const engine::String icon_path = WeaponUtils::get_surface_pic_path(record);
-  name_node->set_text(EquipmentDisplay::display_name(values, uid));
-  good_icon_node->set_texture(icon_path.empty() ? nullptr : engine::load_texture(icon_path));
+  const GoodLook& look = look_of(record);
+  name_node->set_text(look.name);
+  good_icon_node->set_texture(look.icon_path.empty() ? nullptr : engine::load_texture(look.icon_path));
   count_node->set_text("x" + std::to_string(stack.get("count", 0).as_int()));
-  price_node->set_text(std::to_string(WeaponUtils::get_price(record)));
-  EquipmentDisplay::mark_quality(*quality_icon_node, values.get("quality"));
+  price_node->set_text(std::to_string(look.price));
+  EquipmentDisplay::mark_quality(*quality_icon_node, look.quality);
   new_tag_node->set_visible(is_new(record));
-  stack["icon_path"] = icon_path;
+  stack["icon_path"] = look.icon_path;
   json = stack;
   is_init_finish = true;
 }
@@ -123,14 +147,18 @@ GoodInterface::GoodInterface() : GoodRowBase("GoodInterface", "→") {
 }
 
 void GoodInterface::init_data(engine::Dictionary stack) {
-  // A stack without an item leaves the row unfilled.
-  if (stack.get("weapon_dic").as_dictionary().get("uid", "").as_string().empty()) return;
+  if (!fills(stack)) return;
   GoodRowBase::init_data(stack);
   if (WeaponUtils::is_lock(get_equipment_json())) {
     lock_effect();
   } else {
     unlock_effect();
   }
+}
+
+// A stack without an item leaves the row unfilled.
+bool GoodInterface::fills(const engine::Dictionary& stack) const {
+  return !stack.get("weapon_dic").as_dictionary().get("uid", "").as_string().empty();
 }
 
 int64_t GoodInterface::get_goods_space_enum() const { return GoodConstant::GOODS_SPACE_ENUM::MY_GOODS; }

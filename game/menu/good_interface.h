@@ -24,6 +24,8 @@ class GoodRowBase : public engine::Control {
 
   // The stack is kept by reference and gets `icon_path`.
   virtual void init_data(engine::Dictionary stack);
+  // Whether init_data shows the stack; a row it leaves unfilled keeps what it showed.
+  virtual bool fills(const engine::Dictionary& /*stack*/) const { return true; }
   void cancel_select();
   engine::Dictionary get_equipment_json() const;
   engine::Vector2 get_detail_show_position() const;
@@ -71,6 +73,7 @@ class GoodInterface : public GoodRowBase {
   std::string get_class() const override { return "GoodInterface"; }
 
   void init_data(engine::Dictionary stack) override;
+  bool fills(const engine::Dictionary& stack) const override;
   int64_t get_goods_space_enum() const override;
   void lock_effect();
   void unlock_effect();

@@ -1,5 +1,7 @@
 #include "game/menu/goods_panels.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
@@ -25,6 +27,8 @@ namespace MenuType = MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM;
 constexpr double kListTop = 32.0;
 constexpr double kListBottomRoom = 64.0;
 constexpr double kTransferAllSize = 48.0;
+
+int grid_index(const GoodRowBase* row) { return row->get_index(); }
 
 }  // namespace
 
@@ -76,7 +80,18 @@ void GoodsPanelBase::init_data(const engine::Array& list) {
 }
 
 GoodRowBase* GoodsPanelBase::add_row(const engine::Dictionary& stack) {
-  GoodRowBase* row = make_row();
+  // Filling a row costs far less than building one. Only a spare below the last row shown
+  // keeps the grid in the list's order; a built row goes below every spare.
+  const int last_shown = rows_.empty() ? -1 : rows_.back()->get_index();
+  const auto spare = std::ranges::upper_bound(spare_rows_, last_shown, {}, grid_index);
+  GoodRowBase* row = nullptr;
+  if (spare != spare_rows_.end() && (*spare)->fills(stack)) {
+    row = *spare;
+    spare_rows_.erase(spare);
+    row->set_visible(true);
+  } else {
+    row = make_row();
+  }
   rows_.push_back(row);
   row->init_data(stack);
   return row;
@@ -148,7 +163,14 @@ void GoodsPanelBase::close_forbid_effect() { forbid_area_node->set_visible(false
 void GoodsPanelBase::show_button_tag() { transfer_all_button_node->show_tag(); }
 
 void GoodsPanelBase::clear_data() {
-  for (GoodRowBase* row : rows_) row->queue_free();
+  for (GoodRowBase* row : rows_) {
+    row->cancel_select();
+    row->set_visible(false);
+  }
+  // Both lists stand in grid order.
+  const auto shown_from = static_cast<std::ptrdiff_t>(spare_rows_.size());
+  spare_rows_.insert(spare_rows_.end(), rows_.begin(), rows_.end());
+  std::ranges::inplace_merge(spare_rows_, spare_rows_.begin() + shown_from, {}, grid_index);
   rows_.clear();
 }
 
@@ -168,9 +190,9 @@ GoodRowBase* MyGoodsInterface::make_row() {
 
 void MyGoodsInterface::add_by_uid(const engine::Dictionary& record, int64_t count) {
   if (record.get("uid", "").as_string().empty()) return;
-  const bool is_new = !WeaponUtils::find_same_weapon_dic_element(data_list, record);
+  const int64_t stacks_before = data_list.size();
   const engine::Dictionary stack = add_record(record, count);
-  if (is_new) stack.get("weapon_dic").as_dictionary()["is_lock"] = false;
+  if (data_list.size() > stacks_before) stack.get("weapon_dic").as_dictionary()["is_lock"] = false;
 }
 
 void MyGoodsInterface::exchange_node(GoodRowBase& first, GoodRowBase& second) {

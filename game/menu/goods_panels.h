@@ -65,6 +65,8 @@ class GoodsPanelBase : public engine::Control {
   engine::Control* forbid_area_node = nullptr;
   HexagonButton02* transfer_all_button_node = nullptr;
   std::vector<GoodRowBase*> rows_;
+  // Hidden rows of earlier lists, in grid order, for later stacks to fill.
+  std::vector<GoodRowBase*> spare_rows_;
 };
 
 // The player's goods, on the left.

@@ -144,6 +144,32 @@ TEST_F(GoodsTest, BothPanelsRemoveAStackHoldingNoMoreThanTheCount) {
   }
 }
 
+TEST_F(GoodsTest, ARefilledPanelShowsTheNewListInGridOrder) {
+  auto* panel = add<MyGoodsInterface>();
+  panel->init_data(engine::Array{stack(item("oh_sword_0001"), 1), stack(item("oh_sword_0002"), 2),
+                                 stack(item("oh_sword_0003"), 3)});
+  panel->init_data(engine::Array{stack(item("oh_sword_0001"), 1)});
+  // Fills one of the two rows the short list left hidden.
+  panel->add_by_uid(item("oh_sword_0004"), 4);
+  frame();
+  const engine::Array refill{stack(item("oh_axe_0001"), 5), stack(item("oh_axe_0002"), 6),
+                             stack(item("oh_axe_0003"), 7), stack(engine::Dictionary{{"uid", ""}}, 8),
+                             stack(item("oh_axe_0004"), 9)};
+  panel->init_data(refill);
+  frame();
+  std::vector<GoodRowBase*> visible;
+  const std::vector<engine::Node*> grid = panel->get_node("ScrollContainer/GoodList")->get_children();
+  for (engine::Node* child : grid) {
+    auto* row = dynamic_cast<GoodRowBase*>(child);
+    if (row && row->is_visible()) visible.push_back(row);
+  }
+  ASSERT_EQ(visible, panel->get_rows()) << "the grid shows the rows in the list's order";
+  EXPECT_EQ(grid.size(), 5u) << "no more rows than ever shown at once";
+  const std::vector<std::string> counts{"x5", "x6", "x7", "", "x9"};
+  for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(text(*visible[i], "Count"), counts[i]) << i;
+  EXPECT_FALSE(visible[3]->is_init_finish) << "a stack without an item shows nothing of the last list";
+}
+
 TEST_F(GoodsTest, TransferAllSkipsLockedStacks) {
   auto* panel = add<MyGoodsInterface>();
   std::vector<int64_t> moved;
