@@ -28,6 +28,7 @@
 #include "game/menu/good_interface.h"
 #include "game/start/dev/battle_tool_dev_scene.h"
 #include "game/start/dev/boat_dev_scenes.h"
+#include "game/unit/init_hero_constants.h"
 #include "game/start/dev/dev_movers.h"
 #include "game/start/dev/goods_list.h"
 #include "game/start/dev/movement_dev_scenes.h"
@@ -105,12 +106,15 @@ TEST_F(StartDevSceneTest, ShowingAnItemsPopupWritesItsUid) {
 }
 
 TEST_F(StartDevSceneTest, EveryDeveloperSceneRunsWithAllItsPictures) {
+  const engine::Array roster = InitHeroConstants::HERO_LIST().duplicate(true);
   for (const std::string& name : DevScenes::names()) {
     SCOPED_TRACE(name);
     engine::Node* scene = layer_->add_child(DevScenes::make(name, {}));
     ASSERT_NE(scene, nullptr);
     frames(300);
     expect_no_placeholder();
+    // The hero roster is what every new game starts from: no scene may write into it.
+    EXPECT_EQ(InitHeroConstants::HERO_LIST(), roster);
     scene->queue_free();
     // A battle leaves the tree paused to its caller.
     tree_.set_pause(false);

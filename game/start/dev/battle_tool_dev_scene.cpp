@@ -1,6 +1,7 @@
 #include "game/start/dev/battle_tool_dev_scene.h"
 
 #include "game/campaign/battle_tool_data.h"
+#include "game/state/global_army_data.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/unit_constant.h"
@@ -30,7 +31,7 @@ BattleToolTest::BattleToolTest() {
 }
 
 void BattleToolTest::_ready() {
-  for (const engine::Variant& hero : InitHeroConstants::HERO_LIST()) HeroUtils::add_hero_data(hero.as_dictionary());
+  GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
   BattleToolData& data = *get_battle_tool_data();
   add_soldiers(data.my_team_json, data.my_team_soldier_uid, my_team_count);
   add_soldiers(data.enemy_team_json, data.enemy_team_soldier_uid, enemy_team_count);

@@ -12,6 +12,7 @@
 #include "game/equipment/weapon_constant.h"
 #include "game/menu/equipment_detail_interface.h"
 #include "game/menu/goods_menu_charactar_interface.h"
+#include "game/state/global_army_data.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/unit_constant.h"
@@ -70,7 +71,7 @@ engine::Array GoodsList::right_goods() {
 
 void GoodsList::_ready() {
   GoodsExchangeInterface::_ready();
-  for (const engine::Variant& hero : InitHeroConstants::HERO_LIST()) HeroUtils::add_hero_data(hero.as_dictionary());
+  GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
   const engine::Variant first_hero_uid = InitHeroConstants::HERO_LIST()[0].as_dictionary().get("hero_uid");
   init_data(left_goods(), right_goods(),
             engine::Array{engine::Dictionary{{"hero_uid", first_hero_uid},
