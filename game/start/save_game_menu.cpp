@@ -8,6 +8,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 #include "game/menu/character_whole_module.h"
+#include "game/start/modal_page.h"
 #include "game/start/save_archive_list.h"
 #include "game/state/save_game_utils.h"
 #include "game/ui/click_sound_buttons.h"
@@ -99,17 +100,8 @@ void SaveGameItem::_on_ButtonSelect_pressed_button() { pressed_save_game_item_si
 void SaveGameItem::_on_DeleteButton_pressed() { delete_save_archive_sign.emit(this); }
 
 SaveGameMenu::SaveGameMenu() : Control("SaveGameMenu") {
+  auto* panel = build_modal_page(*this, kMenuSize);
   const engine::Vector2 screen = engine::Display::get_design_size();
-  set_rect({{}, screen});
-  set_pause_mode(engine::PauseMode::PROCESS);
-  auto* shade = create_child<engine::ColorRect>(engine::Color(0.0f, 0.0f, 0.0f, 0.45f));
-  shade->set_name("Shade");
-  shade->set_rect({{}, screen});
-  auto* panel = create_child<engine::Panel>();
-  panel->set_name("Panel");
-  panel->set_rect({(screen - kMenuSize) / 2.0, kMenuSize});
-  panel->set_style(
-      engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0));
   title_node = add_label(*panel, "Title", {0.0, 4.0, kMenuSize.x, 20.0}, 14);
   title_node->set_align(engine::HAlign::CENTER);
   auto* close = panel->create_child<CloseButton>();

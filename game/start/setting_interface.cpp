@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/theme.h"
+#include "game/start/modal_page.h"
 #include "game/state/global_user_setting.h"
 #include "game/state/save_game_utils.h"
 #include "game/state/user_setting_constants.h"
@@ -25,17 +26,7 @@ GlobalUserSetting& settings() { return GlobalUserSetting::instance(); }
 }  // namespace
 
 SettingInterface::SettingInterface(CommonConstants::PLATFORM_ENUM::Value platform) : Control("SettingInterface") {
-  const engine::Vector2 screen = engine::Display::get_design_size();
-  set_rect({{}, screen});
-  set_pause_mode(engine::PauseMode::PROCESS);
-  auto* shade = create_child<engine::ColorRect>(engine::Color(0.0f, 0.0f, 0.0f, 0.45f));
-  shade->set_name("Shade");
-  shade->set_rect({{}, screen});
-  auto* panel = create_child<engine::Panel>();
-  panel->set_name("Panel");
-  panel->set_rect({(screen - kPageSize) / 2.0, kPageSize});
-  panel->set_style(
-      engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0));
+  auto* panel = build_modal_page(*this, kPageSize);
   auto* title = panel->create_child<engine::Label>("设置");
   title->set_name("Title");
   title->set_rect({0.0, 4.0, kPageSize.x, 20.0});

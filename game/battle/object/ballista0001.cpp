@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/label.h"
+#include "game/battle/object/machine_sprite.h"
 #include "game/battle/object/machine_turning.h"
 #include "game/battle/object/parabola_flyer02.h"
 #include "game/battle/unit/battle_collision_layers.h"
@@ -46,14 +47,6 @@ constexpr double kBowTipY = 22.0;
 constexpr double kBowHeight = -16.0;
 
 std::string picture(const char* name) { return std::string(kPictures) + name; }
-
-engine::Sprite* add_sprite(engine::Node& parent, const char* name, const std::string& path, engine::Vector2 at) {
-  auto* sprite = parent.create_child<engine::Sprite>();
-  sprite->set_name(name);
-  sprite->set_texture_path(path);
-  sprite->set_position(at);
-  return sprite;
-}
 
 CrewedMachineLayout ballista_layout() {
   CrewedMachineLayout layout;
@@ -94,16 +87,16 @@ Ballista0001::Ballista0001() : CrewedMachine("Ballista0001", UnitConstant::BIOLO
 }
 
 void Ballista0001::build_bow() {
-  shade_node = add_sprite(*this, "Shade", picture("shade.png"), {0.0, 4.0});
-  wheel_node = add_sprite(*this, "Wheel", picture("wheel.png"), {5.0, -2.0});
-  bottom_node = add_sprite(*this, "Bottom", picture("bottom.png"), {0.0, -10.0});
+  shade_node = add_machine_sprite(*this, "Shade", picture("shade.png"), {0.0, 4.0});
+  wheel_node = add_machine_sprite(*this, "Wheel", picture("wheel.png"), {5.0, -2.0});
+  bottom_node = add_machine_sprite(*this, "Bottom", picture("bottom.png"), {0.0, -10.0});
   rotate_part_node = create_child<engine::Node2D>("RotatePart");
-  crossbow_shade_node = add_sprite(*this, "CrossbowShade", picture("shade.png"), {0.0, 0.0});
+  crossbow_shade_node = add_machine_sprite(*this, "CrossbowShade", picture("shade.png"), {0.0, 0.0});
   crossbow_shade_node->set_modulate(engine::Color(1, 1, 1, 0.5f));
   rotate_main_node = rotate_part_node->create_child<engine::Node2D>("RotateMain");
   rotate_main_node->set_position({0.0, kBowHeight});
-  add_sprite(*rotate_main_node, "Bow", picture("rotate_main.png"), {0.0, 0.0});
-  arrows_node = add_sprite(*rotate_main_node, "Arrows", picture("arrows.png"), {0.0, 0.0});
+  add_machine_sprite(*rotate_main_node, "Bow", picture("rotate_main.png"), {0.0, 0.0});
+  arrows_node = add_machine_sprite(*rotate_main_node, "Arrows", picture("arrows.png"), {0.0, 0.0});
   arrows_node->set_offset(kBoltDrawn);
   launch_point_node = arrows_node->create_child<engine::Node2D>("LaunchPoint");
   launch_point_node->set_position({21.0, 0.0});

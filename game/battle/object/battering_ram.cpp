@@ -9,6 +9,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/label.h"
 #include "game/battle/object/bs_city_wall_door.h"
+#include "game/battle/object/machine_sprite.h"
 #include "game/battle/object/machine_turning.h"
 
 namespace sandtable {
@@ -31,14 +32,6 @@ constexpr double kBrake = 1.0;
 constexpr float kTopIdleAlpha = 0.8f;
 constexpr double kMoveSeconds = 0.6;
 constexpr double kOneTick = 1.0 / 60.0;
-
-engine::Sprite* add_sprite(engine::Node& parent, const char* name, const std::string& path, engine::Vector2 at) {
-  auto* sprite = parent.create_child<engine::Sprite>();
-  sprite->set_name(name);
-  sprite->set_texture_path(path);
-  sprite->set_position(at);
-  return sprite;
-}
 
 CrewedMachineLayout ram_layout() {
   CrewedMachineLayout layout;
@@ -65,13 +58,13 @@ BatteringRam::BatteringRam() : CrewedMachine("BatteringRam", UnitConstant::BIOLO
 }
 
 void BatteringRam::build_body() {
-  body_node = add_sprite(*this, "Body", std::string(kPictures) + "body.png", {0.0, -22.0});
-  ram_node = add_sprite(*this, "Ram", std::string(kPictures) + "ram.png", {0.0, -30.0});
-  top_node = add_sprite(*this, "Top", std::string(kPictures) + "top.png", {0.0, -40.0});
+  body_node = add_machine_sprite(*this, "Body", std::string(kPictures) + "body.png", {0.0, -22.0});
+  ram_node = add_machine_sprite(*this, "Ram", std::string(kPictures) + "ram.png", {0.0, -30.0});
+  top_node = add_machine_sprite(*this, "Top", std::string(kPictures) + "top.png", {0.0, -40.0});
   top_node->set_z_index(1);
-  arrows_icon_node = add_sprite(*this, "ArrowsIcon", "resource/bs/interface/button/move_type_icon.png", {0.0, 20.0});
+  arrows_icon_node = add_machine_sprite(*this, "ArrowsIcon", "resource/bs/interface/button/move_type_icon.png", {0.0, 20.0});
   attack_status_icon_node =
-      add_sprite(*this, "AttackStatusIcon", "resource/bs/interface/button/attack_door_icon.png", {0.0, -76.0});
+      add_machine_sprite(*this, "AttackStatusIcon", "resource/bs/interface/button/attack_door_icon.png", {0.0, -76.0});
   action_status_node = create_child<engine::Label>();
   action_status_node->set_name("ActionStatusLable");
   action_status_node->set_position({-30.0, 24.0});

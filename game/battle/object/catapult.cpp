@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "game/battle/object/catapult_flyer.h"
 #include "game/battle/object/crewed_machine.h"
+#include "game/battle/object/machine_sprite.h"
 #include "game/battle/object/object_animations.h"
 #include "game/battle/unit/battle_collision_layers.h"
 #include "game/state/common_utils.h"
@@ -37,14 +38,6 @@ constexpr engine::Vector2 kReadyPosition{200.0, 500.0};
 constexpr double kStoneHeightFactor = 1.2;
 constexpr double kStoneSpeed = 4.0;
 
-engine::Sprite* add_sprite(engine::Node& parent, const char* name, const std::string& path, engine::Vector2 at) {
-  auto* sprite = parent.create_child<engine::Sprite>();
-  sprite->set_name(name);
-  sprite->set_texture_path(path);
-  sprite->set_position(at);
-  return sprite;
-}
-
 }  // namespace
 
 void Catapult::register_scene() {
@@ -61,18 +54,18 @@ Catapult::Catapult() : KinematicBody2D("Catapult") {
   body->set_extents({40.0, 10.0});
   create_child<engine::CollisionShape2D>("CollisionShape2D", body);
 
-  select_effect_node = add_sprite(*this, "SelectEffect", MachineLook::SELECT_EFFECT_PATH, {0.0, 0.0});
+  select_effect_node = add_machine_sprite(*this, "SelectEffect", MachineLook::SELECT_EFFECT_PATH, {0.0, 0.0});
   select_effect_node->set_visible(false);
-  add_sprite(*this, "Body", std::string(kPictures) + "body.png", {0.0, -22.0});
-  auto* arm = add_sprite(*this, "Arm", std::string(kPictures) + "arm.png", {0.0, -22.0});
+  add_machine_sprite(*this, "Body", std::string(kPictures) + "body.png", {0.0, -22.0});
+  auto* arm = add_machine_sprite(*this, "Arm", std::string(kPictures) + "arm.png", {0.0, -22.0});
   arm->set_hframes(kArmFrames);
   shoot_begin_point_node = create_child<engine::Node2D>("ShootBeginPoint");
   shoot_begin_point_node->set_position({-14.0, -56.0});
 
   status_icon_background_node =
-      add_sprite(*this, "StatusIconBackground", "resource/bs/interface/organize_item_count_icon.png", {0.0, -72.0});
-  arrows_icon_node = add_sprite(*status_icon_background_node, "ArrowsIcon", "resource/bs/interface/button/move_type_icon.png", {});
-  kreload_icon_node = add_sprite(*status_icon_background_node, "KreloadIcon", "resource/bs/interface/charge_icon.png", {});
+      add_machine_sprite(*this, "StatusIconBackground", "resource/bs/interface/organize_item_count_icon.png", {0.0, -72.0});
+  arrows_icon_node = add_machine_sprite(*status_icon_background_node, "ArrowsIcon", "resource/bs/interface/button/move_type_icon.png", {});
+  kreload_icon_node = add_machine_sprite(*status_icon_background_node, "KreloadIcon", "resource/bs/interface/charge_icon.png", {});
   ammo_count_node = status_icon_background_node->create_child<engine::Label>();
   ammo_count_node->set_name("AmmoCount");
   ammo_count_node->set_position({-8.0, -8.0});
