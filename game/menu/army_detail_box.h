@@ -12,21 +12,30 @@ namespace sandtable {
 
 class WSTeamUnit;
 
-// The box over a hovered team, in map coordinates; the zoom scales it so that it keeps its
-// size on screen.
+// The box over a hovered team, in map coordinates, telling what the scouting learnt of it;
+// the zoom scales it so that it keeps its size on screen.
 class ArmyDetailBox : public engine::Node2D {
  public:
   ArmyDetailBox();
   std::string get_class() const override { return "ArmyDetailBox"; }
 
+  // The box's bottom centre at the position.
   void show_box(WSTeamUnit* team, SkillConstants::INVESTIGATION_LEVEL_ENUM::Value level, engine::Vector2 position);
   void hide_box() { set_visible(false); }
-  void update_scale(double zoom) { set_scale({zoom, zoom}); }
+  void update_scale(double scale) { set_scale({scale, scale}); }
 
   const engine::Label& get_name_label() const { return *name_node; }
+  const engine::Label& get_count_label() const { return *count_node; }
+  const engine::Label& get_speed_label() const { return *speed_node; }
+  const engine::Label& get_content_label() const { return *content_node; }
+  const engine::Panel& get_panel() const { return *panel_node; }
 
  private:
+  engine::Panel* panel_node = nullptr;
   engine::Label* name_node = nullptr;
+  engine::Label* count_node = nullptr;
+  engine::Label* speed_node = nullptr;
+  engine::Label* content_node = nullptr;
 };
 
 }  // namespace sandtable
