@@ -35,6 +35,7 @@ engine::Label* add_label(engine::Control& parent, const char* name, const engine
 
 ArmyDetailBox::ArmyDetailBox() : Node2D("ArmyDetailBox") {
   panel_node = create_child<engine::Panel>();
+  panel_node->set_name("Panel");
   engine::StyleBox frame;
   frame.texture = engine::load_texture(WidgetSupport::widget_image("army_detail_box"));
   frame.texture_margins = {kMargin, kMargin, kMargin, kMargin};

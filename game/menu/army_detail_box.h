@@ -24,12 +24,6 @@ class ArmyDetailBox : public engine::Node2D {
   void hide_box() { set_visible(false); }
   void update_scale(double scale) { set_scale({scale, scale}); }
 
-  const engine::Label& get_name_label() const { return *name_node; }
-  const engine::Label& get_count_label() const { return *count_node; }
-  const engine::Label& get_speed_label() const { return *speed_node; }
-  const engine::Label& get_content_label() const { return *content_node; }
-  const engine::Panel& get_panel() const { return *panel_node; }
-
  private:
   engine::Panel* panel_node = nullptr;
   engine::Label* name_node = nullptr;

@@ -196,6 +196,7 @@ void TeamMeetDialogMenu::execute_current_step() {
 
 void TeamMeetDialogMenu::show_line(const engine::String& line) {
   content_node->set_text(line);
+  content_node->set_percent_visible(0.0);
   is_play_show_content_animation = true;
   animation_player_node->stop();
   animation_player_node->play("show_content");
