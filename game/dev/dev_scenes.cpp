@@ -5,6 +5,7 @@
 
 #include "game/dev/boat_dev_scene.h"
 #include "game/dev/forest_dev_scene.h"
+#include "game/dev/meeting_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
 #include "game/dev/siege_dev_scene.h"
 #include "game/start/dev/battle_tool_dev_scene.h"
@@ -49,6 +50,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"start-menu", [](const Options&) { return std::make_unique<TestStartMenu>(); }},
       {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
       {"team-menu", [](const Options&) { return std::make_unique<TestTeamMenu>(); }},
+      {"team-meet", [](const Options&) { return std::make_unique<TestTeamMeet>(); }},
   };
   return list;
 }

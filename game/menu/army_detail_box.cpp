@@ -12,7 +12,7 @@ namespace sandtable {
 
 namespace {
 
-constexpr double kWidth = 150;
+constexpr double kWidth = 170;
 constexpr double kMargin = 7;
 constexpr double kInnerWidth = kWidth - 2 * kMargin;
 constexpr double kNameHeight = 16;
@@ -51,7 +51,13 @@ ArmyDetailBox::ArmyDetailBox() : Node2D("ArmyDetailBox") {
   add_label(*panel_node, "SpeedTitle", {kMargin + kHalf, row_y, kCaptionWidth, kRowHeight}, 10, "速度")
       ->set_font_color(caption_colour);
   speed_node = add_label(*panel_node, "Speed", {kMargin + kHalf + kCaptionWidth, row_y, kHalf - kCaptionWidth, kRowHeight}, 10);
-  content_node = add_label(*panel_node, "Content", {kMargin, kContentY, kInnerWidth, 0}, 10);
+  // The section rules run out at the frame.
+  content_area_node = panel_node->create_child<engine::Control>();
+  content_area_node->set_name("ContentArea");
+  content_area_node->set_position({kMargin, kContentY});
+  content_area_node->set_clip_contents(true);
+  content_area_node->set_mouse_filter(engine::MouseFilter::IGNORE);
+  content_node = add_label(*content_area_node, "Content", {0, 0, kInnerWidth * 2, 0}, 10);
   set_visible(false);
 }
 
@@ -66,7 +72,8 @@ void ArmyDetailBox::show_box(WSTeamUnit* team, SkillConstants::INVESTIGATION_LEV
   content_node->set_text(shown.content);
   // The box grows with the lines and stands on its anchor.
   const double content_height = content_node->get_line_count() * content_node->get_line_height();
-  content_node->set_size({kInnerWidth, content_height});
+  content_node->set_size({kInnerWidth * 2, content_height});
+  content_area_node->set_size({kInnerWidth, content_height});
   const double height = kContentY + content_height + kMargin;
   panel_node->set_rect({-kWidth / 2, -height, kWidth, height});
   set_visible(true);

@@ -4,6 +4,7 @@
 #include "game/unit/skill_constants.h"
 
 namespace engine {
+class Control;
 class Label;
 class Panel;
 }  // namespace engine
@@ -29,6 +30,7 @@ class ArmyDetailBox : public engine::Node2D {
   engine::Label* name_node = nullptr;
   engine::Label* count_node = nullptr;
   engine::Label* speed_node = nullptr;
+  engine::Control* content_area_node = nullptr;
   engine::Label* content_node = nullptr;
 };
 

@@ -451,7 +451,7 @@ TEST_F(ArmyDetailTest, TheBoxStandsOnItsAnchorAndKeepsItsScreenSize) {
   EXPECT_EQ(box->get_node_as<engine::Label>("Panel/TeamName")->get_text(), team_node->team_info_bean.team_name);
   EXPECT_EQ(box->get_node_as<engine::Label>("Panel/UnitCount")->get_text(), "20~30");
   EXPECT_EQ(box->get_node_as<engine::Label>("Panel/Speed")->get_text(), "37");
-  const engine::Label& content = *box->get_node_as<engine::Label>("Panel/Content");
+  const engine::Label& content = *box->get_node_as<engine::Label>("Panel/ContentArea/Content");
   EXPECT_EQ(content.get_text(), ArmyDetailText::fill(team_node->team_info_bean, 37, LEVEL::AFFILIATION).content);
   const engine::Rect2 panel = box->get_node_as<engine::Control>("Panel")->get_global_rect();
   EXPECT_DOUBLE_EQ(panel.end().y, 200.0);
