@@ -2,6 +2,8 @@
 
 #include "game/start/first_menu.h"
 #include "game/state/global_common_data.h"
+#include "game/unit/hero_utils.h"
+#include "game/unit/init_hero_constants.h"
 #include "game/unit/unit_constant.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_army.h"
@@ -31,6 +33,8 @@ TestTeamMeet::TestTeamMeet() : Node("TestTeamMeet") {}
 
 void TestTeamMeet::_ready() {
   seed_new_sandbox_game();
+  // The default character has no name until the story page gives it one.
+  if (auto hero = HeroUtils::get_hero_json(engine::String(InitHeroConstants::PLAYER_HERO_ID))) (*hero)["hero_name"] = "阿尔文";
   enter_main_world();
   set_process(true);
 }

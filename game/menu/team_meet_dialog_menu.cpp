@@ -27,7 +27,7 @@ using namespace BaseDialogData;
 
 constexpr double kRevealSeconds = 0.8;
 constexpr double kFrameMargin = 8;
-constexpr engine::Rect2 kDialogRect{70, 238, 500, 108};
+constexpr engine::Rect2 kDialogRect{70, 262, 500, 88};
 constexpr engine::Vector2 kSpeakerSize{170, 60};
 constexpr double kSpeakerY = kDialogRect.position.y - kSpeakerSize.y - 4;
 constexpr double kAvatarScale = 1.5;
@@ -90,7 +90,7 @@ TeamMeetDialogMenu::TeamMeetDialogMenu() : Control("TeamMeetDialogMenu") {
 
   engine::Panel* dialog_box = add_frame(*this, "DialogBox", kDialogRect, "meet_dialog_panel");
   const double inner_width = kDialogRect.size.x - 4 * kFrameMargin;
-  content_node = add_label(*dialog_box, "Content", {2 * kFrameMargin, 12, inner_width, 62}, 14);
+  content_node = add_label(*dialog_box, "Content", {2 * kFrameMargin, 12, inner_width, 44}, 14);
   content_node->set_autowrap(true);
   warn_node = add_label(*dialog_box, "Warn", {2 * kFrameMargin, kDialogRect.size.y - 26, inner_width, 16}, 11);
   warn_node->set_align(engine::HAlign::RIGHT);

@@ -30,6 +30,7 @@ namespace LEVEL = SkillConstants::INVESTIGATION_LEVEL_ENUM;
 
 constexpr const char* kInfantry = "wild_soldier_0001";
 constexpr const char* kCavalry = "wild_soldier_0004";
+constexpr const char* kPlayerName = "阿尔文";
 
 Array texts_of(const Dictionary& record) { return record.get("content_list").as_array(); }
 Array options_of(const Dictionary& step) { return step.get("next_step").as_dictionary().get("option_list").as_array(); }
@@ -101,6 +102,7 @@ class MeetingTest : public test_support::MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     register_world_scenes();
+    player_hero()["hero_name"] = kPlayerName;
     navigation_ = layer_->create_child<engine::Navigation2D>();
     player_team_ = layer_->add_child(engine::instance_scene_as<WSTeamUnitPlayer>(WSTeamUnitPlayer::SCENE_PATH));
     player_team_->init_data(navigation_);
@@ -269,8 +271,11 @@ TEST_F(MeetingTest, TapsShowTheWholeLineThenAdvanceButNotPastTheOptions) {
   tap("TeamMeetDialogMenu/Shadow");
   ASSERT_EQ(test_support::meet_options(*dialog_).size(), 3u);
   EXPECT_EQ(warn().get_text(), "请做选项...");
-  tap("TeamMeetDialogMenu/Shadow");
-  tap("TeamMeetDialogMenu/Shadow");
+  // The option panel covers the middle: the shadow still shows above it.
+  int reached = 0;
+  dialog_->get_node_as<engine::Control>("Shadow")->gui_input.connect([&reached](const engine::InputEvent&) { ++reached; });
+  for (int click = 0; click < 2; ++click) press_mouse(engine::MouseButton::LEFT, {320, 12});
+  EXPECT_GT(reached, 0);
   EXPECT_EQ(test_support::meet_options(*dialog_).size(), 3u) << "only an option goes on";
   EXPECT_TRUE(dialog_->is_show);
 
@@ -308,6 +313,7 @@ TEST_F(MeetingTest, TheSpeakersBoxesShowBothTeams) {
   EXPECT_EQ(dialog_->get_node_as<engine::Label>("LeftCharacterBox/Name")->get_text(), robbers->get_team_name());
   EXPECT_EQ(dialog_->get_node_as<engine::Label>("RightCharacterBox/Name")->get_text(), player_team_->get_team_name());
   EXPECT_NE(robbers->get_team_name(), player_team_->get_team_name());
+  EXPECT_EQ(player_team_->get_team_name(), kPlayerName) << "the player's team goes by its leader";
 }
 
 TEST_F(MeetingTest, OptionRowsFillPlaceholdersAndNameTheirButtons) {
@@ -333,6 +339,29 @@ TEST_F(MeetingTest, OptionRowsFillPlaceholdersAndNameTheirButtons) {
     EXPECT_EQ(reported.get("assert_team_id"), engine::Variant("V"));
     EXPECT_EQ(texts_of(record), Array{"(帮助#{assert_team_name})"}) << "the data stays as it was";
   }
+}
+
+TEST_F(MeetingTest, TheDialogWithItsOptionsDraws) {
+  meet(*add_robbers("R"));
+  confirm_until_options();
+  layout();
+  const render_test::Surface picture = shot();
+  save_shot("meeting");
+  const render_test::Rgb shadow = render_test::pixel(*picture.get(), 320, 200);
+  for (const char* part : {"DialogBox", "LeftCharacterBox", "DialogOptionListBox"}) {
+    const engine::Rect2 rect = dialog_->get_node_as<engine::Control>(part)->get_global_rect();
+    EXPECT_GT(count_drawn(*picture.get(), rect, shadow), rect.size.x * rect.size.y * 0.8) << part;
+  }
+  // The texts are drawn: glyph pixels over their frame's own colour.
+  std::vector<const engine::Label*> labels{&content(), &warn()};
+  for (TeamMeetOption* row : test_support::meet_options(*dialog_)) labels.push_back(row->get_node_as<engine::Label>("Content"));
+  for (const engine::Label* label : labels) {
+    const engine::Rect2 rect = label->get_global_rect();
+    const render_test::Rgb frame_colour = render_test::pixel(*picture.get(), static_cast<int>(rect.end().x) - 1,
+                                                             static_cast<int>(rect.end().y) - 1);
+    EXPECT_GT(count_drawn(*picture.get(), rect, frame_colour), 30) << label->get_text();
+  }
+  expect_no_placeholder();
 }
 
 // ---- The scouted team's box ----
@@ -422,16 +451,16 @@ TEST_F(ArmyDetailTest, TheContentHasItsThreeHeadedSections) {
 }
 
 TEST_F(ArmyDetailTest, TheExactDetailListsThePlayersHeroThenHeroesThenSoldiers) {
+  player_hero()["hero_name"] = kPlayerName;
   Array units = of(kInfantry, 4);
   units.append(hero_item(test_support::kCompanionUid));
   units.append(hero_item(InitHeroConstants::PLAYER_HERO_ID.data(), true));
   units = of(kCavalry, 2, units);
   const TeamInfoBean bean = team(units);
   const std::vector<std::string> detail = lines(section(ArmyDetailText::fill(bean, 0, LEVEL::ACCURACY).content, "详细信息"));
-  const std::string player_name = player_hero().get("hero_name").as_string();
   const std::string companion_name = hero_record(test_support::kCompanionUid).get("hero_name").as_string();
   ASSERT_EQ(detail.size(), 5u) << "four kinds and the empty end";
-  EXPECT_EQ(detail[0], player_name + " 1");
+  EXPECT_EQ(detail[0], std::string(kPlayerName) + " 1");
   EXPECT_EQ(detail[1], companion_name + " 1");
   const std::set<std::string> soldiers{detail[2], detail[3]};
   EXPECT_EQ(soldiers.size(), 2u);
@@ -457,6 +486,18 @@ TEST_F(ArmyDetailTest, TheBoxStandsOnItsAnchorAndKeepsItsScreenSize) {
   EXPECT_DOUBLE_EQ(panel.end().y, 200.0);
   EXPECT_DOUBLE_EQ(panel.position.x + panel.size.x / 2, 300.0);
   EXPECT_GE(panel.end().y - content.get_global_rect().end().y, 0.0) << "the lines stay inside";
+
+  const render_test::Surface picture = shot();
+  save_shot("army_detail");
+  const render_test::Rgb backdrop = render_test::pixel(*picture.get(), 5, 355);
+  EXPECT_GT(count_drawn(*picture.get(), panel, backdrop), panel.size.x * panel.size.y * 0.9);
+  for (const char* path : {"Panel/TeamName", "Panel/UnitCount", "Panel/ContentArea"}) {
+    const engine::Rect2 rect = box->get_node_as<engine::Control>(path)->get_global_rect();
+    const render_test::Rgb face = render_test::pixel(*picture.get(), static_cast<int>(rect.end().x) - 1,
+                                                     static_cast<int>(rect.end().y) - 1);
+    EXPECT_GT(count_drawn(*picture.get(), rect, face), 20) << path;
+  }
+  expect_no_placeholder();
 
   box->update_scale(2.0);
   EXPECT_EQ(box->get_scale(), engine::Vector2(2.0, 2.0));
