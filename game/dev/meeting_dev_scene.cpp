@@ -42,7 +42,8 @@ void TestTeamMeet::_ready() {
 void TestTeamMeet::_process(double delta) {
   auto* world = dynamic_cast<WorldScene*>(GlobalCommonData::instance().world_scene_node.get());
   if (!world || !world->is_inside_tree() || !world->get_player()) return;
-  if (!robbers_) {
+  if (!placed_) {
+    placed_ = true;
     const engine::Vector2 at = world->get_player()->get_position() + kBeside;
     robbers_ = world->create_army(engine::Dictionary{{"team_id", "team_dev_robbers"},
                                                      {"position_x", at.x},
@@ -57,8 +58,9 @@ void TestTeamMeet::_process(double delta) {
   }
   waited_ += delta;
   if (waited_ < WALK_AFTER_SECONDS) return;
-  robbers_->set_special_walk_target(world->get_player(), WSTeamUnitConstant::MOVE_TARGET_TYPE_ENUM::ARMY);
   set_process(false);
+  // Another team may have beaten them meanwhile.
+  if (robbers_) robbers_->set_special_walk_target(world->get_player(), WSTeamUnitConstant::MOVE_TARGET_TYPE_ENUM::ARMY);
 }
 
 }  // namespace sandtable

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/object.h"
 #include "engine/scene/node.h"
 
 namespace sandtable {
@@ -20,7 +21,8 @@ class TestTeamMeet : public engine::Node {
   void _process(double delta) override;
 
  private:
-  WSTeamUnitArmy* robbers_ = nullptr;
+  engine::Ref<WSTeamUnitArmy> robbers_;
+  bool placed_ = false;
   double waited_ = 0.0;
 };
 
