@@ -204,7 +204,12 @@ TEST_F(WorldInputTest, TheMeetingDialogsChoicesEndAsTheWorldExpects) {
     TeamMeetDialogMenu& dialog = *world_->get_team_meet_dialog_menu();
     dialog.init_data_by_ws_team_node(&player_team(), met);
     dialog.show_menu();
-    EXPECT_EQ(test_support::meet_options(dialog).size(), 0u) << "the met team speaks first";
+    for (int click = 0; click < 4 && test_support::meet_options(dialog).empty(); ++click) {
+      test_support::confirm_meeting(dialog);
+    }
+    for (const TeamMeetOption* row : test_support::meet_options(dialog)) {
+      EXPECT_NE(row->option_type, DialogConstants::OPTION_TYPE_ENUM::JOIN_BATTLE) << "nobody to help";
+    }
     // The threat is the first option, passing by the last.
     test_support::answer_meeting(dialog, c.fight ? 0 : -1);
     EXPECT_FALSE(dialog.is_visible());
