@@ -240,7 +240,7 @@ TEST_F(WorldInputTest, BackToTheStartScreenRunsTheTreeAndEmptiesTheState) {
   EXPECT_TRUE(army().army_data.is_empty());
   world_ = nullptr;
   frames(1);
-  EXPECT_NE(dynamic_cast<FirstMenu*>(tree_->get_current_scene()), nullptr);
+  EXPECT_NE(dynamic_cast<FirstMenu02*>(tree_->get_current_scene()), nullptr);
 }
 
 }  // namespace
