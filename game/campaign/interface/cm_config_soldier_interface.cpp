@@ -9,6 +9,7 @@
 #include "game/campaign/interface/cm_soldier_box.h"
 #include "game/campaign/interface/soldier_count_control_interface.h"
 #include "game/menu/menu_parts.h"
+#include "game/state/common_utils.h"
 #include "game/state/debug_config.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/unit/soldier_value_constants.h"
@@ -61,7 +62,8 @@ CMConfigSoldierInterface::CMConfigSoldierInterface() : Control("CMConfigSoldierI
 }
 
 void CMConfigSoldierInterface::init_data() {
-  for (CMSoldierBox* box : boxes_) box->queue_free();
+  // Detached at once, so the new boxes take their kinds' names.
+  CommonUtils::clear_child(*soldier_list_box_node);
   boxes_.clear();
   select_node = nullptr;
   const int64_t level_max = GlobalCMData::instance().level_max;
