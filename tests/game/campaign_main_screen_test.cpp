@@ -196,5 +196,47 @@ TEST_F(MainScreenTest, ANewHighestLevelAddsOneCardAndSelectsIt) {
   EXPECT_EQ(campaign().get_current_level(), 6);
 }
 
+// The visible labels with a text under the node.
+void collect_shown_labels(const engine::Node& node, std::vector<const engine::Label*>& found) {
+  for (const engine::Node* child : node.get_children()) {
+    const auto* item = dynamic_cast<const engine::CanvasItem*>(child);
+    if (item && !item->is_visible()) continue;
+    if (const auto* label = dynamic_cast<const engine::Label*>(child); label && !label->get_text().empty()) {
+      found.push_back(label);
+    }
+    collect_shown_labels(*child, found);
+  }
+}
+
+TEST_F(MainScreenTest, TheScreenDrawsItsCardsPanelAndTexts) {
+  CMMainInterface& screen = show(35);
+  screen.choose_card_by_level(33);
+  for (int i = 0; i < 30; ++i) frame();
+  layout();
+  const render_test::Surface picture = shot();
+  save_shot("cm_main");
+  const render_test::Rgb background = render_test::pixel(*picture.get(), 2, 2);
+  for (const engine::Control* part : std::initializer_list<const engine::Control*>{&card(33), &card(35), &screen.get_level_info()}) {
+    EXPECT_GT(count_drawn(*picture.get(), part->get_global_rect(), background), 3000) << part->get_path();
+  }
+  std::vector<const engine::Label*> labels;
+  collect_shown_labels(screen, labels);
+  int inside = 0;
+  const engine::Rect2 view = screen.get_scroll_container().get_global_rect();
+  for (const engine::Label* label : labels) {
+    const engine::Rect2 rect = label->get_global_rect();
+    if (rect.position.x < 0 || rect.end().x > 640 || (label->get_parent_control() != &screen && !rect.intersects(view) &&
+                                                       dynamic_cast<const CMLevelCard*>(label->get_parent()))) {
+      continue;
+    }
+    const render_test::Rgb corner =
+        render_test::pixel(*picture.get(), static_cast<int>(rect.position.x), static_cast<int>(rect.position.y));
+    EXPECT_GT(count_drawn(*picture.get(), rect, corner), 0) << label->get_path();
+    ++inside;
+  }
+  EXPECT_GT(inside, 20);
+  expect_no_placeholder();
+}
+
 }  // namespace
 }  // namespace sandtable::test_support

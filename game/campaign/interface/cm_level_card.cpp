@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
+#include "engine/ui/texture_rect.h"
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/hero_generate_utils.h"
 #include "game/campaign/interface/cm_level_texts.h"
@@ -50,7 +51,7 @@ CMLevelCard::CMLevelCard() {
   set_custom_minimum_size(SIZE);
   auto* background = create_child<engine::Panel>();
   background->set_name("Background");
-  background->set_rect({0, 0, SIZE.x, SIZE.y});
+  background->set_rect({3, 0, SIZE.x - 6, SIZE.y});
   background->set_mouse_filter(engine::MouseFilter::IGNORE);
   background->set_modulate(engine::Color(0.8f, 0.8f, 0.8f, 1));
   level_node = add_line(*this, "Level", kInset);
@@ -67,9 +68,12 @@ CMLevelCard::CMLevelCard() {
   weapon_type_list_node->set_h_separation(4);
   weapon_type_list_node->set_position({kInset + 12, 140});
   weapon_type_list_node->set_mouse_filter(engine::MouseFilter::IGNORE);
-  select_effect_node = WidgetSupport::add_picture(*this, "SelectEffect", "select_effect", true);
-  select_effect_node->set_expand(true);
-  select_effect_node->set_rect({0, 0, SIZE.x, SIZE.y});
+  select_effect_node = create_child<engine::NinePatchRect>();
+  select_effect_node->set_name("SelectEffect");
+  select_effect_node->set_texture(engine::load_texture(WidgetSupport::widget_image("select_effect")));
+  select_effect_node->set_patch_margins({5, 5, 5, 5});
+  select_effect_node->set_draw_center(false);
+  select_effect_node->set_rect({2, 0, SIZE.x - 4, SIZE.y});
   select_effect_node->set_modulate(engine::Color(1, 1, 1, 0));
   select_effect_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   animation_player_node = create_child<engine::AnimationPlayer>();

@@ -11,7 +11,7 @@ class AudioStreamPlayer;
 class GridContainer;
 class Label;
 class TextureButton;
-class TextureRect;
+class NinePatchRect;
 }  // namespace engine
 
 namespace sandtable {
@@ -57,7 +57,7 @@ class CMLevelCard : public engine::Control {
   engine::Label* win_count_node = nullptr;
   engine::Label* record_detail_node = nullptr;
   engine::GridContainer* weapon_type_list_node = nullptr;
-  engine::TextureRect* select_effect_node = nullptr;
+  engine::NinePatchRect* select_effect_node = nullptr;
   engine::AnimationPlayer* animation_player_node = nullptr;
   engine::TextureButton* button_node = nullptr;
   engine::AudioStreamPlayer* click_player_node = nullptr;
