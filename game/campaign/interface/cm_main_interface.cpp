@@ -7,11 +7,14 @@
 #include "engine/ui/scroll_container.h"
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/global_cm_data.h"
+#include "game/campaign/interface/cm_goods_exchange_interface.h"
 #include "game/campaign/interface/cm_level_card.h"
+#include "game/campaign/interface/cm_team_menu.h"
 #include "game/campaign/interface/cm_widgets.h"
 #include "game/campaign/interface/level_info_interface.h"
 #include "game/menu/menu_parts.h"
 #include "game/state/global_player_data.h"
+#include "game/unit/unit_utils.h"
 
 namespace sandtable {
 
@@ -60,9 +63,18 @@ CMMainInterface::CMMainInterface() {
   prepare_button_node = add_button<CMButton>(*this, "PrepareButton", "准备战斗", {520, 304});
   back_button_node->pressed.connect(this, &CMMainInterface::_on_BackButton_pressed);
   prepare_button_node->pressed.connect(this, &CMMainInterface::_on_PrepareButton_pressed);
+  my_stuff_button_node->pressed.connect(this, &CMMainInterface::_on_MyStuffButton_pressed);
+  my_hero_button_node->pressed.connect(this, &CMMainInterface::_on_MyHeroButton_pressed);
+
+  cm_goods_exchange_interface_node = create_child<CMGoodsExchangeInterface>();
+  cm_goods_exchange_interface_node->hide_menu_sign.connect(this, &CMMainInterface::show_money);
+  cm_goods_exchange_interface_node->finish_sign.connect(*this, [] { GlobalCMData::instance().save_async(); });
+  cm_team_menu_node = create_child<CMTeamMenu>();
+  cm_team_menu_node->cm_team_page_close.connect(this, &CMMainInterface::refresh_hero_cue);
 }
 
 void CMMainInterface::_ready() {
+  cm_goods_exchange_interface_node->set_menu_type(MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::EXCHANGE_GOODS);
   card_size = engine::instance_scene_as<CMLevelCard>(CMLevelCard::SCENE_PATH)->get_size();
 }
 
@@ -111,6 +123,19 @@ void CMMainInterface::_on_PrepareButton_pressed() {
 void CMMainInterface::_on_BackButton_pressed() {
   hide_menu();
   back_sign.emit();
+  level_info_node->close_detail_page();
+}
+
+void CMMainInterface::_on_MyStuffButton_pressed() {
+  GlobalPlayerData& player = GlobalPlayerData::instance();
+  cm_goods_exchange_interface_node->init_data(player.my_goods_list, engine::Array(), UnitUtils::list_hero_json(player.team_data));
+  cm_goods_exchange_interface_node->show_menu2();
+  level_info_node->close_detail_page();
+}
+
+void CMMainInterface::_on_MyHeroButton_pressed() {
+  cm_team_menu_node->init_data(GlobalPlayerData::instance().team_data);
+  cm_team_menu_node->show_menu();
   level_info_node->close_detail_page();
 }
 

@@ -16,6 +16,8 @@ namespace sandtable {
 
 class CMButton;
 class CMButton02;
+class CMGoodsExchangeInterface;
+class CMTeamMenu;
 class CMLevelCard;
 class LevelInfoInterface;
 
@@ -40,6 +42,8 @@ class CMMainInterface : public engine::Control {
 
   void _on_PrepareButton_pressed();
   void _on_BackButton_pressed();
+  void _on_MyStuffButton_pressed();
+  void _on_MyHeroButton_pressed();
   void _on_CMLevelCard_choose_card_sign(CMLevelCard* card);
 
   // The card of the level, or none past the row.
@@ -49,6 +53,8 @@ class CMMainInterface : public engine::Control {
   LevelInfoInterface& get_level_info() const { return *level_info_node; }
   CMButton02& get_my_hero_button() const { return *my_hero_button_node; }
   engine::Label& get_money_value() const { return *money_value_node; }
+  CMGoodsExchangeInterface& get_goods_page() const { return *cm_goods_exchange_interface_node; }
+  CMTeamMenu& get_team_menu() const { return *cm_team_menu_node; }
 
   engine::Signal<> prepare_battle_sign;
   engine::Signal<> back_sign;
@@ -72,6 +78,8 @@ class CMMainInterface : public engine::Control {
   CMButton* back_button_node = nullptr;
   CMButton02* my_stuff_button_node = nullptr;
   CMButton02* my_hero_button_node = nullptr;
+  CMGoodsExchangeInterface* cm_goods_exchange_interface_node = nullptr;
+  CMTeamMenu* cm_team_menu_node = nullptr;
   std::vector<CMLevelCard*> cards_;
 };
 
