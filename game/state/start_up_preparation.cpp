@@ -7,6 +7,7 @@
 #include "game/campaign/battle_tool.h"
 #include "game/campaign/interface/cm_setup_scenes.h"
 #include "game/campaign/global_cm_data.h"
+#include "game/campaign/interface/cm_main_scenes.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/equipment/equipment_list_body.h"
 #include "game/equipment/equipment_list_hair.h"
@@ -57,6 +58,7 @@ void register_scenes() {
   register_battle_unit_scenes();
   BattleTool::register_scene();
   register_cm_setup_scenes();
+  register_cm_main_scenes();
   register_battle_interface_scenes();
 }
 
