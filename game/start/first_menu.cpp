@@ -13,9 +13,12 @@
 #include "engine/ui/panel.h"
 #include "game/campaign/battle_tool.h"
 #include "game/campaign/global_cm_data.h"
+#include "game/campaign/interface/campaign_mode_init_interface.h"
+#include "game/campaign/interface/cm_main_interface.h"
 #include "game/menu/create_character_interface.h"
 #include "game/start/start_game_menu.h"
 #include "game/start/story_background_choose.h"
+#include "game/state/battle_constants.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_data_utils.h"
@@ -91,6 +94,10 @@ FirstMenu02::FirstMenu02() : Node("FirstMenu") {
   menu_layer_node->set_name("MenuLayer");
   start_game_menu_node = menu_layer_node->create_child<StartGameMenu>(CommonUtils::cosmetic_random());
   game_mode_choose_interface_node = menu_layer_node->create_child<GameModeChooseInterface>();
+  cm_main_interface_node = menu_layer_node->create_child<CMMainInterface>();
+  cm_main_interface_node->hide_menu();
+  campaign_mode_init_interface_node = menu_layer_node->create_child<CampaignModeInitInterface>();
+  campaign_mode_init_interface_node->set_visible(false);
   create_character_interface_node = menu_layer_node->create_child<CreateCharacterInterface02>();
   create_character_interface_node->hide_menu();
   story_background_node = menu_layer_node->create_child<CharacterStoryBackgroundChooseInterface>();
@@ -135,6 +142,17 @@ void FirstMenu02::connect_screens() {
       this, &FirstMenu02::_on_CharacterStoryBackgroundChooseInterface_back_create_character_sign);
   story_background_node->create_character_finish_sign.connect(
       this, &FirstMenu02::_on_CharacterStoryBackgroundChooseInterface_create_character_finish_sign);
+  connect_campaign_screens();
+}
+
+void FirstMenu02::connect_campaign_screens() {
+  cm_main_interface_node->prepare_battle_sign.connect(this, &FirstMenu02::_on_CMMainInterface_prepare_battle_sign);
+  cm_main_interface_node->back_sign.connect(this, &FirstMenu02::_on_CMMainInterface_back_sign);
+  campaign_mode_init_interface_node->close_campaign_mode_init_interface_sign.connect(
+      this, &FirstMenu02::_on_CampaignModeInitInterface_close_campaign_mode_init_interface_sign);
+  campaign_mode_init_interface_node->battle_mode_start_game_sign.connect(
+      this, &FirstMenu02::_on_CampaignModeInitInterface_battle_mode_start_game_sign);
+  battle_tool_node->campaign_mode_battle_end_sign.connect(this, &FirstMenu02::_on_BattleTool_campaign_mode_battle_end_sign);
 }
 
 void FirstMenu02::_ready() {
@@ -176,10 +194,62 @@ void FirstMenu02::_on_StartGameMenu_load_data_finish_sign() { enter_main_world()
 void FirstMenu02::_on_GameModeChooseInterface_battle_mode_game_start_sign() {
   GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
   game_mode_choose_interface_node->hide_menu();
-  start_game_menu_node->show_button_and_text();
+  cm_main_interface_node->show_menu();
 }
 
 void FirstMenu02::_on_GameModeChooseInterface_close_menu_sign() { start_game_menu_node->show_button_and_text(); }
+
+void FirstMenu02::_on_CMMainInterface_prepare_battle_sign() {
+  campaign_mode_init_interface_node->show_menu();
+  campaign_mode_init_interface_node->update_level(GlobalCMData::instance().get_current_level());
+}
+
+void FirstMenu02::_on_CMMainInterface_back_sign() { start_game_menu_node->show_button_and_text(); }
+
+void FirstMenu02::_on_CampaignModeInitInterface_close_campaign_mode_init_interface_sign() {
+  cm_main_interface_node->show_menu();
+  cm_main_interface_node->choose_card_by_level(GlobalCMData::instance().get_current_level());
+}
+
+void FirstMenu02::_on_CampaignModeInitInterface_battle_mode_start_game_sign(engine::Array my_team_json_list,
+                                                                            engine::Array enemy_team_json_list) {
+  background_node->set_visible(false);
+  menu_layer_node->set_visible(false);
+  battle_tool_node->set_visible(true);
+  battle_tool_node->init_data(std::move(my_team_json_list), std::move(enemy_team_json_list));
+  // A refused battle leaves the tree running: the set-up screen comes straight back.
+  if (!battle_tool_node->start_battle()) show_menus_after_battle();
+}
+
+void FirstMenu02::_on_BattleTool_campaign_mode_battle_end_sign(int64_t battle_result, engine::Dictionary statistics) {
+  show_menus_after_battle();
+  if (battle_result == BattleConstants::BATTLE_RESULT_ENUM::WIN) record_campaign_win(statistics);
+  // A won battle has drawn the next battle's weather.
+  campaign_mode_init_interface_node->refresh_weather_flag();
+  SaveGameUtils::save_cm_data();
+}
+
+void FirstMenu02::show_menus_after_battle() {
+  background_node->set_visible(true);
+  menu_layer_node->set_visible(true);
+  battle_tool_node->set_visible(false);
+  get_tree()->set_pause(false);
+  background_world_scene_node->set_camera2d_current(true);
+}
+
+void FirstMenu02::record_campaign_win(const engine::Dictionary& statistics) {
+  GlobalCMData& campaign = GlobalCMData::instance();
+  campaign_mode_init_interface_node->hide_menu();
+  cm_main_interface_node->show_menu();
+  campaign.update_win_record(statistics.get("my_id_count").as_int(), statistics.get("enemy_id_count").as_int());
+  cm_main_interface_node->refresh_card_info(campaign.get_current_level());
+  campaign_mode_init_interface_node->refresh_enemy_group();
+  if (!campaign_mode_init_interface_node->is_max_level()) return;
+  campaign.plus_level(1);
+  cm_main_interface_node->refresh_card();
+  cm_main_interface_node->choose_last_one();
+  campaign_mode_init_interface_node->refresh(true);
+}
 
 void FirstMenu02::show_create_character() {
   // In the campaign's mode the editor would start from the campaign's template, which has no player uid.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "engine/scene/task.h"
 
@@ -17,7 +19,9 @@ class Timer;
 namespace sandtable {
 
 class BattleTool;
+class CampaignModeInitInterface;
 class CharacterStoryBackgroundChooseInterface;
+class CMMainInterface;
 class CreateCharacterInterface02;
 class GameModeChooseInterface;
 class StartGameMenu;
@@ -45,6 +49,12 @@ class FirstMenu02 : public engine::Node {
   void _on_StartGameMenu_load_data_finish_sign();
   void _on_GameModeChooseInterface_battle_mode_game_start_sign();
   void _on_GameModeChooseInterface_close_menu_sign();
+  void _on_CMMainInterface_prepare_battle_sign();
+  void _on_CMMainInterface_back_sign();
+  void _on_CampaignModeInitInterface_close_campaign_mode_init_interface_sign();
+  void _on_CampaignModeInitInterface_battle_mode_start_game_sign(engine::Array my_team_json_list,
+                                                                 engine::Array enemy_team_json_list);
+  void _on_BattleTool_campaign_mode_battle_end_sign(int64_t battle_result, engine::Dictionary statistics);
   void _on_CreateCharacterInterface02_skin_config_finish_sign();
   void _on_CreateCharacterInterface02_back_main_menu_sign();
   void _on_CharacterStoryBackgroundChooseInterface_back_create_character_sign();
@@ -61,6 +71,8 @@ class FirstMenu02 : public engine::Node {
   engine::Control& get_start_interface() const { return *start_interface_node; }
   StartGameMenu& get_start_game_menu() const { return *start_game_menu_node; }
   GameModeChooseInterface& get_game_mode_choose_interface() const { return *game_mode_choose_interface_node; }
+  CMMainInterface& get_cm_main_interface() const { return *cm_main_interface_node; }
+  CampaignModeInitInterface& get_campaign_mode_init_interface() const { return *campaign_mode_init_interface_node; }
   CreateCharacterInterface02& get_create_character_interface() const { return *create_character_interface_node; }
   CharacterStoryBackgroundChooseInterface& get_story_background_interface() const { return *story_background_node; }
   BattleTool& get_battle_tool() const { return *battle_tool_node; }
@@ -68,6 +80,11 @@ class FirstMenu02 : public engine::Node {
  private:
   void add_opening();
   void connect_screens();
+  void connect_campaign_screens();
+  // The menus and the backdrop again, the battle runner hidden and the tree running.
+  void show_menus_after_battle();
+  // A won level: counted and redrawn, and the next level opened when it was the highest.
+  void record_campaign_win(const engine::Dictionary& statistics);
   engine::Task show_start_notices();
 
   engine::AnimationPlayer* animation_player_node = nullptr;
@@ -76,6 +93,8 @@ class FirstMenu02 : public engine::Node {
   engine::Control* start_interface_node = nullptr;
   StartGameMenu* start_game_menu_node = nullptr;
   GameModeChooseInterface* game_mode_choose_interface_node = nullptr;
+  CMMainInterface* cm_main_interface_node = nullptr;
+  CampaignModeInitInterface* campaign_mode_init_interface_node = nullptr;
   CreateCharacterInterface02* create_character_interface_node = nullptr;
   CharacterStoryBackgroundChooseInterface* story_background_node = nullptr;
   BattleTool* battle_tool_node = nullptr;
