@@ -104,7 +104,7 @@ FirstMenu02::FirstMenu02() : Node("FirstMenu") {
   story_background_node->hide_menu();
   // Over every menu, so that nothing is pressed through the opening.
   start_interface_node = menu_layer_node->add_child(make_start_interface());
-  battle_tool_node = add_child(engine::instance_scene_as<BattleTool>(BattleTool::SCENE_PATH));
+  battle_tool_node = create_child<BattleTool>();
   first_notice_timer_node = add_one_shot_timer(*this, "FirstNoticeTimer");
   second_notice_timer_node = add_one_shot_timer(*this, "SecondNoticeTimer");
   add_opening();

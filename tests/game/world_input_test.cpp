@@ -8,6 +8,7 @@
 #include "game/start/esc_menu.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_player_data.h"
+#include "game/state/start_up_preparation.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/mouse_click.h"
 #include "game/world/location.h"
@@ -231,6 +232,8 @@ TEST_F(WorldInputTest, WalkingIntoATeamOpensTheMeetingDialogOverAPausedWorld) {
 }
 
 TEST_F(WorldInputTest, BackToTheStartScreenRunsTheTreeAndEmptiesTheState) {
+  // The start screen holds the campaign's screens and its backdrop world.
+  StartUpPreparation::register_scenes();
   enter_main_world();
   press_escape();
   world_->get_esc_menu()->back_main_menu_button_pressed.emit();
