@@ -93,6 +93,7 @@ void BM_ThousandMoversStep(benchmark::State& state) {
 void BM_WorldBackToStartScreen(benchmark::State& state) {
   prepare();
   engine::SceneTree tree;
+  StartUpPreparation::run(tree);
   // A campaign file for the start screen to read back.
   GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
   SaveGameUtils::save_cm_data();
