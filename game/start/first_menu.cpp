@@ -152,7 +152,8 @@ void FirstMenu02::connect_campaign_screens() {
       this, &FirstMenu02::_on_CampaignModeInitInterface_close_campaign_mode_init_interface_sign);
   campaign_mode_init_interface_node->battle_mode_start_game_sign.connect(
       this, &FirstMenu02::_on_CampaignModeInitInterface_battle_mode_start_game_sign);
-  battle_tool_node->campaign_mode_battle_end_sign.connect(this, &FirstMenu02::_on_BattleTool_campaign_mode_battle_end_sign);
+  battle_tool_node->campaign_mode_battle_end_sign.connect(this,
+                                                          &FirstMenu02::_on_BattleTool_campaign_mode_battle_end_sign);
 }
 
 void FirstMenu02::_ready() {

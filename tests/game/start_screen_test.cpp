@@ -5,10 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/animation/animation_player.h"
 #include "engine/animation/builtin_properties.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/node2d.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/line_edit.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/menu/create_character_interface.h"
@@ -118,6 +123,32 @@ TEST_F(FirstMenuTest, TheBackgroundWorldIsNeverOpened) {
   EXPECT_EQ(world->get_player(), nullptr);
 }
 
+TEST_F(FirstMenuTest, TheMenuIsDrawnOverTheWorldMap) {
+  enter();
+  frame();
+  const auto file =
+      std::filesystem::temp_directory_path() / ("sandtable_start_screen_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(engine::save_screenshot(tree_, file.string()));
+  const render_test::Surface shot = render_test::load_png(file);
+  std::filesystem::remove(file);
+  ASSERT_NE(shot, nullptr);
+  // Left of the buttons lies the map: grass and woods, green above all.
+  int green = 0, counted = 0;
+  for (int y = 20; y < 340; y += 4) {
+    for (int x = 10; x < 240; x += 4) {
+      const render_test::Rgb c = render_test::pixel(*shot, x, y);
+      green += c.g > c.r && c.g > c.b;
+      ++counted;
+    }
+  }
+  EXPECT_GT(green, counted * 9 / 10);
+  const engine::Rect2 button =
+      screen().get_node_as<engine::Control>(std::string(kMenu) + "Content/ButtonList/NewGameButton")->get_global_rect();
+  const engine::Vector2 inside = button.position + engine::Vector2(6, 6);
+  const render_test::Rgb face = render_test::pixel(*shot, static_cast<int>(inside.x), static_cast<int>(inside.y));
+  EXPECT_FALSE(face.g > face.r && face.g > face.b) << face;
+}
+
 TEST_F(FirstMenuTest, EveryEntryReadsTheCampaignFileAgain) {
   GlobalCMData& campaign = GlobalCMData::instance();
   campaign.level_max = 41;
@@ -170,7 +201,8 @@ TEST_F(FirstMenuTest, TheNewCharacterPathStartsInTheSandboxModeWritesASaveAndEnt
   EXPECT_FALSE(menu.get_story_background_interface().is_visible());
   press("MenuLayer/CreateCharacterInterface02/NextButton");
   layout();
-  menu.get_story_background_interface().get_node_as<engine::LineEdit>("CharacterOtherInfo/NameEdit")->set_text("阿福");
+  auto* name = menu.get_story_background_interface().get_node_as<engine::LineEdit>("CharacterOtherInfo/NameEdit");
+  name->set_text("阿福");
   press("MenuLayer/CharacterStoryBackgroundChooseInterface/FinishButton");
 
   const engine::Dictionary save =
