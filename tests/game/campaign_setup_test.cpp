@@ -7,6 +7,7 @@
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/hero_generate_utils.h"
 #include "game/campaign/interface/pi_choose_interface.h"
+#include "game/dev/dev_scenes.h"
 #include "game/menu/team_menu_idle_interface.h"
 #include "game/menu/team_menu_my_team.h"
 #include "game/menu/team_menu_soldier_item.h"
@@ -215,6 +216,21 @@ TEST_F(SetupScreenTest, TheSetUpWithBothArmiesAndThePanelOpenIsDrawn) {
   EXPECT_EQ(screen.team_menu_my_team_node->get_rows().size(), 2u);
   EXPECT_GE(screen.team_menu_idle_interface_node->get_rows().size(), 2u);
   expect_no_placeholder();
+}
+
+TEST_F(SetupScreenTest, TheDeveloperSceneOpensAtTheFilesHighestLevelAndKeepsItsProgress) {
+  campaign_level_max(7);
+  ASSERT_TRUE(GlobalCMData::instance().save());
+  campaign_level_max(GlobalCMData::LEVEL_MAX_AT_START);
+  tree_.get_root()->add_child(DevScenes::make("campaign-setup", {}));
+  frame();
+  auto* screen = tree_.get_root()->get_node_as<CampaignModeInitInterface>("TestCampaignSetup/MenuLayer/CampaignModeInitInterface");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->is_visible());
+  EXPECT_EQ(screen->current_level, 7);
+  frame();
+  EXPECT_EQ(SaveGameUtils::load_data_from_file("cm_data").as_dictionary().get("level_max"), 7);
+  EXPECT_FALSE(saved_group(7).is_empty());
 }
 
 }  // namespace
