@@ -7,7 +7,9 @@
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/hero_generate_utils.h"
 #include "game/campaign/interface/pi_choose_interface.h"
+#include "game/battle/scene/interface/weather_icon.h"
 #include "game/dev/dev_scenes.h"
+#include "game/menu/tag_base.h"
 #include "game/menu/team_menu_idle_interface.h"
 #include "game/menu/team_menu_my_team.h"
 #include "game/menu/team_menu_soldier_item.h"
@@ -216,6 +218,42 @@ TEST_F(SetupScreenTest, TheSetUpWithBothArmiesAndThePanelOpenIsDrawn) {
   EXPECT_EQ(screen.team_menu_my_team_node->get_rows().size(), 2u);
   EXPECT_GE(screen.team_menu_idle_interface_node->get_rows().size(), 2u);
   expect_no_placeholder();
+}
+
+TEST_F(SetupScreenTest, ShowingGivesTheButtonsTipsOnlyWhileNoviceTipsAreOn) {
+  for (const bool tips : {true, false}) {
+    SCOPED_TRACE(tips ? "tips on" : "tips off");
+    GlobalUserSetting::instance().is_open_novice_tip = tips;
+    CampaignModeInitInterface& screen = open(1);
+    for (const char* button : {"ClearSoldierButton", "ConnfigSoldierButton", "RefreshEnemyButton"}) {
+      const auto* tip = screen.get_node_as<TagBase>(std::string(button) + "/TagBase");
+      ASSERT_NE(tip, nullptr) << button;
+      EXPECT_EQ(tip->is_visible(), tips) << button;
+      EXPECT_FALSE(tip->text.empty()) << button;
+    }
+    screen.queue_free();
+    frame();
+  }
+}
+
+TEST_F(SetupScreenTest, TheStartButtonShowsTheDrawnWeatherOfTheNextBattle) {
+  using Weather = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value;
+  struct Case {
+    Weather day_or_night;
+    bool rain;
+  };
+  const Case cases[] = {{WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT, true}, {WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY, false}};
+  CampaignModeInitInterface& screen = open(1);
+  const WeatherIcon& icon = *screen.get_start_game_button()->get_node_as<WeatherIcon>("WeatherIcon");
+  for (const Case& c : cases) {
+    common().bs_day_or_night_enum = c.day_or_night;
+    common().bs_is_rain = c.rain;
+    screen.refresh_weather_flag();
+    const bool night = c.day_or_night == WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT;
+    EXPECT_EQ(icon.get_node_as<engine::Control>("NightIcon")->is_visible(), night);
+    EXPECT_EQ(icon.get_node_as<engine::Control>("DayIcon")->is_visible(), !night);
+    EXPECT_EQ(icon.get_node_as<engine::Control>("RainIcon")->is_visible(), c.rain);
+  }
 }
 
 TEST_F(SetupScreenTest, TheDeveloperSceneOpensAtTheFilesHighestLevelAndKeepsItsProgress) {
