@@ -106,6 +106,27 @@ TEST_F(SetupScreenTest, ARedrawCostsTheLevelTimesTenOfThePlayersMoney) {
   }
 }
 
+TEST_F(SetupScreenTest, AWonLevelsNewGroupIsKeptAndShownFirstOnlyWithoutAnOwnArmy) {
+  for (const bool heroes : {false, true}) {
+    SCOPED_TRACE(heroes ? "with a hero" : "without an army");
+    player().team_data = Array();
+    if (heroes) give_player_hero();
+    CampaignModeInitInterface& screen = open(3);
+    const Dictionary before = screen.enemy_team_temp_json.get_json();
+    TeamMenuIdleInterface& enemy = *screen.team_menu_idle_interface_node;
+    enemy.unselect();
+    screen.refresh_enemy_group();
+    const Dictionary after = GlobalCMData::instance().get_enemy_team_temp_json(3).as_dictionary();
+    EXPECT_FALSE(after.same_as(before));
+    EXPECT_TRUE(after.same_as(screen.enemy_team_temp_json.get_json()));
+    EXPECT_EQ(enemy.get_selected_node() != nullptr, !heroes);
+    frame();
+    EXPECT_EQ(saved_group(3), after);
+    screen.queue_free();
+    frame();
+  }
+}
+
 TEST_F(SetupScreenTest, ReopeningKeepsTheSoldiersAndAnotherLevelEmptiesThem) {
   CampaignModeInitInterface& screen = open(3);
   int closes = 0;

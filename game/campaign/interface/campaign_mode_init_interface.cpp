@@ -176,10 +176,14 @@ void CampaignModeInitInterface::refresh(bool use_highest_level) {
 }
 
 void CampaignModeInitInterface::refresh_enemy_group() {
+  redraw_enemy_group();
+  if (my_team_json_list.is_empty()) team_menu_idle_interface_node->select_first_node();
+}
+
+void CampaignModeInitInterface::redraw_enemy_group() {
   GlobalCMData::instance().delete_enemy_team_temp_json(current_level);
   draw_enemy_group();
   refresh_enemy_team();
-  if (my_team_json_list.is_empty()) team_menu_idle_interface_node->select_first_node();
 }
 
 void CampaignModeInitInterface::load_enemy_group() {
@@ -271,9 +275,7 @@ void CampaignModeInitInterface::_on_RefreshEnemyButton_pressed() {
                                                              engine::Array{price, money});
     return;
   }
-  GlobalCMData::instance().delete_enemy_team_temp_json(current_level);
-  draw_enemy_group();
-  refresh_enemy_team();
+  redraw_enemy_group();
   character_and_values_interface_node->hide_equipment_detail();
   player.update_money(-price);
   MessageListInterface::instance().add_simple_special(engine::String(MessageConstants::MONEY_COST),
