@@ -68,7 +68,7 @@ TEST_F(SetupScreenTest, ThePickerStopsAtTheFirstAndTheHighestOpenLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     screen.update_level(c.level);
-    EXPECT_EQ(picker.get_value_label().get_text(), "第 " + std::to_string(c.level) + " 关");
+    EXPECT_EQ(picker.get_value_label().get_text(), std::to_string(c.level));
     EXPECT_EQ(picker.get_previous_button()->is_disabled(), c.previous_disabled);
     EXPECT_EQ(picker.get_next_button()->is_disabled(), c.next_disabled);
     EXPECT_EQ(screen.is_max_level(), c.level == 9);

@@ -62,10 +62,11 @@ bool kind_is_known(const engine::String& soldier_uid) { return SoldierUnits::get
 CampaignModeInitInterface::CampaignModeInitInterface() {
   set_name("CampaignModeInitInterface");
   lay_out_team_lists();
+  MenuParts::add_text(*this, "LevelTitle", {kLeft, 4, 28, 24}, "关卡");
   pi_choose_interface_node = create_child<PIChooseInterface>();
-  pi_choose_interface_node->set_position({kLeft, 4});
-  my_money_value_node = add_money_row(*this, "MyMoneyValue", "预算", {132, 4});
-  my_surplus_money_value_node = add_money_row(*this, "MySurplusMoneyValue", "剩余", {220, 4});
+  pi_choose_interface_node->set_position({kLeft + 28, 4});
+  my_money_value_node = add_money_row(*this, "MyMoneyValue", "预算", {136, 4});
+  my_surplus_money_value_node = add_money_row(*this, "MySurplusMoneyValue", "剩余", {224, 4});
   enemy_money_value_node = add_money_row(*this, "EnemyMoneyValue", "预算", {120, kEnemyTitleTop - 4});
 
   clear_soldier_button_node = add_hexagon_button(*this, "ClearSoldierButton", "清空", "清空已购士兵", kLeft);
