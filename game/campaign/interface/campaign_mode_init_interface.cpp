@@ -69,9 +69,6 @@ CampaignModeInitInterface::CampaignModeInitInterface() {
   my_surplus_money_value_node = add_money_row(*this, "MySurplusMoneyValue", "剩余", {224, 4});
   enemy_money_value_node = add_money_row(*this, "EnemyMoneyValue", "预算", {120, kEnemyTitleTop - 4});
 
-  clear_soldier_button_node = add_hexagon_button(*this, "ClearSoldierButton", "清空", "清空已购士兵", kLeft);
-  connfig_soldier_button_node = add_hexagon_button(*this, "ConnfigSoldierButton", "配置", "配置我方士兵", kLeft + 46);
-  refresh_enemy_button_node = add_hexagon_button(*this, "RefreshEnemyButton", "换敌", "花费斐隆重新生成敌军", kLeft + 92);
   start_game_button_node = create_child<Button>("开战");
   start_game_button_node->set_name("StartGameButton");
   start_game_button_node->set_text_align(engine::HAlign::LEFT);
@@ -81,6 +78,10 @@ CampaignModeInitInterface::CampaignModeInitInterface() {
   auto* close_button2 = create_child<Button>("返回");
   close_button2->set_name("CloseButton2");
   close_button2->set_rect({kLeft + 240, kBottomRowTop + 6, 52, 30});
+  // After the buttons beside them, so that their tips are drawn over those.
+  clear_soldier_button_node = add_hexagon_button(*this, "ClearSoldierButton", "清空", "清空已购士兵", kLeft);
+  connfig_soldier_button_node = add_hexagon_button(*this, "ConnfigSoldierButton", "配置", "配置我方士兵", kLeft + 46);
+  refresh_enemy_button_node = add_hexagon_button(*this, "RefreshEnemyButton", "换敌", "花费斐隆重新生成敌军", kLeft + 92);
 
   cm_config_soldier_interface_node = create_child<CMConfigSoldierInterface>();
   cm_config_soldier_interface_node->set_position(kPanelAt);
