@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/dev/campaign_setup_dev_scene.h"
 #include "game/dev/boat_dev_scene.h"
 #include "game/dev/forest_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
@@ -48,6 +49,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"boat-follower", [](const Options&) { return std::make_unique<BoatFollowerTest>(); }},
       {"start-menu", [](const Options&) { return std::make_unique<TestStartMenu>(); }},
       {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
+      {"campaign-setup", [](const Options&) { return std::make_unique<TestCampaignSetup>(); }},
       {"team-menu", [](const Options&) { return std::make_unique<TestTeamMenu>(); }},
   };
   return list;

@@ -56,9 +56,9 @@ void register_scenes() {
   register_ui_scenes();
   register_world_scenes();
   register_battle_unit_scenes();
-  BattleTool::register_scene();
   register_cm_setup_scenes();
   register_cm_main_scenes();
+  BattleTool::register_scene();
   register_battle_interface_scenes();
 }
 

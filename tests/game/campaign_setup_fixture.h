@@ -12,6 +12,7 @@
 #include "game/campaign/interface/cm_soldier_box.h"
 #include "game/campaign/interface/soldier_count_control_interface.h"
 #include "game/state/common_constants.h"
+#include "game/state/global_user_setting.h"
 #include "start_fixture.h"
 
 namespace sandtable::test_support {
@@ -30,6 +31,10 @@ class CampaignSetupTest : public StartScreenTest {
     common().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
     player().team_data = engine::Array();
     player().player_data["money"] = 0;
+  }
+  void TearDown() override {
+    GlobalUserSetting::instance().reset();
+    StartScreenTest::TearDown();
   }
 
   // The screen shown for the level, as the start screen opens it from the main screen.

@@ -7,6 +7,9 @@
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/hero_generate_utils.h"
 #include "game/campaign/interface/pi_choose_interface.h"
+#include "game/battle/scene/interface/weather_icon.h"
+#include "game/dev/dev_scenes.h"
+#include "game/menu/tag_base.h"
 #include "game/menu/team_menu_idle_interface.h"
 #include "game/menu/team_menu_my_team.h"
 #include "game/menu/team_menu_soldier_item.h"
@@ -65,7 +68,7 @@ TEST_F(SetupScreenTest, ThePickerStopsAtTheFirstAndTheHighestOpenLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     screen.update_level(c.level);
-    EXPECT_EQ(picker.get_value_label().get_text(), "第 " + std::to_string(c.level) + " 关");
+    EXPECT_EQ(picker.get_value_label().get_text(), std::to_string(c.level));
     EXPECT_EQ(picker.get_previous_button()->is_disabled(), c.previous_disabled);
     EXPECT_EQ(picker.get_next_button()->is_disabled(), c.next_disabled);
     EXPECT_EQ(screen.is_max_level(), c.level == 9);
@@ -98,6 +101,27 @@ TEST_F(SetupScreenTest, ARedrawCostsTheLevelTimesTenOfThePlayersMoney) {
     EXPECT_TRUE(after.same_as(screen.enemy_team_temp_json.get_json()));
     frame();
     EXPECT_EQ(saved_group(7), after);
+    screen.queue_free();
+    frame();
+  }
+}
+
+TEST_F(SetupScreenTest, AWonLevelsNewGroupIsKeptAndShownFirstOnlyWithoutAnOwnArmy) {
+  for (const bool heroes : {false, true}) {
+    SCOPED_TRACE(heroes ? "with a hero" : "without an army");
+    player().team_data = Array();
+    if (heroes) give_player_hero();
+    CampaignModeInitInterface& screen = open(3);
+    const Dictionary before = screen.enemy_team_temp_json.get_json();
+    TeamMenuIdleInterface& enemy = *screen.team_menu_idle_interface_node;
+    enemy.unselect();
+    screen.refresh_enemy_group();
+    const Dictionary after = GlobalCMData::instance().get_enemy_team_temp_json(3).as_dictionary();
+    EXPECT_FALSE(after.same_as(before));
+    EXPECT_TRUE(after.same_as(screen.enemy_team_temp_json.get_json()));
+    EXPECT_EQ(enemy.get_selected_node() != nullptr, !heroes);
+    frame();
+    EXPECT_EQ(saved_group(3), after);
     screen.queue_free();
     frame();
   }
@@ -215,6 +239,57 @@ TEST_F(SetupScreenTest, TheSetUpWithBothArmiesAndThePanelOpenIsDrawn) {
   EXPECT_EQ(screen.team_menu_my_team_node->get_rows().size(), 2u);
   EXPECT_GE(screen.team_menu_idle_interface_node->get_rows().size(), 2u);
   expect_no_placeholder();
+}
+
+TEST_F(SetupScreenTest, ShowingGivesTheButtonsTipsOnlyWhileNoviceTipsAreOn) {
+  for (const bool tips : {true, false}) {
+    SCOPED_TRACE(tips ? "tips on" : "tips off");
+    GlobalUserSetting::instance().is_open_novice_tip = tips;
+    CampaignModeInitInterface& screen = open(1);
+    for (const char* button : {"ClearSoldierButton", "ConnfigSoldierButton", "RefreshEnemyButton"}) {
+      const auto* tip = screen.get_node_as<TagBase>(std::string(button) + "/TagBase");
+      ASSERT_NE(tip, nullptr) << button;
+      EXPECT_EQ(tip->is_visible(), tips) << button;
+      EXPECT_FALSE(tip->text.empty()) << button;
+    }
+    screen.queue_free();
+    frame();
+  }
+}
+
+TEST_F(SetupScreenTest, TheStartButtonShowsTheDrawnWeatherOfTheNextBattle) {
+  using Weather = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value;
+  struct Case {
+    Weather day_or_night;
+    bool rain;
+  };
+  const Case cases[] = {{WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT, true}, {WSConstant::DAY_AND_NIGHT_TYPE_ENUM::DAY, false}};
+  CampaignModeInitInterface& screen = open(1);
+  const WeatherIcon& icon = *screen.get_start_game_button()->get_node_as<WeatherIcon>("WeatherIcon");
+  for (const Case& c : cases) {
+    common().bs_day_or_night_enum = c.day_or_night;
+    common().bs_is_rain = c.rain;
+    screen.refresh_weather_flag();
+    const bool night = c.day_or_night == WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT;
+    EXPECT_EQ(icon.get_node_as<engine::Control>("NightIcon")->is_visible(), night);
+    EXPECT_EQ(icon.get_node_as<engine::Control>("DayIcon")->is_visible(), !night);
+    EXPECT_EQ(icon.get_node_as<engine::Control>("RainIcon")->is_visible(), c.rain);
+  }
+}
+
+TEST_F(SetupScreenTest, TheDeveloperSceneOpensAtTheFilesHighestLevelAndKeepsItsProgress) {
+  campaign_level_max(7);
+  ASSERT_TRUE(GlobalCMData::instance().save());
+  campaign_level_max(GlobalCMData::LEVEL_MAX_AT_START);
+  tree_.get_root()->add_child(DevScenes::make("campaign-setup", {}));
+  frame();
+  auto* screen = tree_.get_root()->get_node_as<CampaignModeInitInterface>("TestCampaignSetup/MenuLayer/CampaignModeInitInterface");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->is_visible());
+  EXPECT_EQ(screen->current_level, 7);
+  frame();
+  EXPECT_EQ(SaveGameUtils::load_data_from_file("cm_data").as_dictionary().get("level_max"), 7);
+  EXPECT_FALSE(saved_group(7).is_empty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "campaign_setup_fixture.h"
+#include "game/campaign/cm_utils.h"
+#include "game/campaign/interface/pi_choose_interface.h"
 #include "game/unit/soldier_value_constants.h"
 
 namespace sandtable {
@@ -147,6 +149,23 @@ TEST_F(CampaignSetupTest, KindsOpenAtTheirLevelAndALockedOneSaysWhichLevelUnlock
     screen.queue_free();
     frame();
   }
+}
+
+TEST_F(CampaignSetupTest, ANewHighestLevelOpensItsKindsAndTakesTheScreenThereWithNoSoldiers) {
+  campaign_level_max(34);
+  CampaignModeInitInterface& screen = open(34);
+  choose_kind(kOpenKind);
+  press_counter("ButtonAright2");
+  ASSERT_TRUE(box(kLevel35Kind).is_forbid);
+  GlobalCMData::instance().plus_level(1);
+  screen.refresh(true);
+  EXPECT_EQ(screen.current_level, 35);
+  EXPECT_FALSE(box(kLevel35Kind).is_forbid);
+  EXPECT_EQ(panel().get_unlocked_label().get_text(), "40/40");
+  EXPECT_TRUE(screen.my_team_temp_json.get_json().is_empty());
+  EXPECT_TRUE(screen.my_team_json_list.is_empty());
+  EXPECT_EQ(number_of(screen.get_my_surplus_money_label()), CMUtils::get_cm_money(35).get("my_money").as_int());
+  EXPECT_TRUE(screen.get_level_picker()->get_next_button()->is_disabled());
 }
 
 TEST_F(CampaignSetupTest, ThePlayersTableHoldsPlainKindsAndTheEnemysTheirEnemyVariants) {

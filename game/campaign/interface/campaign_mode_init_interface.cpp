@@ -62,15 +62,13 @@ bool kind_is_known(const engine::String& soldier_uid) { return SoldierUnits::get
 CampaignModeInitInterface::CampaignModeInitInterface() {
   set_name("CampaignModeInitInterface");
   lay_out_team_lists();
+  MenuParts::add_text(*this, "LevelTitle", {kLeft, 4, 28, 24}, "关卡");
   pi_choose_interface_node = create_child<PIChooseInterface>();
-  pi_choose_interface_node->set_position({kLeft, 4});
-  my_money_value_node = add_money_row(*this, "MyMoneyValue", "预算", {132, 4});
-  my_surplus_money_value_node = add_money_row(*this, "MySurplusMoneyValue", "剩余", {220, 4});
+  pi_choose_interface_node->set_position({kLeft + 28, 4});
+  my_money_value_node = add_money_row(*this, "MyMoneyValue", "预算", {136, 4});
+  my_surplus_money_value_node = add_money_row(*this, "MySurplusMoneyValue", "剩余", {224, 4});
   enemy_money_value_node = add_money_row(*this, "EnemyMoneyValue", "预算", {120, kEnemyTitleTop - 4});
 
-  clear_soldier_button_node = add_hexagon_button(*this, "ClearSoldierButton", "清空", "清空已购士兵", kLeft);
-  connfig_soldier_button_node = add_hexagon_button(*this, "ConnfigSoldierButton", "配置", "配置我方士兵", kLeft + 46);
-  refresh_enemy_button_node = add_hexagon_button(*this, "RefreshEnemyButton", "换敌", "花费斐隆重新生成敌军", kLeft + 92);
   start_game_button_node = create_child<Button>("开战");
   start_game_button_node->set_name("StartGameButton");
   start_game_button_node->set_text_align(engine::HAlign::LEFT);
@@ -80,6 +78,10 @@ CampaignModeInitInterface::CampaignModeInitInterface() {
   auto* close_button2 = create_child<Button>("返回");
   close_button2->set_name("CloseButton2");
   close_button2->set_rect({kLeft + 240, kBottomRowTop + 6, 52, 30});
+  // After the buttons beside them, so that their tips are drawn over those.
+  clear_soldier_button_node = add_hexagon_button(*this, "ClearSoldierButton", "清空", "清空已购士兵", kLeft);
+  connfig_soldier_button_node = add_hexagon_button(*this, "ConnfigSoldierButton", "配置", "配置我方士兵", kLeft + 46);
+  refresh_enemy_button_node = add_hexagon_button(*this, "RefreshEnemyButton", "换敌", "花费斐隆重新生成敌军", kLeft + 92);
 
   cm_config_soldier_interface_node = create_child<CMConfigSoldierInterface>();
   cm_config_soldier_interface_node->set_position(kPanelAt);
@@ -176,10 +178,14 @@ void CampaignModeInitInterface::refresh(bool use_highest_level) {
 }
 
 void CampaignModeInitInterface::refresh_enemy_group() {
+  redraw_enemy_group();
+  if (my_team_json_list.is_empty()) team_menu_idle_interface_node->select_first_node();
+}
+
+void CampaignModeInitInterface::redraw_enemy_group() {
   GlobalCMData::instance().delete_enemy_team_temp_json(current_level);
   draw_enemy_group();
   refresh_enemy_team();
-  if (my_team_json_list.is_empty()) team_menu_idle_interface_node->select_first_node();
 }
 
 void CampaignModeInitInterface::load_enemy_group() {
@@ -271,9 +277,7 @@ void CampaignModeInitInterface::_on_RefreshEnemyButton_pressed() {
                                                              engine::Array{price, money});
     return;
   }
-  GlobalCMData::instance().delete_enemy_team_temp_json(current_level);
-  draw_enemy_group();
-  refresh_enemy_team();
+  redraw_enemy_group();
   character_and_values_interface_node->hide_equipment_detail();
   player.update_money(-price);
   MessageListInterface::instance().add_simple_special(engine::String(MessageConstants::MONEY_COST),

@@ -83,6 +83,8 @@ class CampaignModeInitInterface : public TeamMenu {
   // The level's cached group, or a new one drawn and kept for the level.
   void load_enemy_group();
   void draw_enemy_group();
+  // The cached group thrown away, a new one drawn and kept, the enemy's list rebuilt.
+  void redraw_enemy_group();
   void refresh_my_team();
   void refresh_enemy_team();
   void refresh_money_labels();

@@ -9,7 +9,6 @@
 #include "game/campaign/interface/cm_soldier_box.h"
 #include "game/campaign/interface/soldier_count_control_interface.h"
 #include "game/menu/menu_parts.h"
-#include "game/state/common_utils.h"
 #include "game/state/debug_config.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/unit/soldier_value_constants.h"
@@ -62,29 +61,37 @@ CMConfigSoldierInterface::CMConfigSoldierInterface() : Control("CMConfigSoldierI
 }
 
 void CMConfigSoldierInterface::init_data() {
-  // Detached at once, so the new boxes take their kinds' names.
-  CommonUtils::clear_child(*soldier_list_box_node);
-  boxes_.clear();
+  if (CMSoldierBox* before = select_node.get()) before->unselect();
   select_node = nullptr;
+  // A box shows what its kind is, which never changes: only the locks are laid anew.
+  if (boxes_.empty()) build_boxes();
   const int64_t level_max = GlobalCMData::instance().level_max;
   int64_t unlocked = 0;
+  size_t index = 0;
   for (const engine::DictionaryEntry& kind : soldier_uid_dic) {
     const int64_t min_level =
         DebugConfig::CM_SOLDIER_ALL_AVAILABLE ? 0 : kind.value.as_dictionary().get("min_level", 0).as_int();
+    CMSoldierBox& box = *boxes_[index++];
+    if (level_max < min_level) {
+      box.forbid(min_level);
+    } else {
+      box.unforbid();
+      ++unlocked;
+    }
+  }
+  unlocked_value_node->set_text(std::to_string(unlocked) + "/" + std::to_string(boxes_.size()));
+}
+
+void CMConfigSoldierInterface::build_boxes() {
+  for (const engine::DictionaryEntry& kind : soldier_uid_dic) {
     std::unique_ptr<CMSoldierBox> made = engine::instance_scene_as<CMSoldierBox>(CMSoldierBox::SCENE_PATH);
     CMSoldierBox* box = made.get();
     box->set_name(kind.key.as_string());
     soldier_list_box_node->add_child(std::move(made));
     box->init_data(kind.key.as_string());
-    if (level_max < min_level) {
-      box->forbid(min_level);
-    } else {
-      ++unlocked;
-    }
     box->select_soldier_box_sign.connect(this, &CMConfigSoldierInterface::on_box_selected);
     boxes_.push_back(box);
   }
-  unlocked_value_node->set_text(std::to_string(unlocked) + "/" + std::to_string(boxes_.size()));
 }
 
 void CMConfigSoldierInterface::select_first_node() {

@@ -28,6 +28,7 @@ class CMConfigSoldierInterface : public engine::Control {
   CMConfigSoldierInterface();
   std::string get_class() const override { return "CMConfigSoldierInterface"; }
 
+  // Lays the locks by the highest open level; the boxes are made on the first call.
   void init_data();
   void select_first_node();
   void set_my_team_temp_json(const engine::Dictionary& table) { my_team_temp_json = SoldierKindTable(table); }
@@ -60,6 +61,7 @@ class CMConfigSoldierInterface : public engine::Control {
   engine::Signal<> close_menu_sign;
 
  private:
+  void build_boxes();
   void on_box_selected(CMSoldierBox* box);
   void refresh_plus_buttons();
 

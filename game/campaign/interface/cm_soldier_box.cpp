@@ -34,4 +34,11 @@ void CMSoldierBox::forbid(int64_t level) {
   min_level_value_node->set_text(std::to_string(level));
 }
 
+void CMSoldierBox::unforbid() {
+  is_forbid = false;
+  min_level = 0;
+  forbid_texture_node->set_visible(false);
+  min_level_node->set_visible(false);
+}
+
 }  // namespace sandtable

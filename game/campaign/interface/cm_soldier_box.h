@@ -25,6 +25,8 @@ class CMSoldierBox : public SoldierBox {
   void select();
   void unselect();
   void forbid(int64_t level);
+  // Opens a box locked before, once the campaign has reached its level.
+  void unforbid();
   int64_t get_min_level() const { return min_level; }
   bool is_selected() const { return is_selected_; }
 

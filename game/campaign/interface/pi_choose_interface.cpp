@@ -29,7 +29,7 @@ PIChooseInterface::PIChooseInterface() : Control("PIChooseInterface") {
 
 void PIChooseInterface::update_value(int64_t value) {
   level_value = value;
-  prop_value_node->set_text("第 " + std::to_string(value) + " 关");
+  prop_value_node->set_text(std::to_string(value));
   button_aleft_node->set_disabled(value <= min_value);
 }
 

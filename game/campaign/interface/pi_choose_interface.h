@@ -16,7 +16,7 @@ class ButtonAright;
 // its owner says how far up it may go.
 class PIChooseInterface : public engine::Control {
  public:
-  static constexpr engine::Vector2 SIZE{120.0, 24.0};
+  static constexpr engine::Vector2 SIZE{96.0, 24.0};
 
   PIChooseInterface();
   std::string get_class() const override { return "PIChooseInterface"; }
