@@ -1,5 +1,6 @@
 #include "game/campaign/interface/cm_create_hero_interface.h"
 
+#include "engine/ui/panel.h"
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/menu/character_part_options.h"
@@ -14,14 +15,19 @@ namespace sandtable {
 
 CMCreateHeroInterface::CMCreateHeroInterface() {
   set_name("CMCreateHeroInterface");
+  // Opaque, over the hero page it opens from.
+  auto* backing = create_child<engine::ColorRect>(engine::Color(0.1, 0.09, 0.08));
+  backing->set_name("Backing");
+  backing->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  move_child(backing, 0);
   // The sandbox's way on to the story background is no step of this page.
   for (const char* sandbox_step : {"NextButton", "BackButton"}) get_node_as<engine::Control>(sandbox_step)->set_visible(false);
   character_other_info_node = create_child<CharacterOtherInfo>();
-  character_other_info_node->set_position({76, 318});
+  character_other_info_node->set_position({300, 318});
   get_options()->change_gender_sign.connect(*this, [this](int64_t gender) { character_other_info_node->init_data(gender); });
   auto* create = create_child<Button>("创建英雄");
   create->set_name("CreateHeroButton");
-  create->set_rect({476, 318, 96, 28});
+  create->set_rect({520, 318, 96, 28});
   create->pressed.connect(this, &CMCreateHeroInterface::_on_CreateHeroButton_pressed);
   MenuParts::add_close_button(*this, 4)->pressed.connect(this, &CMCreateHeroInterface::_on_CloseButton_pressed);
   set_visible(false);
