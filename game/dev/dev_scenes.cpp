@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/dev/boat_dev_scene.h"
+#include "game/dev/campaign_main_dev_scene.h"
 #include "game/dev/forest_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
 #include "game/dev/siege_dev_scene.h"
@@ -49,6 +50,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"start-menu", [](const Options&) { return std::make_unique<TestStartMenu>(); }},
       {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
       {"team-menu", [](const Options&) { return std::make_unique<TestTeamMenu>(); }},
+      {"campaign-main", [](const Options&) { return std::make_unique<TestCampaignMain>(); }},
   };
   return list;
 }
