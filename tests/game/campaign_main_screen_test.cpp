@@ -156,6 +156,9 @@ TEST_F(MainScreenTest, PressingACardChoosesItAndReleasesTheOtherWithAnimation) {
   EXPECT_FALSE(card(4).get_is_choose());
   for (int i = 0; i < 30; ++i) frame();
   EXPECT_NEAR(card(4).get_animation_player().get_current_animation_position(), 0.0, 1e-9);
+  ASSERT_TRUE(try_tap_on(*card(2).get_node_as<engine::Control>("Button")));
+  EXPECT_FALSE(card(2).get_animation_player().is_playing()) << "a chosen card takes no second press";
+  EXPECT_TRUE(card(2).get_is_choose());
 }
 
 TEST_F(MainScreenTest, PrepareAndBackHideTheScreenAndReportIt) {

@@ -37,7 +37,7 @@ CMButton02::CMButton02() {
   button_name_node = MenuParts::add_text(*this, "ButtonName", {-20, kHexagonSide, kHexagonSide + 40, 16});
   button_name_node->set_align(engine::HAlign::CENTER);
   cue_icon_node = MenuParts::add_fitted_picture(*this, "CueIcon", {kHexagonSide - 12, -2, 14, 14});
-  cue_icon_node->set_texture(engine::load_texture(WidgetSupport::widget_image("bar_fill_red")));
+  cue_icon_node->set_texture(engine::load_texture(WidgetSupport::widget_image("plus")));
   cue_icon_node->set_visible(false);
   animation_player_node = create_child<engine::AnimationPlayer>();
   animation_player_node->set_name("AnimationPlayer");
