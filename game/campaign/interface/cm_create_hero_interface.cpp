@@ -1,8 +1,8 @@
 #include "game/campaign/interface/cm_create_hero_interface.h"
 
-#include "engine/ui/panel.h"
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/global_cm_data.h"
+#include "game/campaign/interface/cm_widgets.h"
 #include "game/menu/character_part_options.h"
 #include "game/menu/menu_parts.h"
 #include "game/state/global_player_data.h"
@@ -15,11 +15,7 @@ namespace sandtable {
 
 CMCreateHeroInterface::CMCreateHeroInterface() {
   set_name("CMCreateHeroInterface");
-  // Opaque, over the hero page it opens from.
-  auto* backing = create_child<engine::ColorRect>(engine::Color(0.1, 0.09, 0.08));
-  backing->set_name("Backing");
-  backing->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
-  move_child(backing, 0);
+  add_opaque_backing(*this);
   // The sandbox's way on to the story background is no step of this page.
   for (const char* sandbox_step : {"NextButton", "BackButton"}) get_node_as<engine::Control>(sandbox_step)->set_visible(false);
   character_other_info_node = create_child<CharacterOtherInfo>();

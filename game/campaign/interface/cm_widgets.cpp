@@ -3,6 +3,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "game/menu/menu_parts.h"
 #include "game/ui/widget_support.h"
 
@@ -62,6 +63,13 @@ void CMButton02::cancel_cue() {
   is_cue = false;
   cue_icon_node->set_visible(false);
   animation_player_node->stop();
+}
+
+void add_opaque_backing(engine::Control& page) {
+  auto* backing = page.create_child<engine::ColorRect>(engine::Color(0.1, 0.09, 0.08));
+  backing->set_name("Backing");
+  backing->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  page.move_child(backing, 0);
 }
 
 WeaponTypePic::WeaponTypePic() {
