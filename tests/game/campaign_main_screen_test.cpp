@@ -8,6 +8,8 @@
 #include "game/campaign/interface/cm_level_card.h"
 #include "game/campaign/interface/cm_main_interface.h"
 #include "game/campaign/interface/cm_widgets.h"
+#include "game/dev/campaign_main_dev_scene.h"
+#include "game/dev/dev_scenes.h"
 #include "game/campaign/interface/level_info_interface.h"
 #include "game/campaign/interface/trophy_show_interface.h"
 #include "game/equipment/weapon_utils.h"
@@ -154,6 +156,9 @@ TEST_F(MainScreenTest, PressingACardChoosesItAndReleasesTheOtherWithAnimation) {
   EXPECT_FALSE(card(4).get_is_choose());
   for (int i = 0; i < 30; ++i) frame();
   EXPECT_NEAR(card(4).get_animation_player().get_current_animation_position(), 0.0, 1e-9);
+  ASSERT_TRUE(try_tap_on(*card(2).get_node_as<engine::Control>("Button")));
+  EXPECT_FALSE(card(2).get_animation_player().is_playing()) << "a chosen card takes no second press";
+  EXPECT_TRUE(card(2).get_is_choose());
 }
 
 TEST_F(MainScreenTest, PrepareAndBackHideTheScreenAndReportIt) {
@@ -236,6 +241,34 @@ TEST_F(MainScreenTest, TheScreenDrawsItsCardsPanelAndTexts) {
   }
   EXPECT_GT(inside, 20);
   expect_no_placeholder();
+}
+
+TEST_F(MainScreenTest, TheStuffButtonShowsTheDrawnDefaultIcon) {
+  CMMainInterface& screen = show(3);
+  const auto* icon = screen.get_node_as<engine::TextureRect>("MyStuffButton/Icon");
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->get_texture(), nullptr);
+  EXPECT_EQ(icon->get_texture()->get_path(), "resource/ws/icon/cm_ stuff_icon.png");
+  EXPECT_FALSE(engine::TextureCache::instance().is_placeholder(*icon->get_texture()));
+}
+
+TEST_F(MainScreenTest, TheDevSceneComesBackToTheScreenAfterPrepareAndBack) {
+  auto* scene = dynamic_cast<TestCampaignMain*>(tree_.get_root()->add_child(DevScenes::make("campaign-main", {})));
+  ASSERT_NE(scene, nullptr);
+  frame();
+  CMMainInterface& screen = scene->get_screen();
+  ASSERT_TRUE(screen.is_visible());
+  EXPECT_EQ(static_cast<int64_t>(screen.get_cards().size()), campaign().level_max);
+  for (const char* button : {"PrepareButton", "BackButton"}) {
+    ASSERT_TRUE(try_tap_on(*screen.get_node_as<engine::Control>(button))) << button;
+    EXPECT_TRUE(screen.is_visible()) << button;
+  }
+  const int64_t level = campaign().level_max - 1;
+  ASSERT_GT(level, 1);
+  ASSERT_TRUE(try_tap_on(*screen.get_card(level)->get_node_as<engine::Control>("Button")));
+  EXPECT_EQ(campaign().get_current_level(), level);
+  EXPECT_EQ(screen.get_card(level)->get_path(),
+            "/root/TestCampaignMain/CanvasLayer/CMMainInterface/ScrollContainer/CardList/CMLevelCard" + std::to_string(level));
 }
 
 }  // namespace

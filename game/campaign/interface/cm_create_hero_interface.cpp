@@ -2,6 +2,7 @@
 
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/global_cm_data.h"
+#include "game/campaign/interface/cm_widgets.h"
 #include "game/menu/character_part_options.h"
 #include "game/menu/menu_parts.h"
 #include "game/state/global_player_data.h"
@@ -14,14 +15,15 @@ namespace sandtable {
 
 CMCreateHeroInterface::CMCreateHeroInterface() {
   set_name("CMCreateHeroInterface");
+  add_opaque_backing(*this);
   // The sandbox's way on to the story background is no step of this page.
   for (const char* sandbox_step : {"NextButton", "BackButton"}) get_node_as<engine::Control>(sandbox_step)->set_visible(false);
   character_other_info_node = create_child<CharacterOtherInfo>();
-  character_other_info_node->set_position({76, 318});
+  character_other_info_node->set_position({300, 318});
   get_options()->change_gender_sign.connect(*this, [this](int64_t gender) { character_other_info_node->init_data(gender); });
   auto* create = create_child<Button>("创建英雄");
   create->set_name("CreateHeroButton");
-  create->set_rect({476, 318, 96, 28});
+  create->set_rect({520, 318, 96, 28});
   create->pressed.connect(this, &CMCreateHeroInterface::_on_CreateHeroButton_pressed);
   MenuParts::add_close_button(*this, 4)->pressed.connect(this, &CMCreateHeroInterface::_on_CloseButton_pressed);
   set_visible(false);

@@ -12,7 +12,7 @@ namespace sandtable {
 
 namespace {
 
-constexpr engine::Vector2 kAddHeroButtonAt{256, 300};
+constexpr engine::Vector2 kAddHeroButtonAt{244, 180};
 
 }  // namespace
 
@@ -20,6 +20,7 @@ AddHeroButton::AddHeroButton() {
   set_name("AddHeroButton");
   text = "+";
   tag = "创建英雄";
+  is_left_tag = true;
   animation_player_node = create_child<engine::AnimationPlayer>();
   animation_player_node->set_name("AnimationPlayer");
   animation_player_node->add_animation("cue", MenuParts::breathing_animation());

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "game/menu/menu_parts.h"
 #include "game/ui/widget_support.h"
 
@@ -37,7 +38,7 @@ CMButton02::CMButton02() {
   button_name_node = MenuParts::add_text(*this, "ButtonName", {-20, kHexagonSide, kHexagonSide + 40, 16});
   button_name_node->set_align(engine::HAlign::CENTER);
   cue_icon_node = MenuParts::add_fitted_picture(*this, "CueIcon", {kHexagonSide - 12, -2, 14, 14});
-  cue_icon_node->set_texture(engine::load_texture(WidgetSupport::widget_image("bar_fill_red")));
+  cue_icon_node->set_texture(engine::load_texture(WidgetSupport::widget_image("plus")));
   cue_icon_node->set_visible(false);
   animation_player_node = create_child<engine::AnimationPlayer>();
   animation_player_node->set_name("AnimationPlayer");
@@ -62,6 +63,13 @@ void CMButton02::cancel_cue() {
   is_cue = false;
   cue_icon_node->set_visible(false);
   animation_player_node->stop();
+}
+
+void add_opaque_backing(engine::Control& page) {
+  auto* backing = page.create_child<engine::ColorRect>(engine::Color(0.1, 0.09, 0.08));
+  backing->set_name("Backing");
+  backing->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  page.move_child(backing, 0);
 }
 
 WeaponTypePic::WeaponTypePic() {

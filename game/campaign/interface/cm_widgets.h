@@ -52,6 +52,10 @@ class CMButton02 : public HexagonButton40 {
   engine::AnimationPlayer* animation_player_node = nullptr;
 };
 
+// An opaque backing under all the page holds so far: a sandbox page that lets the world show
+// through covers the campaign screen under it.
+void add_opaque_backing(engine::Control& page);
+
 // The picture of one weapon kind.
 class WeaponTypePic : public engine::TextureRect {
  public:
