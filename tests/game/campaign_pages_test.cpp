@@ -15,6 +15,7 @@
 #include "game/menu/good_interface.h"
 #include "game/menu/goods_panels.h"
 #include "game/menu/team_menu_my_team.h"
+#include "game/state/global_user_setting.h"
 #include "game/state/message_constants.h"
 #include "game/state/save_game_utils.h"
 #include "game/unit/init_hero_constants.h"
@@ -138,6 +139,20 @@ TEST_F(CampaignPagesTest, ClosingTheHeroPageUpdatesTheMainScreensHint) {
   EXPECT_FALSE(page.is_visible());
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(screen_->get_my_hero_button().get_is_cue());
+}
+
+TEST_F(CampaignPagesTest, TheAddHeroButtonShowsItsTipOnlyWithNoviceTips) {
+  set_team({});
+  for (const bool tips : {true, false}) {
+    GlobalUserSetting::instance().is_open_novice_tip = tips;
+    CMTeamMenu& page = *add<CMTeamMenu>();
+    frame();
+    page.show_menu();
+    ASSERT_TRUE(page.get_add_hero_button().is_visible()) << tips;
+    EXPECT_EQ(page.get_add_hero_button().get_node_as<engine::Control>("TagBase")->is_visible(), tips);
+    page.queue_free();
+  }
+  GlobalUserSetting::instance().reset();
 }
 
 TEST_F(CampaignPagesTest, TheGenderChoiceShowsOnTheNameLine) {
