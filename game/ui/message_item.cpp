@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kDisappearSeconds = 0.5;
 constexpr int kTimeFontSize = 9;
+// A dim backing keeps the white text readable over bright screens.
+constexpr engine::Color kBackingColor{0.0, 0.0, 0.0, 0.6};
+constexpr double kBackingMargin = 2.0;
 
 engine::TextureRect* add_icon(engine::Node& parent, const char* name, const char* path) {
   auto* icon = parent.create_child<engine::TextureRect>();
@@ -39,6 +42,7 @@ void MessageItem::register_scene() {
 MessageItem::MessageItem() : HBoxContainer() {
   set_name("MessageItem");
   set_separation(4);
+  resized.connect(*this, [this] { update(); });
   success_icon_node = add_icon(*this, "SuccessIcon", "resource/ui/message/success_icon.png");
   warn_icon_node = add_icon(*this, "WarnIcon", "resource/ui/message/warn_icon.png");
   auto* texts = create_child<engine::VBoxContainer>();
@@ -65,6 +69,11 @@ MessageItem::MessageItem() : HBoxContainer() {
           .property(".", "modulate", {{0.0, engine::Color(1, 1, 1, 1)}, {kDisappearSeconds, engine::Color(1, 1, 1, 0)}})
           .call(".", kDisappearSeconds, "delete")
           .build());
+}
+
+void MessageItem::_draw() {
+  const engine::Vector2 margin{kBackingMargin, kBackingMargin};
+  draw_rect({margin * -1.0, get_size() + margin * 2.0}, kBackingColor);
 }
 
 void MessageItem::_ready() { timer_node->timeout.connect(this, &MessageItem::try_delete); }

@@ -35,6 +35,7 @@ class MessageItem : public engine::HBoxContainer {
   bool is_warn() const;
 
   void _ready() override;
+  void _draw() override;
 
  private:
   engine::Label* text_node = nullptr;
