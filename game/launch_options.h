@@ -20,6 +20,8 @@ struct LaunchOptions {
   // Developer shortcuts past the start screen: a new sandbox game, or a sandbox save by name.
   bool new_sandbox = false;
   std::string load_save_name;
+  // With either of those: the player's team walks to this location (--goto LOCATION).
+  std::string go_to_location;
   // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
   std::string dev_scene;
   bool rain = false;
