@@ -80,6 +80,7 @@ BuildAnnexItemInterface::BuildAnnexItemInterface() {
   building_node = add_band_text(*background_building_node, "Building", {8, kBandTop, SIZE.x - 16, 18});
   background_finish_node = add_background(*this, "BackgroundFinish", "annex_card_finish.png");
   star_row_node = background_finish_node->create_child<engine::HBoxContainer>();
+  star_row_node->set_name("StarList");
   star_row_node->set_rect({8, kBandTop + 3, SIZE.x - 16, BuildStarIcon::SIDE});
   star_row_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   name_node = MenuParts::add_text(*this, "Name", {8, 4, SIZE.x - 16, 16});
