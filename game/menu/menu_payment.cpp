@@ -7,7 +7,7 @@ namespace sandtable::MenuPayment {
 
 bool pay(int64_t price) {
   const int64_t money = GlobalDataUtils::get_money();
-  if (!GlobalDataUtils::subtract_player_money(price)) {
+  if (!GlobalDataUtils::money_enough(price) || !GlobalDataUtils::subtract_player_money(price)) {
     MessageListInterface::instance().add_simple_warn_special("斐隆不足, 需要 #{0}, 剩余 #{1}", engine::Array{price, money});
     return false;
   }
