@@ -96,7 +96,7 @@ BuildAnnexItemInterface::BuildAnnexItemInterface() {
   selected_effect_node = WidgetSupport::add_picture(*this, "SelectedEffect", "select_effect", false);
   selected_effect_node->set_rect({{0, 0}, SIZE});
   selected_effect_node->set_expand(true);
-  delete_button_node = create_child<ClickTextureButton>(WidgetSupport::widget_image("close_button"));
+  delete_button_node = create_child<ClickTextureButton>("close_button");
   delete_button_node->set_name("DeleteButton");
   delete_button_node->set_expand(true);
   delete_button_node->set_rect({SIZE.x - 20, 2, 18, 18});

@@ -16,6 +16,7 @@
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
 #include "game/unit/hero_utils.h"
+#include "game/world/bottom_mid_button_list.h"
 #include "game/world/location.h"
 #include "game/world/main_world.h"
 #include "game/world/operation_controller.h"
@@ -54,6 +55,12 @@ class CastleTest : public MenuTest {
     player().current_into_location_node = static_cast<engine::Node*>(world_->get_location_node(location));
     world_->stop();
     castle().show_menu();
+  }
+
+  // The bar's run button, then world time for that long.
+  void run_world_time(double seconds) {
+    press(world_->get_bottom_mid_button_list()->get_stop_run_button());
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
   }
 
   CastleMenu& castle() const { return *world_->get_castle_menu(); }
