@@ -41,8 +41,9 @@ ConscriptionUnitInterface::ConscriptionUnitInterface() {
   set_custom_minimum_size(SIZE);
   tag_avatar_node = create_child<TagAvatar>();
   tag_avatar_node->set_position({4, 4});
-  name_node = MenuParts::add_text(*this, "Name", {30, 4, SIZE.x - 32, 24});
-  name_node->set_font_size(9);
+  name_node = MenuParts::add_text(*this, "Name", {30, 2, SIZE.x - 32, 28});
+  name_node->set_font_size(8);
+  name_node->set_autowrap(true);
   const auto empty_slot = engine::load_texture(WidgetSupport::widget_image("equipment_slot"));
   for (size_t i = 0; i < kWeaponNodes.size(); ++i) {
     weapon_nodes[i] = MenuParts::add_fitted_picture(*this, kWeaponNodes[i], {6 + 24.0 * static_cast<double>(i), 32, 20, 20});

@@ -31,6 +31,7 @@ constexpr const char* kBuildName = "#{build_name}";
 constexpr const char* kBuildLabel = "建造";
 constexpr const char* kUpgradeLabel = "升级";
 constexpr engine::Vector2 kDialogSize{260.0, 124.0};
+constexpr double kSlotIconStep = 20.0;
 
 const char* tip_text(Tip tip) {
   switch (tip) {
@@ -92,9 +93,8 @@ LocationOptionDetailBuildAnnexInterface::LocationOptionDetailBuildAnnexInterface
   set_size(SIZE);
   set_style(panel_style(0.96f));
   add_label(*this, "Title", {8, 2, 120, 18}, "附属建筑");
-  build_num_interface_node = add_named<engine::HBoxContainer>(*this, "BuildNumInterface");
-  build_num_interface_node->set_rect({SIZE.x - 80, 4, 76, 16});
-  build_num_interface_node->set_separation(4);
+  build_num_interface_node = add_named<engine::Control>(*this, "BuildNumInterface");
+  build_num_interface_node->set_rect({SIZE.x - 80, 4, 76, kSlotIconStep});
   build_num_interface_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   build_annex_list_node = add_named<engine::GridContainer>(*this, "BuildAnnexList");
   build_annex_list_node->set_columns(3);
@@ -172,6 +172,8 @@ void LocationOptionDetailBuildAnnexInterface::init_data() {
     add_annex_cards();
     for (int64_t i = 0; i < build_count_max; ++i) {
       auto* icon = build_num_interface_node->add_child(engine::instance_scene_as<BuildNumIcon>(BuildNumIcon::SCENE_PATH));
+      // The icons are pictures, not controls: they are lined up here.
+      icon->set_position({kSlotIconStep * (static_cast<double>(i) + 0.5), kSlotIconStep / 2});
       icon->init_data(i < build_count_current ? BuildConstants::BUILD_NUM_ICON_TYPE_ENUM::USED
                                               : BuildConstants::BUILD_NUM_ICON_TYPE_ENUM::ACTIVE);
     }

@@ -87,7 +87,7 @@ class LocationOptionDetailBuildAnnexInterface : public engine::Panel, public Cas
 
   engine::GridContainer* build_annex_list_node = nullptr;
   engine::HBoxContainer* hero_list_node = nullptr;
-  engine::HBoxContainer* build_num_interface_node = nullptr;
+  engine::Control* build_num_interface_node = nullptr;
   engine::Label* warn_tip_node = nullptr;
   engine::Control* success_tip_node = nullptr;
   engine::Label* success_star_tip_node = nullptr;
