@@ -1,4 +1,5 @@
 // The castle menu over the world: its pages, recruitment and leaving.
+#include "engine/animation/animation_player.h"
 #include "game/menu/goods_exchange_interface.h"
 #include "game/state/global_player_data.h"
 #include "menu_castle_fixture.h"
@@ -31,6 +32,8 @@ class CastlePagesTest : public CastleTest {
 TEST_F(CastlePagesTest, TheTownOffersRecruitmentAndTheManagePageAnnexes) {
   enter_world();
   arrive("Village0002");
+  EXPECT_EQ(castle().get_animation_player()->get_current_animation(), "show");
+  EXPECT_EQ(castle().get_animation_player()->get_speed_scale(), CastleMenu::SHOW_SPEED);
   press(castle(), "Town");
   EXPECT_EQ(options(), std::vector<Detail::Value>{Detail::RECRUIT_SOLDIER});
   EXPECT_FALSE(recruitment().is_visible());

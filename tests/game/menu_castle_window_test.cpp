@@ -1,6 +1,7 @@
 // A castle visit in the window tree: the command line's walk to the village, the menu on
 // arrival, an annex built by a hired engineer, and the pages as drawn.
 #include "game/dev/world_goto.h"
+#include "game/launch_options.h"
 #include "game/state/global_player_data.h"
 #include "game/world/build_annex.h"
 #include "game/world/location.h"
@@ -12,6 +13,27 @@ namespace {
 
 using test_support::CastleTest;
 namespace Status = BuildConstants::ANNEX_STATUS_ENUM;
+
+TEST(GotoOptionTest, AWalkNeedsAGameOnTheWorldMap) {
+  struct Case {
+    std::vector<std::string> args;
+    bool valid;
+  };
+  const Case cases[] = {
+      {{"--goto", "Village0002"}, false},
+      {{"--new-sandbox", "--goto", "Village0002"}, true},
+      {{"--goto", "Village0002", "--load", "a.sav"}, true},
+      {{"--new-sandbox", "--goto"}, false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto options = parse_launch_options(c.args, error);
+    ASSERT_EQ(options.has_value(), c.valid) << c.args.size() << " " << error;
+    if (options) {
+      EXPECT_EQ(options->go_to_location, "Village0002");
+    }
+  }
+}
 
 class CastleWindowTest : public CastleTest {
  protected:
