@@ -117,9 +117,14 @@ LocationOptionDetailBuildAnnexInterface::LocationOptionDetailBuildAnnexInterface
                                                                                             : DialogType::BUILD);
   });
 
-  dialog_box_node = add_named<engine::Panel>(*this, "DialogBox");
-  dialog_box_node->set_style(panel_style(1.0f));
-  dialog_box_node->set_rect({(SIZE - kDialogSize) / 2.0, kDialogSize});
+  // The box covers the whole screen, so nothing under it takes a press while it asks.
+  dialog_box_node = add_named<engine::Control>(*this, "DialogBox");
+  dialog_box_node->set_rect({{0, 0}, SIZE});
+  const engine::Vector2 origin = (SIZE - kDialogSize) / 2.0;
+  auto* frame = add_named<engine::Panel>(*dialog_box_node, "Frame");
+  frame->set_style(panel_style(1.0f));
+  frame->set_rect({origin, kDialogSize});
+  frame->set_mouse_filter(engine::MouseFilter::IGNORE);
   const std::array<std::pair<const char*, const char*>, 3> panels{{
       {"BuildDialog", "确定要建造 #{build_name} 吗?"},
       {"UpgradeDialog", "确定要把 #{build_name} 升一星吗?"},
@@ -129,7 +134,7 @@ LocationOptionDetailBuildAnnexInterface::LocationOptionDetailBuildAnnexInterface
     Dialog& dialog = dialogs_[i];
     dialog.text = panels[i].second;
     dialog.panel = dialog_box_node->create_child<engine::Control>(panels[i].first);
-    dialog.panel->set_rect({8, 8, kDialogSize.x - 16, 72});
+    dialog.panel->set_rect({origin.x + 8, origin.y + 8, kDialogSize.x - 16, 72});
     dialog.panel->set_mouse_filter(engine::MouseFilter::IGNORE);
     dialog.dialog_tip = add_label(*dialog.panel, "DialogTip", {0, 0, kDialogSize.x - 16, 40}, dialog.text);
     dialog.dialog_tip->set_autowrap(true);
@@ -137,14 +142,14 @@ LocationOptionDetailBuildAnnexInterface::LocationOptionDetailBuildAnnexInterface
   }
   auto* dialog_confirm = dialog_box_node->create_child<Button>("确定");
   dialog_confirm->set_name("ConfirmButton");
-  dialog_confirm->set_rect({kDialogSize.x / 2 - 90, kDialogSize.y - 32, 80, 24});
+  dialog_confirm->set_rect({origin.x + kDialogSize.x / 2 - 90, origin.y + kDialogSize.y - 32, 80, 24});
   dialog_confirm->pressed.connect(*this, [this] {
     submit_dialog();
     close_dialog();
   });
   auto* dialog_cancel = dialog_box_node->create_child<Button>("取消");
   dialog_cancel->set_name("CancelButton");
-  dialog_cancel->set_rect({kDialogSize.x / 2 + 10, kDialogSize.y - 32, 80, 24});
+  dialog_cancel->set_rect({origin.x + kDialogSize.x / 2 + 10, origin.y + kDialogSize.y - 32, 80, 24});
   dialog_cancel->pressed.connect(this, &LocationOptionDetailBuildAnnexInterface::close_dialog);
   close_dialog();
   set_visible(false);

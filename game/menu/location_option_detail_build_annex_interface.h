@@ -96,7 +96,7 @@ class LocationOptionDetailBuildAnnexInterface : public engine::Panel, public Cas
   engine::Label* upgrade_star_tip_node = nullptr;
   engine::Label* upgrade_money_tip_node = nullptr;
   SmallButton* confirm_button_node = nullptr;
-  engine::Panel* dialog_box_node = nullptr;
+  engine::Control* dialog_box_node = nullptr;
   std::array<Dialog, 3> dialogs_{};
   Tip tip_ = Tip::CHOOSE_BUILD;
 };

@@ -116,6 +116,12 @@ TEST_F(CastleWindowTest, TheAnnexScreenWithItsForecastIsDrawn) {
   expect_drawn("castle_annex", annex(),
                {label(annex(), "SuccessTip/StarTip"), label(annex(), "SuccessTip/MoneyTip"), label(*cards[1], "Attribute"),
                 label(*cards[0], "Name"), label(*engineers.back(), "Attribute")});
+  press(annex(), "ConfirmButton");
+  auto* dialog = dynamic_cast<engine::Control*>(annex().get_node("DialogBox"));
+  EXPECT_FALSE(try_tap_on(*cards[0])) << "the box keeps the screen under it from presses";
+  expect_drawn("castle_annex_dialog", *dynamic_cast<engine::Control*>(dialog->get_node("Frame")),
+               {label(*dialog, "BuildDialog/DialogTip"), label(*dialog, "BuildDialog/Forecast/StarTip"),
+                label(*dialog, "BuildDialog/Forecast/MoneyTip")});
 }
 
 }  // namespace
