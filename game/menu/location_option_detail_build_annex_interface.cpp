@@ -55,21 +55,11 @@ const char* tip_text(Tip tip) {
   return "";
 }
 
-engine::StyleBox panel_style(float alpha) {
-  return engine::StyleBox::flat(engine::Color(0.14, 0.12, 0.1, alpha), engine::Color(0.6, 0.5, 0.3), 1.0);
-}
-
 template <typename T>
 T* add_named(engine::Node& parent, const char* name) {
   T* node = parent.create_child<T>();
   node->set_name(name);
   return node;
-}
-
-engine::Label* add_label(engine::Control& parent, const char* name, const engine::Rect2& rect, const std::string& text = "") {
-  engine::Label* label = MenuParts::add_text(parent, name, rect, text);
-  label->set_font_size(10);
-  return label;
 }
 
 // A star text and a price, each after its caption.
@@ -78,21 +68,17 @@ engine::Control* add_forecast(engine::Control& parent, const char* name, const e
   auto* forecast = parent.create_child<engine::Control>(name);
   forecast->set_rect(rect);
   forecast->set_mouse_filter(engine::MouseFilter::IGNORE);
-  add_label(*forecast, "StarCaption", {0, 0, 34, rect.size.y}, "星级:");
-  star_tip = add_label(*forecast, "StarTip", {36, 0, 50, rect.size.y});
-  add_label(*forecast, "MoneyCaption", {90, 0, 34, rect.size.y}, "价格:");
-  money_tip = add_label(*forecast, "MoneyTip", {126, 0, 70, rect.size.y});
+  LocationDetailPage::add_label(*forecast, "StarCaption", {0, 0, 34, rect.size.y}, "星级:");
+  star_tip = LocationDetailPage::add_label(*forecast, "StarTip", {36, 0, 50, rect.size.y});
+  LocationDetailPage::add_label(*forecast, "MoneyCaption", {90, 0, 34, rect.size.y}, "价格:");
+  money_tip = LocationDetailPage::add_label(*forecast, "MoneyTip", {126, 0, 70, rect.size.y});
   return forecast;
 }
 
 }  // namespace
 
-LocationOptionDetailBuildAnnexInterface::LocationOptionDetailBuildAnnexInterface() {
-  set_name("LocationOptionDetailBuildAnnexInterface");
-  set_pause_mode(engine::PauseMode::PROCESS);
-  set_size(SIZE);
-  set_style(panel_style(0.96f));
-  add_label(*this, "Title", {8, 2, 120, 18}, "附属建筑");
+LocationOptionDetailBuildAnnexInterface::LocationOptionDetailBuildAnnexInterface()
+    : LocationDetailPage("LocationOptionDetailBuildAnnexInterface", "附属建筑") {
   build_num_interface_node = add_named<engine::Control>(*this, "BuildNumInterface");
   build_num_interface_node->set_rect({SIZE.x - 80, 4, 76, kSlotIconStep});
   build_num_interface_node->set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -122,7 +108,7 @@ LocationOptionDetailBuildAnnexInterface::LocationOptionDetailBuildAnnexInterface
   dialog_box_node->set_rect({{0, 0}, SIZE});
   const engine::Vector2 origin = (SIZE - kDialogSize) / 2.0;
   auto* frame = add_named<engine::Panel>(*dialog_box_node, "Frame");
-  frame->set_style(panel_style(1.0f));
+  frame->set_style(page_style(1.0f));
   frame->set_rect({origin, kDialogSize});
   frame->set_mouse_filter(engine::MouseFilter::IGNORE);
   const std::array<std::pair<const char*, const char*>, 3> panels{{
@@ -152,7 +138,6 @@ LocationOptionDetailBuildAnnexInterface::LocationOptionDetailBuildAnnexInterface
   dialog_cancel->set_rect({origin.x + kDialogSize.x / 2 + 10, origin.y + kDialogSize.y - 32, 80, 24});
   dialog_cancel->pressed.connect(this, &LocationOptionDetailBuildAnnexInterface::close_dialog);
   close_dialog();
-  set_visible(false);
 }
 
 void LocationOptionDetailBuildAnnexInterface::show_menu() {

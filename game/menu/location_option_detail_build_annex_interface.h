@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/panel.h"
 #include "game/menu/annex_forecast.h"
-#include "game/menu/world_menu_panel.h"
+#include "game/menu/location_detail_page.h"
 #include "game/state/dialog_constants.h"
 
 namespace engine {
@@ -26,10 +25,8 @@ class SmallButton;
 
 // The manage page's annex screen: the annexes of the entered location and the types it may
 // still build, the engineers, the forecast of a build or upgrade, and the confirmation.
-class LocationOptionDetailBuildAnnexInterface : public engine::Panel, public CastleScreen {
+class LocationOptionDetailBuildAnnexInterface : public LocationDetailPage {
  public:
-  static constexpr engine::Vector2 SIZE{452.0, 340.0};
-
   enum class Tip { CHOOSE_BUILD, CHOOSE_HERO, CHOOSE_HERO_UPGRADE, BUILD_MAX_NUM_LIMIT, HAS_OTHER_TASK, BUILD_STAR_MAX_LIMIT, NO_ANNEX_SLOTS, READY };
 
   LocationOptionDetailBuildAnnexInterface();

@@ -4,9 +4,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/label.h"
-#include "engine/ui/theme.h"
 #include "game/menu/conscription_unit_interface.h"
-#include "game/menu/menu_parts.h"
 #include "game/menu/menu_payment.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_data_utils.h"
@@ -35,12 +33,6 @@ engine::Array fixed_offer() {
   return offer;
 }
 
-engine::Label* add_label(engine::Control& parent, const char* name, const engine::Rect2& rect, const std::string& text = "") {
-  engine::Label* label = MenuParts::add_text(parent, name, rect, text);
-  label->set_font_size(10);
-  return label;
-}
-
 void remove_record(engine::Array& list, const engine::Dictionary& json) {
   for (int64_t i = 0; i < list.size(); ++i) {
     if (list[i].as_dictionary().same_as(json)) {
@@ -52,12 +44,8 @@ void remove_record(engine::Array& list, const engine::Dictionary& json) {
 
 }  // namespace
 
-LocationOptionDetailInterface::LocationOptionDetailInterface() : json_list_test(fixed_offer()) {
-  set_name("LocationOptionDetailInterface");
-  set_pause_mode(engine::PauseMode::PROCESS);
-  set_size(SIZE);
-  set_style(engine::StyleBox::flat(engine::Color(0.14, 0.12, 0.1, 0.96), engine::Color(0.6, 0.5, 0.3), 1.0));
-  add_label(*this, "Title", {8, 2, 120, 18}, "招募士兵");
+LocationOptionDetailInterface::LocationOptionDetailInterface()
+    : LocationDetailPage("LocationOptionDetailInterface", "招募士兵"), json_list_test(fixed_offer()) {
   add_label(*this, "WaitCaption", {8, 20, 120, 16}, "可招募");
   wait_list_node = create_child<engine::GridContainer>();
   wait_list_node->set_name("WaitList");
@@ -79,7 +67,6 @@ LocationOptionDetailInterface::LocationOptionDetailInterface() : json_list_test(
   confirm_button_node->update_text("招募");
   confirm_button_node->set_rect({SIZE.x - 72, 308, 64, 24});
   confirm_button_node->pressed.connect(this, &LocationOptionDetailInterface::_on_ConfirmButton_pressed);
-  set_visible(false);
 }
 
 void LocationOptionDetailInterface::show_menu() {

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/core/variant.h"
-#include "engine/ui/panel.h"
-#include "game/menu/world_menu_panel.h"
+#include "game/menu/location_detail_page.h"
 
 namespace engine {
 class GridContainer;
@@ -18,9 +17,8 @@ class SmallButton;
 
 // The town page's recruitment: the location's offer, the recruits chosen, their cost and
 // the player's money. Hiring pays the cost and sends the recruits to the idle units.
-class LocationOptionDetailInterface : public engine::Panel, public CastleScreen {
+class LocationOptionDetailInterface : public LocationDetailPage {
  public:
-  static constexpr engine::Vector2 SIZE{452.0, 340.0};
   static constexpr int64_t OFFER_EACH = 2;
 
   LocationOptionDetailInterface();
