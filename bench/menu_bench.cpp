@@ -2,7 +2,8 @@
 // taking everything across and confirming, and one frame of the screen drawn in software.
 // The team menu over a large team: 5 heroes and 300 soldiers of 20 kinds, its list built and
 // the whole menu opened. The scouted team box filled for such a team, fully scouted, as every
-// hover of a team does.
+// hover of a team does. The annex screen of the village with slots, two annexes built, over
+// that team's heroes, filled.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -22,13 +23,17 @@
 #include "game/menu/army_detail_box.h"
 #include "game/menu/goods_exchange_interface.h"
 #include "game/menu/goods_panels.h"
+#include "game/menu/location_option_detail_build_annex_interface.h"
+#include "game/menu/menu_scenes.h"
 #include "game/menu/team_menu.h"
 #include "game/menu/team_menu_my_team.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_player_data.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
+#include "game/world/location.h"
 #include "game/world/new_sandbox_game.h"
+#include "game/world/world_scene.h"
 #include "game/world/world_scenes.h"
 #include "game/world/ws_team_unit_army.h"
 #include "goal_report.h"
@@ -183,6 +188,30 @@ void BM_DetailBoxOfA300UnitTeam(benchmark::State& state) {
   screen.tree.advance_frame(1.0 / 60.0);
 }
 
+void BM_FillTheAnnexScreen(benchmark::State& state) {
+  Screen& screen = shared_screen();
+  register_world_scenes();
+  register_menu_scenes();
+  GlobalPlayerData::instance().team_data = large_team(screen.heroes);
+  auto* world = screen.tree.get_root()->add_child(engine::instance_scene_as<WorldScene>(WorldScene::SCENE_PATH));
+  Location* village = world->get_location_node("Village0002");
+  village->build_annex(BuildConstants::BUILDING_TYPE_ENUM::CATTLE_FARM_0001, 2, "");
+  village->build_annex(BuildConstants::BUILDING_TYPE_ENUM::WINDMILL_0001, 3, "");
+  GlobalPlayerData::instance().current_into_location_node = static_cast<engine::Node*>(village);
+  auto* page = screen.tree.get_root()->create_child<LocationOptionDetailBuildAnnexInterface>();
+  for (auto _ : state) {
+    page->show_menu();
+    state.PauseTiming();
+    page->hide_menu();
+    screen.tree.advance_frame(1.0 / 60.0);
+    state.ResumeTiming();
+  }
+  state.counters["goal_ms"] = 2.0;
+  page->queue_free();
+  world->queue_free();
+  screen.tree.advance_frame(1.0 / 60.0);
+}
+
 void BM_OneDrawnFrame(benchmark::State& state) {
   Screen& screen = shared_screen();
   screen.load();
@@ -216,5 +245,6 @@ int main(int argc, char** argv) {
   register_timed("TeamListOf5HeroesAnd300Soldiers", BM_TeamListOf5HeroesAnd300Soldiers);
   register_timed("OpenTheTeamMenu", BM_OpenTheTeamMenu);
   register_timed("DetailBoxOfA300UnitTeam", BM_DetailBoxOfA300UnitTeam);
+  register_timed("FillTheAnnexScreen", BM_FillTheAnnexScreen);
   return run_against_goals(argc, argv);
 }

@@ -22,6 +22,8 @@ struct LaunchOptions {
   // The start screen on the look editor of a new sandbox character.
   bool new_character = false;
   std::string load_save_name;
+  // With either of those: the player's team walks to this location (--goto LOCATION).
+  std::string go_to_location;
   // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
   std::string dev_scene;
   bool rain = false;

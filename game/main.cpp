@@ -20,6 +20,7 @@
 #include "game/dev/dev_battle_scene.h"
 #include "game/dev/dev_scenes.h"
 #include "game/dev/press_script.h"
+#include "game/dev/world_goto.h"
 #include "game/launch_options.h"
 #include "game/start/first_menu.h"
 #include "game/state/start_up_preparation.h"
@@ -123,8 +124,14 @@ int main(int argc, char** argv) {
     press_script = script.get();
     tree.get_root()->add_child(std::move(script));
   }
-  // A scripted press that found no target fails the run, whatever was drawn.
-  auto exit_code = [press_script](int code) {
+  sandtable::WorldGoto* world_goto = nullptr;
+  if (!options->go_to_location.empty()) {
+    world_goto = static_cast<sandtable::WorldGoto*>(
+        tree.get_root()->add_child(std::make_unique<sandtable::WorldGoto>(options->go_to_location)));
+  }
+  // A scripted press that found no target, or a walk to no location, fails the run, whatever was drawn.
+  auto exit_code = [press_script, world_goto](int code) {
+    if (world_goto && world_goto->has_failed()) return sandtable::WorldGoto::FAILED_EXIT_CODE;
     return press_script && press_script->has_failed() ? sandtable::PressScript::FAILED_EXIT_CODE : code;
   };
   if (options->seed) engine::global_random().set_seed(*options->seed);
@@ -151,7 +158,7 @@ int main(int argc, char** argv) {
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
     run_frames(kScreenshotDefaultFrames);
-    if (press_script && press_script->has_failed()) return exit_code(0);
+    if ((press_script && press_script->has_failed()) || (world_goto && world_goto->has_failed())) return exit_code(0);
     return exit_code(engine::save_screenshot(tree, options->screenshot_path) ? 0 : 1);
   }
   if (options->headless) {

@@ -1,6 +1,10 @@
 #include "game/menu/menu_scenes.h"
 
+#include "game/menu/build_annex_item_interface.h"
+#include "game/menu/build_hero_item_interface.h"
+#include "game/menu/castle_menu.h"
 #include "game/menu/character_and_values_interface.h"
+#include "game/menu/conscription_unit_interface.h"
 #include "game/menu/character_attribute_interface.h"
 #include "game/menu/character_menu.h"
 #include "game/menu/character_part_options.h"
@@ -14,6 +18,9 @@
 #include "game/menu/goods_panels.h"
 #include "game/menu/hero_select_list_interface.h"
 #include "game/menu/hero_upgrade_interface.h"
+#include "game/menu/location_detail_interface.h"
+#include "game/menu/location_option_detail_build_annex_interface.h"
+#include "game/menu/location_option_detail_interface.h"
 #include "game/menu/shortcut_num_set_big_interface.h"
 #include "game/menu/skill_learn_interface.h"
 #include "game/menu/soldier_upgrade_interface.h"
@@ -67,6 +74,15 @@ void register_menu_scenes() {
     register_widget<SoldierUpgradeInterface>("SoldierUpgradeInterface");
     register_widget<CharacterAndValuesInterface>("CharacterAndValuesInterface");
     register_widget<Avatar02>("Avatar02");
+    // The castle menu's pages and their cards.
+    register_widget<BuildAnnexItemInterface>(BuildAnnexItemInterface::SCENE_PATH);
+    register_widget<BuildHeroItemInterface>(BuildHeroItemInterface::SCENE_PATH);
+    register_widget<BuildStarIcon>(BuildStarIcon::SCENE_PATH);
+    register_widget<ConscriptionUnitInterface>(ConscriptionUnitInterface::SCENE_PATH);
+    register_widget<CastleMenu>("CastleMenu");
+    register_widget<LocationDetailInterface>("LocationDetailInterface");
+    register_widget<LocationOptionDetailInterface>("LocationOptionDetailInterface");
+    register_widget<LocationOptionDetailBuildAnnexInterface>("LocationOptionDetailBuildAnnexInterface");
     return true;
   }();
   (void)registered;

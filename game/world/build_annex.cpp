@@ -58,6 +58,7 @@ BuildAnnex::BuildAnnex() : Node2D("BuildAnnex") {
   annex_node = create_child<engine::Sprite>();
   annex_node->set_name("Annex");
   annex_node->set_vframes(static_cast<int>(BuildConstants::STAR_MAX));
+  annex_node->set_hframes(BuildConstants::ANNEX_SHEET_COLUMNS);
   build_clock_node = create_child<engine::Sprite>();
   build_clock_node->set_name("BuildClock");
   CommonUtils::update_texture(*build_clock_node, kClockTexture);
@@ -78,7 +79,7 @@ void BuildAnnex::init_data(const engine::String& location, int64_t index,
                                                                 : BuildConstants::ANNEX_ORIENTATION_ENUM::RIGHT);
   annex_node->set_flip_h(orientation == BuildConstants::ANNEX_ORIENTATION_ENUM::LEFT);
   star = std::clamp<int64_t>(build_star, 1, BuildConstants::STAR_MAX);
-  annex_node->set_frame(static_cast<int>(star - 1));
+  annex_node->set_frame(static_cast<int>(star - 1) * BuildConstants::ANNEX_SHEET_COLUMNS);
   location_name = location;
   position_index = index;
   task_hero_uid = hero_uid;

@@ -36,9 +36,9 @@ class BuildAnnex : public engine::Node2D {
   void _update_build_progress(int64_t percent);
   void _build_finish();
 
-  int64_t position_index = 0;
-  Orientation orientation = BuildConstants::ANNEX_ORIENTATION_ENUM::LEFT;
-  int64_t star = BuildConstants::STAR_MAX;
+  int64_t position_index = -1;
+  Orientation orientation = BuildConstants::ANNEX_ORIENTATION_ENUM::RIGHT;
+  int64_t star = 1;
   engine::String location_name;
   engine::String task_hero_uid;
 

@@ -24,6 +24,8 @@ enum Value { LEFT, RIGHT };
 }
 
 inline constexpr int64_t STAR_MAX = 5;
+// An annex sheet: one row per star, this many frames a row.
+inline constexpr int ANNEX_SHEET_COLUMNS = 4;
 
 // The attributes the annex screen shows, in its order.
 const engine::Array& SHOW_KEY_LIST();

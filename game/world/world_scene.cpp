@@ -87,12 +87,21 @@ engine::Node2D* WorldScene::get_player_team_node() const { return player.get(); 
 WSTeamUnitPlayer* WorldScene::get_player() const { return player.get(); }
 
 void WorldScene::game_start() {
+  free_every_hero();
   init_data();
   connect_castle_menu();
   _camera_move_to_player();
   is_background = false;
   button_control_biology_stop(true);
   update_bottom_mid_info();
+}
+
+void WorldScene::free_every_hero() {
+  // Annexes live only in the world that built them, so nobody can still be building one.
+  for (const engine::Variant& entry : GlobalDataUtils::list_hero_json()) {
+    engine::Dictionary hero_item = entry.as_dictionary();
+    hero_item["hero_action_status"] = static_cast<int64_t>(UnitConstant::HERO_ACTION_STATUS_ENUM::FREE);
+  }
 }
 
 void WorldScene::init_data() {

@@ -56,6 +56,8 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void _ready() override;
   void game_start();
   void init_data();
+  // Every hero of the party and the idle units FREE.
+  void free_every_hero();
   // Null, with an error print, for a record that cannot make a team; the record stays.
   WSTeamUnitArmy* create_army(engine::Dictionary army_json);
   // Every army made, for tools that watch the world.
@@ -73,6 +75,9 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   bool get_world_time_stopped() const;
 
   Location* get_location_node(const engine::String& location_name) const;
+  // As a click on the location: the player's team walks to its gate and world time runs;
+  // false, changing nothing, without such a location or team.
+  bool walk_player_to_location(const engine::String& location_name);
   void update_bottom_mid_info();
   void check_show_upgrade_icon();
   void auto_save();

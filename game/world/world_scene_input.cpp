@@ -20,6 +20,7 @@
 #include "game/ui/message_list_interface.h"
 #include "game/ui/mouse_click.h"
 #include "game/unit/unit_utils.h"
+#include "game/world/location.h"
 #include "game/world/main_world.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_map_target.h"
@@ -93,6 +94,16 @@ void WorldScene::_on_Background_gui_input(const engine::InputEvent& event) {
     if (type == WSTeamUnitConstant::MOVE_TARGET_TYPE_ENUM::LOCATION) add_click_marker(position);
   }
   button_control_biology_stop(false);
+}
+
+bool WorldScene::walk_player_to_location(const engine::String& location_name) {
+  Location* location = get_location_node(location_name);
+  if (!location || !player) return false;
+  player->special_walk_target_unselect();
+  player->set_special_walk_target_player(location, WSTeamUnitConstant::MOVE_TARGET_TYPE_ENUM::LOCATION);
+  add_click_marker(location->get_reached_position());
+  button_control_biology_stop(false);
+  return true;
 }
 
 void WorldScene::add_click_marker(engine::Vector2 position) {

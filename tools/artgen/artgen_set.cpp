@@ -10,6 +10,7 @@ JobRegistry build_registry() {
   add_item_icons(jobs);
   add_world_map(jobs);
   add_world_pieces(jobs);
+  add_castle_pieces(jobs);
   add_battle_pieces(jobs);
   add_interface_pieces(jobs);
   add_world_menu_pieces(jobs);

@@ -9,6 +9,7 @@ void add_unit_sheets(JobRegistry& jobs);
 void add_item_icons(JobRegistry& jobs);
 void add_world_map(JobRegistry& jobs);
 void add_world_pieces(JobRegistry& jobs);
+void add_castle_pieces(JobRegistry& jobs);
 void add_battle_pieces(JobRegistry& jobs);
 void add_interface_pieces(JobRegistry& jobs);
 void add_world_menu_pieces(JobRegistry& jobs);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/unit/create_character_data.h"
+#include "game/world/build_constants.h"
 #include "game/unit/skill_constants.h"
 #include "tools/artgen/frame_style.h"
 #include "tools/artgen/generators.h"
@@ -223,9 +224,11 @@ void windmill(cairo_t* cr, int star, int frame) {
 template <typename DrawBuilding>
 void add_annex(JobRegistry& jobs, const std::string& path, DrawBuilding draw_building) {
   constexpr int kCell = 64;
-  jobs.add_picture(path, kCell * 4, kCell * 5, [draw_building](Canvas& canvas) {
-    for (int star = 1; star <= 5; ++star) {
-      for (int frame = 0; frame < 4; ++frame) {
+  constexpr int kColumns = sandtable::BuildConstants::ANNEX_SHEET_COLUMNS;
+  constexpr int kRows = static_cast<int>(sandtable::BuildConstants::STAR_MAX);
+  jobs.add_picture(path, kCell * kColumns, kCell * kRows, [draw_building](Canvas& canvas) {
+    for (int star = 1; star <= kRows; ++star) {
+      for (int frame = 0; frame < kColumns; ++frame) {
         Saved saved(canvas.cr());
         cairo_translate(canvas.cr(), frame * kCell, (star - 1) * kCell);
         draw_building(canvas.cr(), star, frame);
