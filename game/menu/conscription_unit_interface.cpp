@@ -41,7 +41,8 @@ ConscriptionUnitInterface::ConscriptionUnitInterface() {
   set_custom_minimum_size(SIZE);
   tag_avatar_node = create_child<TagAvatar>();
   tag_avatar_node->set_position({4, 4});
-  name_node = MenuParts::add_text(*this, "Name", {30, 2, SIZE.x - 32, 28});
+  // Right of the 32-pixel avatar at x 4.
+  name_node = MenuParts::add_text(*this, "Name", {38, 2, SIZE.x - 40, 28});
   name_node->set_font_size(8);
   name_node->set_autowrap(true);
   const auto empty_slot = engine::load_texture(WidgetSupport::widget_image("equipment_slot"));
