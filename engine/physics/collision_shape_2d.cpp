@@ -45,7 +45,7 @@ void ShapeOwner2D::set_disabled(bool disabled) {
 void CollisionShape2D::set_shape(std::shared_ptr<Shape2D> shape) {
   shape_ = std::move(shape);
   ++serial_;
-  Shape2D::bump_global_version();
+  // The object's space reads the new shape at once; no other space knew this owner's.
   if (CollisionObject2D* o = get_collision_object()) o->force_update_transform();
 }
 
@@ -53,6 +53,7 @@ void CollisionShape2D::get_local_cores(std::vector<physics_detail::Core>& out) c
   out.clear();
   if (!shape_) return;
   physics_detail::Core core;
+  shape_->note_read();
   shape_->get_core(core.points, core.radius);
   if (!core.points.empty()) out.push_back(std::move(core));
 }
@@ -92,7 +93,6 @@ void CollisionPolygon2D::rebuild() {
     }
   }
   ++version_;
-  Shape2D::bump_global_version();
   if (CollisionObject2D* o = get_collision_object()) o->force_update_transform();
 }
 
