@@ -28,6 +28,10 @@ void ShapeOwner2D::detach() {
   parent->remove_shape_owner(this);
 }
 
+void ShapeOwner2D::transform_stamped() {
+  if (object_ && object_->space_) object_->space_->owner_moved(object_->slot_);
+}
+
 void ShapeOwner2D::set_disabled(bool disabled) {
   if (disabled == disabled_) return;
   PhysicsSpace* space = object_ ? object_->get_space() : nullptr;
