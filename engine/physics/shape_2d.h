@@ -18,7 +18,7 @@ class Shape2D {
   Type get_type() const { return type_; }
   // Grows with every change of the shape's values.
   uint64_t get_version() const { return version_; }
-  // Grows with every change of a shape some space has read (and of any collision polygon).
+  // Grows with every change of a shape some space has read.
   static uint64_t get_global_version() { return global_version_; }
   // A space keeps what it read of this shape: from now on its changes must reach every space.
   void note_read() const { read_ = true; }
