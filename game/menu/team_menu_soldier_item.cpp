@@ -91,7 +91,7 @@ void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records, Soldie
   shortcut_num = GlobalUserSetting::instance().get_soldier_shortcut(json.get("soldier_uid", "").as_string());
   values = known_values.of(json);
   if (!values) return;
-  const SoldierKindSummary summary = SoldierKindSummary::of(records);
+  const SoldierKindSummary summary = known_values.summary_of(records);
   hp_percent = percent_of(summary.hp, summary.hp_max);
   count = records.size();
   show_common(SOLDIER_TAG_COLOR);

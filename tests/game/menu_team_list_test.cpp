@@ -5,6 +5,7 @@
 
 #include "engine/ui/label.h"
 #include "game/menu/shortcut_num_set_big_interface.h"
+#include "game/menu/soldier_kind_summary.h"
 #include "game/menu/soldier_row_values.h"
 #include "game/menu/team_info_box.h"
 #include "game/menu/team_menu_idle_interface.h"
@@ -176,6 +177,24 @@ TEST_F(TeamListTest, SoldierRowValuesFollowTheRecordAcrossRebuilds) {
   known.end_rebuild();
   record["hp"] = -1;
   EXPECT_NE(known.of(record).get(), full.get()) << "a record no rebuild asked for is forgotten";
+}
+
+TEST_F(TeamListTest, SoldierKindSummaryKeptFollowsTheRecordsAndHandsOutCopies) {
+  SoldierRowValues known;
+  Array records{upgradable(kOneStar), soldier(kOneStar)};
+  for (int64_t i = 0; i < records.size(); ++i) records[i].as_dictionary()["team_index"] = i;
+  SoldierKindSummary first = known.summary_of(records);
+  EXPECT_EQ(first.upgradable_team_indexes, (Array{int64_t{0}}));
+  EXPECT_EQ(first.hp, first.hp_max);
+  first.upgradable_team_indexes.append(int64_t{7});
+  known.end_rebuild();
+  EXPECT_EQ(known.summary_of(records).upgradable_team_indexes, (Array{int64_t{0}})) << "a row's list is its own";
+
+  records[1].as_dictionary()["hp"] = 0;
+  const SoldierKindSummary hurt = known.summary_of(records);
+  const SoldierKindSummary fresh = SoldierKindSummary::of(records);
+  EXPECT_EQ(hurt.hp, fresh.hp) << "a record written in place is a new list";
+  EXPECT_LT(hurt.hp, hurt.hp_max);
 }
 
 TEST_F(TeamListTest, HeroRowHealthPointsMarkerAndInjury) {
