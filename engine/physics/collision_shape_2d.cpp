@@ -28,6 +28,10 @@ void ShapeOwner2D::detach() {
   parent->remove_shape_owner(this);
 }
 
+void ShapeOwner2D::transform_stamped() {
+  if (object_ && object_->space_) object_->space_->owner_moved(object_->slot_);
+}
+
 void ShapeOwner2D::set_disabled(bool disabled) {
   if (disabled == disabled_) return;
   PhysicsSpace* space = object_ ? object_->get_space() : nullptr;
@@ -45,7 +49,7 @@ void ShapeOwner2D::set_disabled(bool disabled) {
 void CollisionShape2D::set_shape(std::shared_ptr<Shape2D> shape) {
   shape_ = std::move(shape);
   ++serial_;
-  Shape2D::bump_global_version();
+  // The object's space reads the new shape at once; no other space knew this owner's.
   if (CollisionObject2D* o = get_collision_object()) o->force_update_transform();
 }
 
@@ -53,6 +57,7 @@ void CollisionShape2D::get_local_cores(std::vector<physics_detail::Core>& out) c
   out.clear();
   if (!shape_) return;
   physics_detail::Core core;
+  shape_->note_read();
   shape_->get_core(core.points, core.radius);
   if (!core.points.empty()) out.push_back(std::move(core));
 }
@@ -92,7 +97,6 @@ void CollisionPolygon2D::rebuild() {
     }
   }
   ++version_;
-  Shape2D::bump_global_version();
   if (CollisionObject2D* o = get_collision_object()) o->force_update_transform();
 }
 

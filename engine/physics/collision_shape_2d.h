@@ -34,6 +34,7 @@ class ShapeOwner2D : public Node2D {
 
  protected:
   explicit ShapeOwner2D(std::string name);
+  void transform_stamped() override;
 
  private:
   friend class CollisionObject2D;

@@ -454,6 +454,10 @@ void PhysicsSpace::object_shapes_changed(int slot) {
   resync_object(slot);
 }
 
+void PhysicsSpace::owner_moved(int slot) {
+  if (slot >= 0 && records_[slot].live) records_[slot].owner_moved = true;
+}
+
 void PhysicsSpace::resync_object(int slot) {
   if (slot < 0 || !records_[slot].live) return;
   sync_object(slot, nullptr);
@@ -701,6 +705,10 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
     return;
   }
   if (!shapes && !moved) return;
+  // Shape nodes tell when they move and shape changes show in the version: a still object
+  // is read no further.
+  if (!moved && !check_geometry_ && !r.owner_moved) return;
+  r.owner_moved = false;
   for (size_t i = 0; i < r.owners.size(); ++i) {
     ShapeOwner2D* o = n->owners_[i];
     OwnerCache& oc = r.owners[i];

@@ -190,6 +190,9 @@ class PhysicsSpace {
     bool monitorable = true;
     bool live = false;
     bool shapes_dirty = true;
+    // Some shape node's transform was set since its owners were last read: a step reads
+    // the shape nodes of only such objects and of those that moved.
+    bool owner_moved = false;
     bool has_exceptions = false;
     const CanvasItem* parent_item = nullptr;
     const Node2D* parent_2d = nullptr;  // the parent item when it is a Node2D
@@ -365,6 +368,8 @@ class PhysicsSpace {
   void object_params_changed(int slot);
   void object_shapes_changed(int slot);
   void resync_object(int slot);
+  // A shape node of the object got a new transform stamp.
+  void owner_moved(int slot);
   void add_ray_cast(RayCast2D* ray);
   void remove_ray_cast(RayCast2D* ray);
   void area_monitoring_off(int slot);

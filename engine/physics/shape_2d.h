@@ -18,23 +18,27 @@ class Shape2D {
   Type get_type() const { return type_; }
   // Grows with every change of the shape's values.
   uint64_t get_version() const { return version_; }
-  // Grows with every change of any shape (and of any collision polygon).
+  // Grows with every change of a shape some space has read.
   static uint64_t get_global_version() { return global_version_; }
-  static void bump_global_version() { ++global_version_; }
+  // A space keeps what it read of this shape: from now on its changes must reach every space.
+  void note_read() const { read_ = true; }
 
   // The shape in its own frame as a convex core and a radius (see collision_math.h).
   virtual void get_core(std::vector<Vector2>& points, double& radius) const = 0;
 
  protected:
   explicit Shape2D(Type type) : type_(type) {}
+  // A shape no space has read stales no space: set up before its first step, it costs no
+  // shape check over the whole space.
   void changed() {
     ++version_;
-    ++global_version_;
+    if (read_) ++global_version_;
   }
 
  private:
   static inline uint64_t global_version_ = 1;
   Type type_;
+  mutable bool read_ = false;
   uint64_t version_ = 1;
 };
 

@@ -66,11 +66,14 @@ class Node2D : public CanvasItem {
 
  protected:
   bool has_tracked_transform() const override { return true; }
+  // Told whenever the node's own transform gets a new stamp.
+  virtual void transform_stamped() {}
 
  private:
   void stamp() {
     stamp_ = ++clock_;
     invalidate_parent_bounds();
+    transform_stamped();
   }
   void rebuild_transform() {
     xform_ = Transform2D::from_parts(position_, rotation_, scale_);

@@ -100,6 +100,13 @@ Dictionary get_weapon_json(const Dictionary& record) {
   return resolved;
 }
 
+ItemLook get_item_look(const Dictionary& record, int64_t arms_type) {
+  const String& uid = uid_of(record);
+  const Dictionary* row = uid.empty() ? nullptr : EquipmentCatalogue::find_row(uid);
+  if (!row) return {};
+  return {get_row_texture_path(*row, arms_type), resolved_color(*row, record)};
+}
+
 Dictionary get_weapon_json_by_uid(std::string_view uid) { return get_weapon_json(Dictionary{{"uid", uid}}); }
 
 Dictionary get_weapon_json_handle_defalut(const Dictionary& record) {

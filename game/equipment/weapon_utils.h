@@ -80,6 +80,15 @@ void handle_and_add_flyer_attr(engine::Dictionary& attributes, const engine::Dic
 // The sprite of one layer of a figure; "" for an empty slot.
 engine::String get_texture_path(const engine::Dictionary& resolved,
                                 int64_t arms_type = UnitConstant::ARMS_TYPE_ENUM::INFANTRY);
+// get_texture_path of a row or resolved item known to have a uid.
+engine::String get_row_texture_path(const engine::Dictionary& row, int64_t arms_type);
+// What a figure layer draws of an item, as get_texture_path and `color` of get_weapon_json give
+// them, read off the catalogue row: a figure has many layers and needs nothing else.
+struct ItemLook {
+  engine::String texture_path;
+  engine::Variant color;
+};
+ItemLook get_item_look(const engine::Dictionary& record, int64_t arms_type);
 engine::String get_b_shield_texture_path(std::string_view uid,
                                          int64_t arms_type = UnitConstant::ARMS_TYPE_ENUM::INFANTRY);
 // The icon of an item, or of an empty slot of that name.

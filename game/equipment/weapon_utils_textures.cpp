@@ -86,9 +86,13 @@ Dictionary skin_record(const Variant& uid, const Array& colors) {
 
 String get_texture_path(const Dictionary& resolved, int64_t arms_type) {
   if (resolved["uid"].string_ref().empty()) return String();
-  const String& texture_path = resolved["texture_path"].string_ref();
+  return get_row_texture_path(resolved, arms_type);
+}
+
+String get_row_texture_path(const Dictionary& row, int64_t arms_type) {
+  const String& texture_path = row["texture_path"].string_ref();
   if (arms_type == INFANTRY) return texture_path;
-  if (resolved.has("texture_path_horse")) return resolved["texture_path_horse"].as_string();
+  if (row.has("texture_path_horse")) return row["texture_path_horse"].as_string();
   return variant_path(texture_path, "horse");
 }
 

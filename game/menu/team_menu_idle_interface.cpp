@@ -59,11 +59,12 @@ void TeamMenuIdleInterface::init_data(engine::Array records, bool keep_selection
     if (row_record.get("unit_type").as_int() == UnitType::HERO) {
       row->init_hero_data(row_record.get("hero").as_dictionary());
     } else {
-      row->init_soldier_data(row_record.get("team").as_array());
+      row->init_soldier_data(row_record.get("team").as_array(), row_values_);
     }
     row->choose_soldier_sign.connect(this, &TeamMenuIdleInterface::select_node);
     if (keep_selection && matches_remembered(row_record)) row->select();
   }
+  row_values_.end_rebuild();
 }
 
 bool TeamMenuIdleInterface::matches_remembered(const engine::Dictionary& row_record) const {

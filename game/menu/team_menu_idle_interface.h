@@ -6,6 +6,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
+#include "game/menu/soldier_row_values.h"
 
 namespace engine {
 class VBoxContainer;
@@ -49,6 +50,7 @@ class TeamMenuIdleInterface : public engine::Control {
 
   UnitDetailTarget* detail_target_ = nullptr;
   std::vector<TeamMenuSoldierItem*> rows_;
+  SoldierRowValues row_values_;
   engine::VBoxContainer* rows_node = nullptr;
 };
 

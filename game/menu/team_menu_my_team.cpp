@@ -166,6 +166,7 @@ engine::Dictionary TeamMenuMyTeam::init_data(engine::Array records, bool keep_se
     }
     if (keep_selection ? matches_remembered(*row) : rows_.size() == 1) row->select();
   }
+  row_values_.end_rebuild();
   return engine::Dictionary{{"spend_money", spend_money}};
 }
 
@@ -176,7 +177,7 @@ TeamMenuSoldierItem* TeamMenuMyTeam::make_row(const engine::Dictionary& row_reco
   if (row_record.get("unit_type", UnitType::HERO).as_int() == UnitType::HERO) {
     row->init_hero_data(row_record);
   } else {
-    row->init_soldier_data(row_record.get("soldier_list").as_array());
+    row->init_soldier_data(row_record.get("soldier_list").as_array(), row_values_);
   }
   return row;
 }

@@ -85,13 +85,13 @@ void TeamMenuSoldierItem::init_hero_data(const engine::Dictionary& record) {
   if (values->living_status == Living::SERIOUS_INJURY) injury_icon_.show();
 }
 
-void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records) {
+void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records, SoldierRowValues& known_values) {
   if (records.is_empty()) return;
   json = records[0].as_dictionary();
   shortcut_num = GlobalUserSetting::instance().get_soldier_shortcut(json.get("soldier_uid", "").as_string());
-  values = UnitAttributeValuesUtils::instance_by_json(json);
+  values = known_values.of(json);
   if (!values) return;
-  const SoldierKindSummary summary = SoldierKindSummary::of(records);
+  const SoldierKindSummary summary = known_values.summary_of(records);
   hp_percent = percent_of(summary.hp, summary.hp_max);
   count = records.size();
   show_common(SOLDIER_TAG_COLOR);

@@ -3,6 +3,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "game/menu/menu_parts.h"
+#include "game/menu/soldier_row_values.h"
 #include "game/ui/select_buttons.h"
 #include "game/unit/unit_attribute_values_utils.h"
 
@@ -29,8 +30,8 @@ class TeamMenuSoldierItem : public ButtonSelect {
 
   // A record holding at least `unit_type` and `hero_uid`; the hero registry completes it.
   void init_hero_data(const engine::Dictionary& record);
-  // The kind's unit records in team order, at least one.
-  void init_soldier_data(const engine::Array& records);
+  // The kind's unit records in team order, at least one; the values come from the list's table.
+  void init_soldier_data(const engine::Array& records, SoldierRowValues& known_values);
   void update_shortcut(int64_t number);
 
   int64_t get_shortcut_num() const { return shortcut_num; }

@@ -9,10 +9,9 @@ namespace {
 
 // The sheet and tint of an item layer; an empty uid leaves the layer blank.
 void draw_item(engine::Sprite& sprite, const engine::Dictionary& record, int64_t arms_type) {
-  const engine::Dictionary resolved = WeaponUtils::get_weapon_json(record);
-  sprite.set_texture_path(WeaponUtils::get_texture_path(resolved, arms_type));
-  const engine::Variant color = resolved.get("color");
-  sprite.set_self_modulate(color.is_color() ? color.as_color() : engine::Color(1, 1, 1));
+  const WeaponUtils::ItemLook look = WeaponUtils::get_item_look(record, arms_type);
+  sprite.set_texture_path(look.texture_path);
+  sprite.set_self_modulate(look.color.is_color() ? look.color.as_color() : engine::Color(1, 1, 1));
 }
 
 }  // namespace

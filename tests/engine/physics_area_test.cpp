@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,26 @@ TEST_F(PhysicsAreaTest, RadiusChangedAtRunTime) {
   std::static_pointer_cast<CircleShape2D>(shape->get_shape())->set_radius(60);
   w.tree.run_physics_step();
   EXPECT_EQ(log, std::vector<std::string>{"View+Team"});
+}
+
+// A shape set up before any space read it is free to change; one swapped in is read at once.
+TEST_F(PhysicsAreaTest, ShapeSwappedInThenChangedIsSeenAtTheNextStep) {
+  Area2D* view = w.circle_area({0, 0}, 10, "View");
+  watch(view);
+  w.ball({50, 0}, 5, "Team");
+  w.tree.run_physics_step();
+  ASSERT_TRUE(log.empty());
+  const uint64_t before = Shape2D::get_global_version();
+  auto wide = std::make_shared<CircleShape2D>(1.0);
+  wide->set_radius(60);
+  EXPECT_EQ(Shape2D::get_global_version(), before) << "no space holds a shape it never read";
+  view->get_node_as<CollisionShape2D>("CollisionShape2D")->set_shape(wide);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"View+Team"});
+  wide->set_radius(20);
+  EXPECT_GT(Shape2D::get_global_version(), before);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, (std::vector<std::string>{"View+Team", "View-Team"}));
 }
 
 TEST_F(PhysicsAreaTest, InactiveSpaceStopsAndPausedTreeKeepsStepping) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/equipment/equipment_catalogue.h"
 #include "game/equipment/equipment_list_armour.h"
@@ -170,4 +171,36 @@ TEST(EquipmentCatalogue, ProtectiveKindsAddOnlyTheirOwnDefence) {
   EXPECT_EQ(shoes.get("crit_def"), Variant(0));
   EXPECT_EQ(shoes.get("def"), Variant(30));
   for (const char* key : {"atk", "attack_range", "crit_prob", "weight"}) EXPECT_EQ(bolt.get(key).as_float(), 0.0) << key;
+}
+
+// A figure reads an item's sheet and tint off its row: the same as resolving the whole item,
+// for every row, with or without its own colour or a quality, on foot and mounted.
+TEST(EquipmentCatalogueTest, ItemLookIsTheResolvedItemsSheetAndTint) {
+  const std::vector<Dictionary> extras{Dictionary{},
+                                       Dictionary{{"color", engine::Color(0.2, 0.4, 0.6)}},
+                                       Dictionary{{"quality", WeaponConstant::EQUIPMENT_QUALITY_ENUM::LEGEND}}};
+  int looks = 0;
+  for (const EquipmentCatalogue::EquipmentKind& kind : EquipmentCatalogue::all_kinds()) {
+    if (!kind.catalogue) continue;
+    for (const engine::DictionaryEntry& entry : kind.catalogue()) {
+      for (const Dictionary& extra : extras) {
+        Dictionary record = extra.duplicate();
+        record["uid"] = entry.key;
+        for (const int64_t arms : {UnitConstant::ARMS_TYPE_ENUM::INFANTRY, UnitConstant::ARMS_TYPE_ENUM::CAVALRY}) {
+          SCOPED_TRACE(entry.key.as_string() + " arms " + std::to_string(arms));
+          const Dictionary resolved = WeaponUtils::get_weapon_json(record);
+          const WeaponUtils::ItemLook look = WeaponUtils::get_item_look(record, arms);
+          EXPECT_EQ(look.texture_path, WeaponUtils::get_texture_path(resolved, arms));
+          EXPECT_EQ(look.color, resolved.get("color"));
+          ++looks;
+        }
+      }
+    }
+  }
+  EXPECT_GT(looks, 100);
+  for (const char* uid : {"", "no_such_item_0001"}) {
+    const WeaponUtils::ItemLook look = WeaponUtils::get_item_look(Dictionary{{"uid", uid}}, 0);
+    EXPECT_TRUE(look.texture_path.empty()) << uid;
+    EXPECT_TRUE(look.color.is_nil()) << uid;
+  }
 }

@@ -5,6 +5,8 @@
 
 #include "engine/ui/label.h"
 #include "game/menu/shortcut_num_set_big_interface.h"
+#include "game/menu/soldier_kind_summary.h"
+#include "game/menu/soldier_row_values.h"
 #include "game/menu/team_info_box.h"
 #include "game/menu/team_menu_idle_interface.h"
 #include "game/menu/team_menu_my_team.h"
@@ -123,7 +125,8 @@ TEST_F(TeamListTest, SoldierRowCountsHealthLivingAndInjured) {
   const Array all_full{soldier(kOneStar), soldier(kOneStar)};
   for (const Case& c : {Case{"two full, three at a fifth", records, 52, "2", true}, Case{"all full", all_full, 100, "2", false}}) {
     auto* row = add<TeamMenuSoldierItem>();
-    row->init_soldier_data(c.records);
+    SoldierRowValues known;
+    row->init_soldier_data(c.records, known);
     EXPECT_EQ(row->get_hp_percent(), c.percent) << c.name;
     EXPECT_EQ(label(*row, "SoldierInfo/HP").get_text(), std::to_string(c.percent) + "%") << c.name;
     EXPECT_EQ(label(*row, "SoldierInfo/LivingCount").get_text(), c.living) << c.name;
@@ -142,10 +145,56 @@ TEST_F(TeamListTest, SoldierRowUpgradeListFollowsEachUnitsExperience) {
   for (int64_t i = 0; i < records.size(); ++i) records[i].as_dictionary()["team_index"] = 10 + i;
   records[3].as_dictionary()["hp"] = 0;
   auto* row = add<TeamMenuSoldierItem>();
-  row->init_soldier_data(records);
+  SoldierRowValues known;
+  row->init_soldier_data(records, known);
   EXPECT_EQ(row->get_allow_upgrade_team_data_index_list(), (Array{int64_t{10}, int64_t{12}}));
   EXPECT_EQ(row->get_hp_percent(), 75);
   for (const engine::Variant& record : records) EXPECT_TRUE(record.as_dictionary().has("hair")) << "each unit gets its look";
+}
+
+// The list's table answers as a fresh build of the record would, for the record as it is now.
+TEST_F(TeamListTest, SoldierRowValuesFollowTheRecordAcrossRebuilds) {
+  SoldierRowValues known;
+  Dictionary record = soldier(kOneStar);
+  const UnitAttributeValuesUtils::ValuesPtr full = known.of(record);
+  ASSERT_TRUE(full);
+  EXPECT_TRUE(record.has("hair")) << "the record gets its look as a fresh build gives it";
+  const UnitAttributeValuesUtils::ValuesPtr fresh = UnitAttributeValuesUtils::instance_by_json(record);
+  EXPECT_EQ(full->hp, fresh->hp);
+  EXPECT_EQ(full->money_spend, fresh->money_spend);
+  EXPECT_EQ(full->json, fresh->json);
+  known.end_rebuild();
+  EXPECT_EQ(known.of(record).get(), full.get()) << "an unchanged record is worked out once";
+
+  record["hp"] = 5;
+  const UnitAttributeValuesUtils::ValuesPtr hurt = known.of(record);
+  EXPECT_NE(hurt.get(), full.get()) << "a record written in place is a new record";
+  EXPECT_EQ(hurt->hp, UnitAttributeValuesUtils::instance_by_json(record)->hp);
+  EXPECT_NE(hurt->hp, full->hp);
+
+  known.end_rebuild();
+  EXPECT_EQ(known.of(record).get(), hurt.get());
+  known.end_rebuild();
+  record["hp"] = -1;
+  EXPECT_NE(known.of(record).get(), full.get()) << "a record no rebuild asked for is forgotten";
+}
+
+TEST_F(TeamListTest, SoldierKindSummaryKeptFollowsTheRecordsAndHandsOutCopies) {
+  SoldierRowValues known;
+  Array records{upgradable(kOneStar), soldier(kOneStar)};
+  for (int64_t i = 0; i < records.size(); ++i) records[i].as_dictionary()["team_index"] = i;
+  SoldierKindSummary first = known.summary_of(records);
+  EXPECT_EQ(first.upgradable_team_indexes, (Array{int64_t{0}}));
+  EXPECT_EQ(first.hp, first.hp_max);
+  first.upgradable_team_indexes.append(int64_t{7});
+  known.end_rebuild();
+  EXPECT_EQ(known.summary_of(records).upgradable_team_indexes, (Array{int64_t{0}})) << "a row's list is its own";
+
+  records[1].as_dictionary()["hp"] = 0;
+  const SoldierKindSummary hurt = known.summary_of(records);
+  const SoldierKindSummary fresh = SoldierKindSummary::of(records);
+  EXPECT_EQ(hurt.hp, fresh.hp) << "a record written in place is a new list";
+  EXPECT_LT(hurt.hp, hurt.hp_max);
 }
 
 TEST_F(TeamListTest, HeroRowHealthPointsMarkerAndInjury) {
