@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/audio/audio_stream.h"
+#include "engine/platform/resource_files.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/display.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/button.h"
+#include "game/probe/probe.h"
+#include "game/probe/probe_snapshot.h"
+
+namespace sandtable {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+class ProbeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::temp_directory_path() / ("sandtable_probe_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(directory_);
+    layer_ = tree_.get_root()->create_child<engine::CanvasLayer>();
+    layer_->set_name("Interface");
+    layer_->set_offset({10, 20});
+    save_ = layer_->create_child<engine::Button>("存档");
+    save_->set_name("SaveButton");
+    save_->set_position({100, 50});
+    save_->set_size({80, 30});
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  json read(const std::string& name) const {
+    std::ifstream in(directory_ / name);
+    return json::parse(in);
+  }
+  std::filesystem::file_time_type written(const std::string& name) const {
+    return std::filesystem::last_write_time(directory_ / name);
+  }
+
+  engine::SceneTree tree_;
+  engine::CanvasLayer* layer_ = nullptr;
+  engine::Button* save_ = nullptr;
+  std::filesystem::path directory_;
+};
+
+TEST_F(ProbeTest, ControlsCarryTheirPathStateAndWindowRectangle) {
+  engine::Button* hidden = layer_->create_child<engine::Button>("读档");
+  hidden->hide();
+  save_->set_disabled(true);
+  // A 1280 × 800 window: the picture doubles and sits 40 px down between bars.
+  const engine::ViewportFit fit = engine::ViewportFit::fit({640, 360}, {1280, 800});
+  const json ui = ProbeSnapshot::ui_controls(tree_, fit);
+  ASSERT_EQ(ui["controls"].size(), 1u);
+  const json& control = ui["controls"][0];
+  EXPECT_EQ(control["path"], "Interface/SaveButton");
+  EXPECT_EQ(control["class"], "Button");
+  EXPECT_EQ(control["text"], "存档");
+  EXPECT_EQ(control["disabled"], true);
+  EXPECT_EQ(control["checked"], false);
+  EXPECT_EQ(control["rect"], json::array({220.0, 180.0, 160.0, 60.0}));
+}
+
+TEST_F(ProbeTest, WritesOnlyWhatChangedAndNotMoreThanFourTimesASecond) {
+  Probe probe(tree_, directory_);
+  const Clock::time_point start = Clock::now();
+  probe.poll(start);
+  ASSERT_EQ(probe.get_write_count(), 4);
+  EXPECT_EQ(read("ui.json")["controls"][0]["text"], "存档");
+  EXPECT_TRUE(read("state.json").contains("paused"));
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "ui.json.tmp"));
+
+  save_->set_text("覆盖");
+  probe.poll(start + std::chrono::milliseconds(100));
+  EXPECT_EQ(probe.get_write_count(), 4) << "a second snapshot within a quarter second";
+  probe.poll(start + std::chrono::milliseconds(300));
+  EXPECT_EQ(probe.get_write_count(), 5) << "only ui.json changed";
+  EXPECT_EQ(read("ui.json")["controls"][0]["text"], "覆盖");
+  probe.poll(start + std::chrono::milliseconds(600));
+  EXPECT_EQ(probe.get_write_count(), 5) << "nothing changed";
+}
+
+TEST_F(ProbeTest, TheTreeHookPollsEachFrame) {
+  Probe probe(tree_, directory_);
+  tree_.set_pause(true);
+  tree_.advance_frame(1.0 / 60.0);
+  EXPECT_EQ(read("state.json")["paused"], true);
+}
+
+TEST_F(ProbeTest, MissingListsOnlyPicturesAndSoundsWithoutAFile) {
+  engine::Resources::set_root(SANDTABLE_BUILD_ROOT);
+  engine::load_texture("resource/human/skin/hair/hair_0001.png");
+  engine::load_texture("resource/probe_test/no_such_picture.png");
+  engine::load_audio_stream("resource/sound/sfx/start_game.wav");
+  engine::load_audio_stream("resource/probe_test/no_such_sound.wav");
+  const json missing = ProbeSnapshot::missing_assets();
+  const auto listed = [](const json& list, const std::string& path) {
+    return std::find(list.begin(), list.end(), path) != list.end();
+  };
+  EXPECT_TRUE(listed(missing["pictures"], "resource/probe_test/no_such_picture.png"));
+  EXPECT_FALSE(listed(missing["pictures"], "resource/human/skin/hair/hair_0001.png"));
+  EXPECT_TRUE(listed(missing["sounds"], "resource/probe_test/no_such_sound.wav"));
+  EXPECT_FALSE(listed(missing["sounds"], "resource/sound/sfx/start_game.wav"));
+}
+
+}  // namespace
+}  // namespace sandtable
