@@ -96,6 +96,17 @@ bool takes_presses(const engine::Node& node) {
          dynamic_cast<const engine::Range*>(&node);
 }
 
+// A screen: a control laid straight on a layer, or one that covers the whole picture (a page).
+bool is_screen(const engine::Node& node) {
+  const auto* control = dynamic_cast<const engine::Control*>(&node);
+  if (!control || takes_presses(node)) return false;
+  if (dynamic_cast<const engine::CanvasLayer*>(node.get_parent())) return true;
+  const engine::Rect2 rect = control->get_global_rect();
+  const engine::Vector2 design = engine::Display::get_design_size();
+  return rect.position.x <= 0.0 && rect.position.y <= 0.0 && rect.position.x + rect.size.x >= design.x &&
+         rect.position.y + rect.size.y >= design.y;
+}
+
 Json battle_json(const BattleScene& battle) {
   Json entry{{"living", {{"player", battle.player_unit_count},
                          {"teammate", battle.teammate_unit_count},
@@ -125,10 +136,7 @@ struct ShownState {
 ShownState gather_shown(const engine::SceneTree& tree, const engine::ViewportFit& fit) {
   ShownState shown;
   for_each_shown(*tree.get_root(), [&](const engine::Node& node) {
-    const engine::Node* parent = node.get_parent();
-    if (parent && dynamic_cast<const engine::CanvasLayer*>(parent) && dynamic_cast<const engine::Control*>(&node)) {
-      shown.screens.push_back(path_under_root(node));
-    }
+    if (is_screen(node)) shown.screens.push_back(path_under_root(node));
     if (const auto* notice = dynamic_cast<const MessageItem*>(&node)) {
       shown.notices.push_back({{"text", notice->get_content_text()}, {"kind", notice->is_warn() ? "warn" : "success"}});
     } else if (const auto* team = dynamic_cast<const WSTeamUnit*>(&node)) {

@@ -69,6 +69,18 @@ TEST_F(ProbeTest, ControlsCarryTheirPathStateAndWindowRectangle) {
   EXPECT_EQ(control["rect"], json::array({220.0, 180.0, 160.0, 60.0}));
 }
 
+// Pages count as screens wherever they sit; a small panel inside one does not.
+TEST_F(ProbeTest, ScreensAreLayerChildrenAndWholePicturePages) {
+  auto* menu = layer_->create_child<engine::Control>("Menu");
+  menu->set_size({200, 100});
+  auto* page = menu->create_child<engine::Control>("SettingPage");
+  page->set_position({-10, -20});
+  page->set_size({660, 400});
+  page->create_child<engine::Control>("Box")->set_size({640, 300});
+  const json screens = ProbeSnapshot::game_state(tree_, engine::ViewportFit::fit({640, 360}, {640, 360}))["screens"];
+  EXPECT_EQ(screens, json::array({"Interface/Menu", "Interface/Menu/SettingPage"}));
+}
+
 TEST_F(ProbeTest, WritesOnlyWhatChangedAndNotMoreThanFourTimesASecond) {
   Probe probe(tree_, directory_);
   const Clock::time_point start = Clock::now();
