@@ -133,6 +133,27 @@ Json GameTest::control(const std::string& path) const {
   return ::testing::AssertionSuccess();
 }
 
+std::string GameTest::find_control(const std::string& suffix, std::chrono::milliseconds timeout) const {
+  std::string found;
+  wait_until(timeout, [&] {
+    const Json ui = probe_file("ui.json");
+    if (ui.is_null()) return false;
+    for (const Json& entry : ui["controls"]) {
+      if (entry["path"].get<std::string>().ends_with(suffix)) {
+        found = entry["path"];
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
+bool GameTest::shows_screen(const Json& state, const std::string& suffix) {
+  return std::any_of(state["screens"].begin(), state["screens"].end(),
+                     [&](const Json& screen) { return screen.get<std::string>().ends_with(suffix); });
+}
+
 void GameTest::click_at(double x, double y, int button) {
   xdotool({"mousemove", "--window", window_, number(x), number(y)});
   xdotool({"click", std::to_string(button)});

@@ -43,6 +43,10 @@ class GameTest : public ::testing::Test {
   ::testing::AssertionResult wait_notice(const std::string& text, std::chrono::milliseconds timeout = 10s);
   // Waits for the control to show enabled, then clicks its centre.
   ::testing::AssertionResult press(const std::string& path, std::chrono::milliseconds timeout = 10s);
+  // The path of the first shown control whose path ends so; empty when none shows in time.
+  std::string find_control(const std::string& suffix, std::chrono::milliseconds timeout = 10s) const;
+  // Whether a shown screen's path ends so.
+  static bool shows_screen(const Json& state, const std::string& suffix);
 
   // Input in window pixels.
   void click_at(double x, double y, int button = 1);

@@ -48,12 +48,7 @@ class WindowTest : public GameTest {
 
   void settings_open_by_press() {
     ASSERT_TRUE(press(kSettingButton));
-    EXPECT_TRUE(wait_state("the settings page", [](const Json& s) {
-      for (const Json& screen : s["screens"]) {
-        if (screen.get<std::string>().ends_with("SettingInterface")) return true;
-      }
-      return false;
-    }));
+    EXPECT_TRUE(wait_state("the settings page", [](const Json& s) { return shows_screen(s, "/SettingInterface"); }));
   }
 };
 

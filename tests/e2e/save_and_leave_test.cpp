@@ -1,0 +1,117 @@
+#include <ctime>
+#include <filesystem>
+
+#include "game_session.h"
+#include "wait.h"
+
+namespace e2e {
+namespace {
+
+const std::string kInterface = "MainWorld/WorldScene/InterfaceLayer/";
+const std::string kEscMenu = kInterface + "EscMenu/Background/";
+const std::string kSaveMenu = kInterface + "EscMenu/OtherMenu/SaveGameMenu/Panel/ScrollContainer/ButtonList/";
+
+Json team_position(const Json& state) { return state.value("team_position", Json()); }
+
+// Now as a save's save_time writes it.
+std::string local_time() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+  return text;
+}
+
+class SaveAndLeaveTest : public GameTest {
+ protected:
+  // The save menu of the world's Esc menu; Esc opens that menu when it is not up already.
+  void open_save_menu() {
+    if (control(kEscMenu + "SaveButton").is_null()) {
+      key("Escape");
+      ASSERT_TRUE(wait_state("the Esc menu pauses", [](const Json& s) { return s["paused"] && shows_screen(s, "/EscMenu"); }));
+    }
+    ASSERT_TRUE(press(kEscMenu + "SaveButton"));
+    ASSERT_TRUE(wait_state("the save menu", [](const Json& s) { return shows_screen(s, "/SaveGameMenu"); }));
+  }
+  // The rows' files, top first.
+  std::vector<std::string> listed_rows() const {
+    std::vector<std::pair<double, std::string>> rows;
+    const Json ui = probe_file("ui.json");
+    for (const Json& entry : ui["controls"]) {
+      const std::string path = entry["path"];
+      if (!path.starts_with(kSaveMenu) || !path.ends_with(".sav/ButtonSelect")) continue;
+      const std::string file = path.substr(kSaveMenu.size(), path.size() - kSaveMenu.size() - 13);
+      rows.emplace_back(entry["rect"][1].get<double>(), file);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> files;
+    for (const auto& row : rows) files.push_back(row.second);
+    return files;
+  }
+  std::string save_time(const std::string& file) const { return inspect_save(file)["save_info"]["save_time"]; }
+};
+
+TEST_F(SaveAndLeaveTest, SavesOverwritesDeletesQuickSavesAndLoadsWhereTheTeamStood) {
+  launch({"--new-sandbox"});
+  ASSERT_TRUE(wait_state("the world with the team", [](const Json& s) { return !team_position(s).is_null(); }, 20s));
+  ASSERT_EQ(save_files().size(), 1u) << "a new sandbox writes its save";
+  const std::string first = save_files().front();
+  const std::string first_time = save_time(first);
+
+  // The team walks off its start, so the load below has somewhere to put it back.
+  const Json start = team_position(state());
+  const Json team_point = state()["teams"][0]["point"];
+  click_at(team_point[0].get<double>() - 150, team_point[1].get<double>() - 150);
+  ASSERT_TRUE(wait_state("the team walks", [&](const Json& s) { return team_position(s) != start; }));
+
+  open_save_menu();
+  ASSERT_TRUE(press(kSaveMenu + "SaveNewButton"));
+  EXPECT_TRUE(wait_notice("存档成功"));
+  ASSERT_TRUE(wait_until(5s, [&] { return save_files().size() == 2; })) << "one more file";
+  std::vector<std::string> files = save_files();
+  const std::string second = files[0] == first ? files[1] : files[0];
+
+  // A save_time has whole seconds: the overwrite comes in a later one.
+  ASSERT_TRUE(wait_until(3s, [&] { return local_time() > first_time; }));
+  open_save_menu();
+  ASSERT_TRUE(press(kSaveMenu + first + "/ButtonSelect"));
+  EXPECT_TRUE(wait_notice("覆盖存档成功"));
+  EXPECT_GT(save_time(first), first_time);
+  open_save_menu();
+  ASSERT_TRUE(wait_until(5s, [&] { return listed_rows().size() == 2; }));
+  EXPECT_EQ(listed_rows().front(), first) << "the newest save is listed first";
+
+  ASSERT_TRUE(press(kSaveMenu + second + "/DeleteButton"));
+  const std::string submit = find_control("SaveGameMenu/Dialogue/VBoxContainer/HBoxContainer/SubmitButton");
+  ASSERT_FALSE(submit.empty()) << "the confirmation";
+  ASSERT_TRUE(press(submit));
+  EXPECT_TRUE(wait_until(5s, [&] { return !std::filesystem::exists(save_folder() / second); })) << "the file is gone";
+  EXPECT_TRUE(wait_until(5s, [&] { return listed_rows() == std::vector<std::string>{first}; }));
+
+  ASSERT_TRUE(press(kInterface + "EscMenu/OtherMenu/SaveGameMenu/Panel/CloseButton"));
+  const auto written = std::filesystem::last_write_time(save_folder() / first);
+  const Json saved_at = team_position(state());
+  ASSERT_TRUE(press(kEscMenu + "QuickSaveButton"));
+  EXPECT_TRUE(wait_until(5s, [&] { return std::filesystem::last_write_time(save_folder() / first) != written; }))
+      << "quick save rewrites the current file";
+  EXPECT_EQ(save_files(), std::vector<std::string>{first});
+  const Json record = inspect_save(first)["player_data"];
+  EXPECT_NEAR(record["position_x"].get<double>(), saved_at[0].get<double>(), 1.0);
+  EXPECT_NEAR(record["position_y"].get<double>(), saved_at[1].get<double>(), 1.0);
+
+  ASSERT_TRUE(press(kEscMenu + "BackMainMenuButton"));
+  EXPECT_TRUE(wait_state("the start screen", [](const Json& s) { return s["scene"] == "FirstMenu"; }));
+  EXPECT_TRUE(wait_control("FirstMenu/NewGameButton"));
+
+  launch({"--load", first});
+  ASSERT_TRUE(wait_state("the loaded world", [](const Json& s) { return !team_position(s).is_null(); }, 20s));
+  const Json loaded = team_position(state());
+  EXPECT_NEAR(loaded[0].get<double>(), saved_at[0].get<double>(), 1.0);
+  EXPECT_NEAR(loaded[1].get<double>(), saved_at[1].get<double>(), 1.0);
+  const Json missing = probe_file("missing.json");
+  EXPECT_TRUE(missing["pictures"].empty() && missing["sounds"].empty()) << missing.dump(1);
+}
+
+}  // namespace
+}  // namespace e2e
