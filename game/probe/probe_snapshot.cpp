@@ -18,12 +18,15 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
+#include "engine/ui/texture_progress.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/state/common_constants.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_player_data.h"
 #include "game/state/world_scene_node.h"
+#include "game/ui/choice_widgets.h"
 #include "game/ui/message_item.h"
+#include "game/ui/switch_buttons.h"
 #include "game/world/location.h"
 #include "game/world/ws_team_unit.h"
 
@@ -87,13 +90,16 @@ Json control_json(const engine::Control& control, const engine::ViewportFit& fit
     entry["checked"] = button->is_toggle_mode() && button->is_pressed();
   }
   if (const auto* options = dynamic_cast<const engine::OptionButton*>(&control)) entry["selected"] = options->get_selected();
+  if (const auto* choice = dynamic_cast<const ChooseButtonItem*>(&control)) entry["selected"] = choice->is_choose;
+  if (const auto* toggle = dynamic_cast<const CheckButton*>(&control)) entry["checked"] = toggle->is_true;
   if (const auto* range = dynamic_cast<const engine::Range*>(&control)) entry["value"] = range->get_value();
   return entry;
 }
 
+// Progress bars are ranges that only show.
 bool takes_presses(const engine::Node& node) {
   return dynamic_cast<const engine::BaseButton*>(&node) || dynamic_cast<const engine::LineEdit*>(&node) ||
-         dynamic_cast<const engine::Range*>(&node);
+         (dynamic_cast<const engine::Range*>(&node) && !dynamic_cast<const engine::TextureProgress*>(&node));
 }
 
 // A screen: a control laid straight on a layer, or one that covers the whole picture (a page).
