@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -45,7 +46,7 @@ void GameTest::TearDown() {
   if (HasFailure() && game_ && game_->is_running() && !window_.empty()) screenshot("last");
   game_.reset();
   display_.reset();
-  if (!HasFailure()) std::filesystem::remove_all(folder_);
+  if (!HasFailure() && !std::getenv("E2E_KEEP")) std::filesystem::remove_all(folder_);
 }
 
 Environment GameTest::game_environment() const {

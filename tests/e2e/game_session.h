@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 
 // One test's game: its own X display, empty data folder and probe folder under
 // build/.../e2e/<test>/, the real binary started there, driven by xdotool and read through
-// the probe's files. A failing test keeps the folder with its last screenshot and the logs.
+// the probe's files. A failing test keeps the folder with its last screenshot and the logs;
+// with E2E_KEEP set every test keeps it, with the screenshots the flows take on the way.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -64,6 +64,7 @@ TEST_F(SaveAndLeaveTest, SavesOverwritesDeletesQuickSavesAndLoadsWhereTheTeamSto
   const Json team_point = state()["teams"][0]["point"];
   click_at(team_point[0].get<double>() - 150, team_point[1].get<double>() - 150);
   ASSERT_TRUE(wait_state("the team walks", [&](const Json& s) { return team_position(s) != start; }));
+  screenshot("world");
 
   open_save_menu();
   ASSERT_TRUE(press(kSaveMenu + "SaveNewButton"));
@@ -72,15 +73,17 @@ TEST_F(SaveAndLeaveTest, SavesOverwritesDeletesQuickSavesAndLoadsWhereTheTeamSto
   std::vector<std::string> files = save_files();
   const std::string second = files[0] == first ? files[1] : files[0];
 
-  // A save_time has whole seconds: the overwrite comes in a later one.
-  ASSERT_TRUE(wait_until(3s, [&] { return local_time() > first_time; }));
+  // A save_time has whole seconds: the overwrite comes in a later one than both saves.
+  const std::string second_time = save_time(second);
+  ASSERT_TRUE(wait_until(3s, [&] { return local_time() > second_time; }));
   open_save_menu();
   ASSERT_TRUE(press(kSaveMenu + first + "/ButtonSelect"));
   EXPECT_TRUE(wait_notice("覆盖存档成功"));
-  EXPECT_GT(save_time(first), first_time);
+  EXPECT_GT(save_time(first), second_time);
   open_save_menu();
   ASSERT_TRUE(wait_until(5s, [&] { return listed_rows().size() == 2; }));
   EXPECT_EQ(listed_rows().front(), first) << "the newest save is listed first";
+  screenshot("save_menu");
 
   ASSERT_TRUE(press(kSaveMenu + second + "/DeleteButton"));
   const std::string submit = find_control("SaveGameMenu/Dialogue/VBoxContainer/HBoxContainer/SubmitButton");
@@ -103,6 +106,7 @@ TEST_F(SaveAndLeaveTest, SavesOverwritesDeletesQuickSavesAndLoadsWhereTheTeamSto
   ASSERT_TRUE(press(kEscMenu + "BackMainMenuButton"));
   EXPECT_TRUE(wait_state("the start screen", [](const Json& s) { return s["scene"] == "FirstMenu"; }));
   EXPECT_TRUE(wait_control("FirstMenu/NewGameButton"));
+  screenshot("start_screen");
 
   launch({"--load", first});
   ASSERT_TRUE(wait_state("the loaded world", [](const Json& s) { return !team_position(s).is_null(); }, 20s));

@@ -39,6 +39,7 @@ TEST_F(SettingsTest, ChosenSettingsAreSavedAndShownAfterARestartAndInBattle) {
     ASSERT_TRUE(press(kMenu + kOptions + option));
     EXPECT_TRUE(shows_on(kMenu, option));
   }
+  screenshot("settings_page");
   ASSERT_TRUE(press(kMenu + "SettingInterface/Panel/CloseButton"));
   EXPECT_TRUE(wait_notice("用户设置保存成功"));
   const Json saved = inspect_save("user_setting_data");
@@ -60,6 +61,7 @@ TEST_F(SettingsTest, ChosenSettingsAreSavedAndShownAfterARestartAndInBattle) {
   ASSERT_TRUE(wait_control(kBattle + "EscMenuButton"));
   EXPECT_TRUE(wait_state("the battle without its zoom bar",
                          [](const Json& s) { return s.contains("battle") && !shows_screen(s, "/ZoomBar"); }));
+  screenshot("battle");
   ASSERT_TRUE(press(kBattle + "EscMenuButton"));
   ASSERT_TRUE(press(kBattle + "BSEscMenu/Panel/ButtonList/Setting"));
   const std::string page = find_control("/" + kOptions + kZoomBar);
