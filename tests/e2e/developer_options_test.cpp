@@ -46,7 +46,7 @@ bool has_root(const Json& state, const std::string& root) {
   return std::find(state["roots"].begin(), state["roots"].end(), root) != state["roots"].end();
 }
 
-class DeveloperStartTest : public GameTest, public ::testing::WithParamInterface<DeveloperStart> {
+class DeveloperRunTest : public GameTest {
  protected:
   // The root shows within 10 s, and 10 s later the game still runs with every picture and
   // sound it asked for found.
@@ -61,6 +61,8 @@ class DeveloperStartTest : public GameTest, public ::testing::WithParamInterface
   }
 };
 
+class DeveloperStartTest : public DeveloperRunTest, public ::testing::WithParamInterface<DeveloperStart> {};
+
 TEST_P(DeveloperStartTest, ShowsItsRootAndRunsWithEveryFile) {
   launch(GetParam().args);
   runs_ten_seconds_cleanly(GetParam().root);
@@ -72,6 +74,18 @@ INSTANTIATE_TEST_SUITE_P(Each, DeveloperStartTest, ::testing::ValuesIn(developer
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+// --load opens the save a new sandbox wrote.
+TEST_F(DeveloperRunTest, LoadOpensASaveByName) {
+  launch({"--new-sandbox"});
+  ASSERT_TRUE(wait_until(20s, [&] { return save_files().size() == 1; })) << "a new sandbox writes its save";
+  const std::string save = save_files().front();
+  quit_game();
+  launch({"--load", save});
+  runs_ten_seconds_cleanly("MainWorld");
+  EXPECT_EQ(state()["money"], inspect_save(save)["player_data"]["money"]);
+  EXPECT_EQ(save_files(), std::vector<std::string>{save}) << "loading writes no new save";
+}
 
 // A scene the game gains without a row above fails here.
 TEST(DeveloperSceneTable, NamesEverySceneTheGameKnows) {
