@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/render/display.h"
@@ -10,8 +11,8 @@
 
 namespace sandtable {
 
-Probe::Probe(engine::SceneTree& tree, std::filesystem::path directory)
-    : tree_(tree), directory_(std::move(directory)) {
+Probe::Probe(engine::SceneTree& tree, std::filesystem::path directory, std::vector<std::string> watched)
+    : tree_(tree), directory_(std::move(directory)), watched_(std::move(watched)) {
   std::error_code error;
   std::filesystem::create_directories(directory_, error);
   hook_id_ = tree_.add_pre_process_hook([this](double) { poll(std::chrono::steady_clock::now()); });
@@ -22,7 +23,14 @@ Probe::~Probe() { tree_.remove_hook(hook_id_); }
 std::unique_ptr<Probe> Probe::from_environment(engine::SceneTree& tree) {
   const char* directory = std::getenv(DIRECTORY_VARIABLE);
   if (!directory || !*directory) return nullptr;
-  return std::make_unique<Probe>(tree, directory);
+  std::vector<std::string> watched;
+  if (const char* list = std::getenv(WATCH_VARIABLE)) {
+    std::istringstream paths(list);
+    for (std::string path; std::getline(paths, path, ',');) {
+      if (!path.empty()) watched.push_back(path);
+    }
+  }
+  return std::make_unique<Probe>(tree, directory, std::move(watched));
 }
 
 void Probe::poll(std::chrono::steady_clock::time_point now) {
@@ -31,7 +39,7 @@ void Probe::poll(std::chrono::steady_clock::time_point now) {
   last_poll_ = now;
   const engine::ViewportFit fit = engine::Display::get_output_fit();
   write_if_changed("ui.json", ProbeSnapshot::ui_controls(tree_, fit).dump(1));
-  write_if_changed("state.json", ProbeSnapshot::game_state(tree_, fit).dump(1));
+  write_if_changed("state.json", ProbeSnapshot::game_state(tree_, fit, watched_).dump(1));
   write_if_changed("missing.json", ProbeSnapshot::missing_assets().dump(1));
   write_if_changed("scenes.json", ProbeSnapshot::instanced_scenes().dump(1));
 }

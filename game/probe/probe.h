@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_tree.h"
 
@@ -16,9 +17,11 @@ namespace sandtable {
 class Probe {
  public:
   static constexpr const char* DIRECTORY_VARIABLE = "SANDTABLE_PROBE_DIR";
+  // Node paths, comma-separated, whose point and text state.json follows.
+  static constexpr const char* WATCH_VARIABLE = "SANDTABLE_PROBE_WATCH";
   static constexpr std::chrono::milliseconds MIN_INTERVAL{250};
 
-  Probe(engine::SceneTree& tree, std::filesystem::path directory);
+  Probe(engine::SceneTree& tree, std::filesystem::path directory, std::vector<std::string> watched = {});
   ~Probe();
   Probe(const Probe&) = delete;
   Probe& operator=(const Probe&) = delete;
@@ -35,6 +38,7 @@ class Probe {
 
   engine::SceneTree& tree_;
   std::filesystem::path directory_;
+  std::vector<std::string> watched_;
   int hook_id_;
   std::chrono::steady_clock::time_point last_poll_{};
   bool polled_ = false;

@@ -15,6 +15,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
@@ -162,6 +163,19 @@ ShownState gather_shown(const engine::SceneTree& tree, const engine::ViewportFit
   return shown;
 }
 
+Json watched_json(const engine::SceneTree& tree, const std::vector<std::string>& paths, const engine::ViewportFit& fit) {
+  Json watched = Json::object();
+  for (const std::string& path : paths) {
+    const engine::Node* node = tree.get_root()->get_node(path);
+    if (!node) continue;
+    Json entry = Json::object();
+    if (const auto* node2d = dynamic_cast<const engine::Node2D*>(node)) entry["point"] = node_point(*node2d, fit);
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) entry["text"] = label->get_text();
+    watched[path] = std::move(entry);
+  }
+  return watched;
+}
+
 }  // namespace
 
 Json ui_controls(const engine::SceneTree& tree, const engine::ViewportFit& fit) {
@@ -172,7 +186,7 @@ Json ui_controls(const engine::SceneTree& tree, const engine::ViewportFit& fit) 
   return {{"window", point_json(fit.output_size)}, {"controls", std::move(controls)}};
 }
 
-Json game_state(const engine::SceneTree& tree, const engine::ViewportFit& fit) {
+Json game_state(const engine::SceneTree& tree, const engine::ViewportFit& fit, const std::vector<std::string>& watched) {
   const GlobalCommonData& common = GlobalCommonData::instance();
   const engine::Node* scene = tree.get_current_scene();
   Json roots = Json::array();
@@ -194,6 +208,7 @@ Json game_state(const engine::SceneTree& tree, const engine::ViewportFit& fit) {
     state["team_position"] = point_json(team->get_global_position());
   }
   if (!shown.battle.is_null()) state["battle"] = std::move(shown.battle);
+  if (!watched.empty()) state["watched"] = watched_json(tree, watched, fit);
   return state;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/render/display.h"
 
@@ -18,8 +20,10 @@ using Json = nlohmann::ordered_json;
 
 // The visible controls that take presses, each with its path under the root as --press names it.
 Json ui_controls(const engine::SceneTree& tree, const engine::ViewportFit& fit);
-// The scene, the screens and notices shown, the player's state and, in battle, the fight.
-Json game_state(const engine::SceneTree& tree, const engine::ViewportFit& fit);
+// The scene, the screens and notices shown, the player's state and, in battle, the fight; and
+// for each of the `watched` paths that exists, its window point (2D nodes) and text (labels).
+Json game_state(const engine::SceneTree& tree, const engine::ViewportFit& fit,
+                const std::vector<std::string>& watched = {});
 // Pictures and sounds asked for that have no file.
 Json missing_assets();
 // The scene paths built so far.

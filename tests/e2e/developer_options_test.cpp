@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "game_session.h"
@@ -85,6 +86,41 @@ TEST_F(DeveloperRunTest, LoadOpensASaveByName) {
   runs_ten_seconds_cleanly("MainWorld");
   EXPECT_EQ(state()["money"], inspect_save(save)["player_data"]["money"]);
   EXPECT_EQ(save_files(), std::vector<std::string>{save}) << "loading writes no new save";
+}
+
+double distance(const Json& a, const Json& b) {
+  return std::hypot(a[0].get<double>() - b[0].get<double>(), a[1].get<double>() - b[1].get<double>());
+}
+
+// The mover walks to its first target; a click where it started sends it back there.
+TEST_F(DeveloperRunTest, TestNavMoverWalksToAClick) {
+  const std::string mover = "TestNav/TestNavChar";
+  launch({"--dev-scene", "test-nav"}, {mover});
+  ASSERT_TRUE(wait_state("the mover", [&](const Json& s) { return s["watched"].contains(mover); }));
+  const Json start = state()["watched"][mover]["point"];
+  ASSERT_TRUE(wait_state("the mover leaves its start", [&](const Json& s) {
+    return distance(s["watched"][mover]["point"], start) > 40.0;
+  }));
+  click_at(start[0].get<double>(), start[1].get<double>());
+  EXPECT_TRUE(wait_state("the mover back at the click", [&](const Json& s) {
+    return distance(s["watched"][mover]["point"], start) < 12.0;
+  }, 20s));
+}
+
+// Each item's popup leaves its uid at the bottom, a different one per item.
+TEST_F(DeveloperRunTest, GoodsListPopupShowsTheItemsUid) {
+  const std::string uid = "GoodsList/EquipmentUid";
+  const std::string rows = "GoodsList/MyGoodsInterface/ScrollContainer/GoodList/";
+  launch({"--dev-scene", "goods-list"}, {uid});
+  ASSERT_TRUE(press(rows + "GoodInterface/ButtonSelect"));
+  ASSERT_TRUE(wait_state("a uid", [&](const Json& s) { return !s["watched"][uid].value("text", "").empty(); }));
+  const std::string first = state()["watched"][uid]["text"];
+  key("Escape");
+  ASSERT_TRUE(press(rows + "GoodInterface2/ButtonSelect"));
+  EXPECT_TRUE(wait_state("the second item's uid", [&](const Json& s) {
+    const std::string shown = s["watched"][uid].value("text", "");
+    return !shown.empty() && shown != first;
+  })) << "first uid " << first;
 }
 
 // A scene the game gains without a row above fails here.

@@ -57,12 +57,14 @@ Environment GameTest::game_environment() const {
   return environment;
 }
 
-void GameTest::launch(const std::vector<std::string>& args) {
+void GameTest::launch(const std::vector<std::string>& args, const std::vector<std::string>& watched) {
   quit_game();
   std::filesystem::remove_all(probe_dir_);
   std::vector<std::string> argv{E2E_GAME_BINARY};
   argv.insert(argv.end(), args.begin(), args.end());
-  game_ = std::make_unique<Process>(argv, game_environment(), folder_ / ("game-" + std::to_string(++launches_) + ".log"));
+  Environment environment = game_environment();
+  for (const std::string& path : watched) environment["SANDTABLE_PROBE_WATCH"] += path + ",";
+  game_ = std::make_unique<Process>(argv, environment, folder_ / ("game-" + std::to_string(++launches_) + ".log"));
   const std::string pid = std::to_string(game_->pid());
   const bool shown = wait_until(20s, [&] {
     const std::vector<std::string> found = xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^sandtable$"});

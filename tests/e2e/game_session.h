@@ -26,8 +26,9 @@ class GameTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts the game with these arguments and waits for its window.
-  void launch(const std::vector<std::string>& args);
+  // Starts the game with these arguments and waits for its window; state.json follows the
+  // `watched` node paths.
+  void launch(const std::vector<std::string>& args, const std::vector<std::string>& watched = {});
   // Ends the game (by its pid) and forgets its window.
   void quit_game();
   Process& game() { return *game_; }

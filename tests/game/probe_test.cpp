@@ -11,9 +11,11 @@
 #include "engine/platform/resource_files.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/display.h"
+#include "engine/render/node2d.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "game/probe/probe.h"
 #include "game/probe/probe_snapshot.h"
 
@@ -79,6 +81,17 @@ TEST_F(ProbeTest, ScreensAreLayerChildrenAndWholePicturePages) {
   page->create_child<engine::Control>("Box")->set_size({640, 300});
   const json screens = ProbeSnapshot::game_state(tree_, engine::ViewportFit::fit({640, 360}, {640, 360}))["screens"];
   EXPECT_EQ(screens, json::array({"Interface/Menu", "Interface/Menu/SettingPage"}));
+}
+
+TEST_F(ProbeTest, WatchedNodesGiveTheirPointAndText) {
+  auto* mover = tree_.get_root()->create_child<engine::Node2D>("Mover");
+  mover->set_position({30, 40});
+  layer_->create_child<engine::Label>("uid_0001")->set_name("Uid");
+  const json watched = ProbeSnapshot::game_state(tree_, engine::ViewportFit::fit({640, 360}, {1280, 720}),
+                                                 {"Mover", "Interface/Uid", "Gone"})["watched"];
+  EXPECT_EQ(watched["Mover"]["point"], json::array({60.0, 80.0}));
+  EXPECT_EQ(watched["Interface/Uid"]["text"], "uid_0001");
+  EXPECT_FALSE(watched.contains("Gone"));
 }
 
 TEST_F(ProbeTest, WritesOnlyWhatChangedAndNotMoreThanFourTimesASecond) {
