@@ -41,7 +41,8 @@ void Probe::poll(std::chrono::steady_clock::time_point now) {
   write_if_changed("ui.json", ProbeSnapshot::ui_controls(tree_, fit).dump(1));
   write_if_changed("state.json", ProbeSnapshot::game_state(tree_, fit, watched_).dump(1));
   write_if_changed("missing.json", ProbeSnapshot::missing_assets().dump(1));
-  write_if_changed("scenes.json", ProbeSnapshot::instanced_scenes().dump(1));
+  ProbeSnapshot::collect_classes(tree_, classes_seen_);
+  write_if_changed("scenes.json", ProbeSnapshot::instanced_scenes(classes_seen_).dump(1));
 }
 
 void Probe::write_if_changed(const std::string& name, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ class Probe {
   bool polled_ = false;
   int write_count_ = 0;
   std::map<std::string, std::string> last_text_;
+  std::set<std::string> classes_seen_;
 };
 
 }  // namespace sandtable

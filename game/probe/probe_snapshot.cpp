@@ -225,6 +225,17 @@ Json missing_assets() {
   return {{"pictures", std::move(pictures)}, {"sounds", std::move(sounds)}};
 }
 
-Json instanced_scenes() { return engine::SceneLibrary::instance().instanced_paths(); }
+void collect_classes(const engine::SceneTree& tree, std::set<std::string>& classes) {
+  const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+    classes.insert(node.get_class());
+    for (int i = 0; i < node.get_child_count(); ++i) visit(*node.get_child(i));
+  };
+  visit(*tree.get_root());
+}
+
+Json instanced_scenes(const std::set<std::string>& classes) {
+  const engine::SceneLibrary& library = engine::SceneLibrary::instance();
+  return {{"instanced", library.instanced_paths()}, {"registered", library.paths()}, {"classes", classes}};
+}
 
 }  // namespace sandtable::ProbeSnapshot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ Json game_state(const engine::SceneTree& tree, const engine::ViewportFit& fit,
                 const std::vector<std::string>& watched = {});
 // Pictures and sounds asked for that have no file.
 Json missing_assets();
-// The scene paths built so far.
-Json instanced_scenes();
+// Adds the class of every node in the tree, shown or not.
+void collect_classes(const engine::SceneTree& tree, std::set<std::string>& classes);
+// The scene paths built so far, every path the library knows, and the node classes seen (many
+// scenes are built as their class directly, not through the library).
+Json instanced_scenes(const std::set<std::string>& classes);
 
 }  // namespace ProbeSnapshot
 

@@ -33,9 +33,12 @@ std::string number(double value) { return std::to_string(static_cast<int>(std::l
 
 }  // namespace
 
+std::filesystem::path scene_record_folder() { return std::filesystem::path(E2E_ARTIFACT_ROOT) / "scenes"; }
+
 void GameTest::SetUp() {
   folder_ = test_folder();
   std::filesystem::remove_all(folder_);
+  std::filesystem::remove(scene_record_folder() / (folder_.filename().string() + ".json"));
   data_dir_ = folder_ / "data";
   probe_dir_ = folder_ / "probe";
   std::filesystem::create_directories(data_dir_);
@@ -44,6 +47,7 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
   if (HasFailure() && game_ && game_->is_running() && !window_.empty()) screenshot("last");
+  record_scenes();
   game_.reset();
   display_.reset();
   if (!HasFailure() && !std::getenv("E2E_KEEP")) std::filesystem::remove_all(folder_);
@@ -59,6 +63,7 @@ Environment GameTest::game_environment() const {
 
 void GameTest::launch(const std::vector<std::string>& args, const std::vector<std::string>& watched) {
   quit_game();
+  record_scenes();
   std::filesystem::remove_all(probe_dir_);
   std::vector<std::string> argv{E2E_GAME_BINARY};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -198,6 +203,21 @@ std::vector<std::string> GameTest::save_files() const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void GameTest::record_scenes() const {
+  const Json seen = probe_file("scenes.json");
+  if (seen.is_null()) return;
+  const std::filesystem::path record = scene_record_folder() / (folder_.filename().string() + ".json");
+  std::filesystem::create_directories(record.parent_path());
+  Json merged = {{"instanced", Json::array()}, {"registered", Json::array()}, {"classes", Json::array()}};
+  if (std::ifstream in(record); in) merged = Json::parse(in, nullptr, false);
+  for (const char* key : {"instanced", "registered", "classes"}) {
+    for (const Json& path : seen[key]) {
+      if (std::find(merged[key].begin(), merged[key].end(), path) == merged[key].end()) merged[key].push_back(path);
+    }
+  }
+  std::ofstream(record) << merged.dump(1);
 }
 
 std::vector<std::string> GameTest::xdotool(std::vector<std::string> args) const {

@@ -17,6 +17,9 @@ namespace e2e {
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
+// Where each test records the scenes its runs built.
+std::filesystem::path scene_record_folder();
+
 // One test's game: its own X display, empty data folder and probe folder under
 // build/.../e2e/<test>/, the real binary started there, driven by xdotool and read through
 // the probe's files. A failing test keeps the folder with its last screenshot and the logs;
@@ -70,6 +73,9 @@ class GameTest : public ::testing::Test {
 
  private:
   std::vector<std::string> xdotool(std::vector<std::string> args) const;
+  // Adds the scenes of the last run to the test's record under e2e/scenes/, which the
+  // coverage test reads once every test has run.
+  void record_scenes() const;
 
   std::filesystem::path folder_;
   std::filesystem::path data_dir_;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 
@@ -23,16 +24,40 @@ std::string local_time() {
   return text;
 }
 
+// A window point 80 px from the player's team, away from the nearest other team.
+std::pair<double, double> walk_away_point(const Json& state) {
+  Json player, nearest;
+  double best = 1e18;
+  for (const Json& team : state["teams"]) {
+    if (team["is_player"]) player = team["point"];
+  }
+  for (const Json& team : state["teams"]) {
+    if (team["is_player"]) continue;
+    const double dx = team["point"][0].get<double>() - player[0].get<double>();
+    const double dy = team["point"][1].get<double>() - player[1].get<double>();
+    if (dx * dx + dy * dy < best) {
+      best = dx * dx + dy * dy;
+      nearest = team["point"];
+    }
+  }
+  double dx = player[0].get<double>() - nearest[0].get<double>(), dy = player[1].get<double>() - nearest[1].get<double>();
+  const double length = std::max(1.0, std::hypot(dx, dy));
+  return {player[0].get<double>() + dx / length * 80.0, player[1].get<double>() + dy / length * 80.0};
+}
+
 class SaveAndLeaveTest : public GameTest {
  protected:
-  // The save menu of the world's Esc menu; Esc opens that menu when it is not up already.
+  // The save menu of the world's Esc menu, its rows listed as the save folder holds them; Esc
+  // opens the Esc menu when it is not up already.
   void open_save_menu() {
-    if (control(kEscMenu + "SaveButton").is_null()) {
+    const Json now = state();
+    if (!(now["paused"] && shows_screen(now, "/EscMenu") && !control(kEscMenu + "SaveButton").is_null())) {
       key("Escape");
       ASSERT_TRUE(wait_state("the Esc menu pauses", [](const Json& s) { return s["paused"] && shows_screen(s, "/EscMenu"); }));
     }
     ASSERT_TRUE(press(kEscMenu + "SaveButton"));
     ASSERT_TRUE(wait_state("the save menu", [](const Json& s) { return shows_screen(s, "/SaveGameMenu"); }));
+    ASSERT_TRUE(wait_until(5s, [&] { return listed_rows().size() == save_files().size(); })) << "a row per save";
   }
   // The rows' files, top first.
   std::vector<std::string> listed_rows() const {
@@ -54,15 +79,17 @@ class SaveAndLeaveTest : public GameTest {
 
 TEST_F(SaveAndLeaveTest, SavesOverwritesDeletesQuickSavesAndLoadsWhereTheTeamStood) {
   launch({"--new-sandbox"});
-  ASSERT_TRUE(wait_state("the world with the team", [](const Json& s) { return !team_position(s).is_null(); }, 20s));
+  ASSERT_TRUE(wait_state("the world with the team and others",
+                         [](const Json& s) { return !team_position(s).is_null() && s["teams"].size() >= 2; }, 20s));
   ASSERT_EQ(save_files().size(), 1u) << "a new sandbox writes its save";
   const std::string first = save_files().front();
   const std::string first_time = save_time(first);
 
-  // The team walks off its start, so the load below has somewhere to put it back.
+  // The team walks off its start, away from the nearest other team so that no meeting comes
+  // between, and the load below has somewhere to put it back.
   const Json start = team_position(state());
-  const Json team_point = state()["teams"][0]["point"];
-  click_at(team_point[0].get<double>() - 150, team_point[1].get<double>() - 150);
+  const auto [x, y] = walk_away_point(state());
+  click_at(x, y);
   ASSERT_TRUE(wait_state("the team walks", [&](const Json& s) { return team_position(s) != start; }));
   screenshot("world");
 
@@ -81,7 +108,6 @@ TEST_F(SaveAndLeaveTest, SavesOverwritesDeletesQuickSavesAndLoadsWhereTheTeamSto
   EXPECT_TRUE(wait_notice("覆盖存档成功"));
   EXPECT_GT(save_time(first), second_time);
   open_save_menu();
-  ASSERT_TRUE(wait_until(5s, [&] { return listed_rows().size() == 2; }));
   EXPECT_EQ(listed_rows().front(), first) << "the newest save is listed first";
   screenshot("save_menu");
 

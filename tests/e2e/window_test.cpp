@@ -67,12 +67,16 @@ TEST_F(WindowTest, ResizedWindowsKeepTheShapeWithBarsAndTheControlsFollow) {
       EXPECT_NEAR(now["rect"][i].get<double>(), design * fit.scale + offset_new, 1.0) << width << " x " << height;
       EXPECT_NEAR(now["rect"][i + 2].get<double>(), before["rect"][i + 2].get<double>() / old_fit.scale * fit.scale, 1.0);
     }
-    const std::filesystem::path shot = screenshot("window_" + std::to_string(width) + "x" + std::to_string(height));
-    if (fit.y >= 2) {
-      EXPECT_EQ(brightest(shot, 0, 0, width, static_cast<int>(fit.y) - 1), 0.0) << "a bar above the picture";
-      EXPECT_EQ(brightest(shot, 0, height - static_cast<int>(fit.y) + 1, width, static_cast<int>(fit.y) - 1), 0.0);
-    }
-    EXPECT_GT(brightest(shot, static_cast<int>(fit.x) + 1, static_cast<int>(fit.y) + 1, 100, 100), 0.0) << "the picture";
+    // The window shows the new size from the next frame drawn on.
+    const std::string name = "window_" + std::to_string(width) + "x" + std::to_string(height);
+    const int bar = static_cast<int>(fit.y) - 1;
+    const bool barred = wait_until(3s, [&] {
+      const std::filesystem::path shot = screenshot(name);
+      return bar < 1 || (brightest(shot, 0, 0, width, bar) == 0.0 && brightest(shot, 0, height - bar, width, bar) == 0.0);
+    });
+    EXPECT_TRUE(barred) << "black bars above and below the picture";
+    EXPECT_GT(brightest(folder() / (name + ".png"), static_cast<int>(fit.x) + 1, static_cast<int>(fit.y) + 1, 100, 100), 0.0)
+        << "the picture";
   }
   settings_open_by_press();
 }

@@ -38,10 +38,13 @@ XDisplay::XDisplay(const std::filesystem::path& folder) {
   ::close(pipe_fds[1]);
   name_ = ":" + read_display_number(pipe_fds[0]);
   ::close(pipe_fds[0]);
-  window_manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, environment(),
-                                              folder / "openbox.log");
-  // openbox owns the screen once the root window names its check window.
-  const bool managed = wait_until(std::chrono::seconds(10), [this] {
+  // openbox owns the screen once the root window names its check window. A server that has
+  // written its number may still refuse the first client for a moment: openbox then starts again.
+  const bool managed = wait_until(std::chrono::seconds(10), [&] {
+    if (!window_manager_ || !window_manager_->is_running()) {
+      window_manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, environment(),
+                                                  folder / "openbox.log");
+    }
     return run_command({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, environment()).output.find("window id") !=
            std::string::npos;
   });
