@@ -1,6 +1,6 @@
 // The start screens' costs: listing a save folder of 100 sandbox saves in the save menu, a
 // thousand movers of the formation scene walking as one block, and leaving a world for the
-// start screen.
+// start screen with its backdrop world.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -93,6 +93,10 @@ void BM_ThousandMoversStep(benchmark::State& state) {
 void BM_WorldBackToStartScreen(benchmark::State& state) {
   prepare();
   engine::SceneTree tree;
+  StartUpPreparation::run(tree);
+  // A campaign file for the start screen to read back.
+  GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
+  SaveGameUtils::save_cm_data();
   for (auto _ : state) {
     state.PauseTiming();
     prepare_new_sandbox_game();
@@ -100,12 +104,12 @@ void BM_WorldBackToStartScreen(benchmark::State& state) {
     tree.change_scene(MainWorld::SCENE_PATH);
     tree.advance_frame(kStep);
     state.ResumeTiming();
-    // The escape menu's way back.
+    // The escape menu's way back; the start screen builds its backdrop world and reads the
+    // campaign file when it is ready.
     GlobalCommonData::instance().is_big_world_operation = false;
     GlobalDataUtils::clear_data();
-    tree.change_scene(FirstMenu::SCENE_PATH);
+    tree.change_scene(FirstMenu02::SCENE_PATH);
     tree.advance_frame(kStep);
-    SaveGameUtils::load_cm_data();
   }
   state.counters["goal_ms"] = 300;
 }

@@ -56,6 +56,8 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       options.ui_showcase = true;
     } else if (arg == "--new-sandbox") {
       options.new_sandbox = true;
+    } else if (arg == "--new-character") {
+      options.new_character = true;
     } else if (arg == "--load") {
       const std::string* value = next_value();
       if (!value) return std::nullopt;
@@ -102,8 +104,8 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
     error = "--until-end needs --dev-battle";
     return std::nullopt;
   }
-  if (options.new_sandbox && !options.load_save_name.empty()) {
-    error = "--new-sandbox and --load exclude each other";
+  if ((options.new_sandbox ? 1 : 0) + (options.new_character ? 1 : 0) + (options.load_save_name.empty() ? 0 : 1) > 1) {
+    error = "--new-sandbox, --new-character and --load exclude each other";
     return std::nullopt;
   }
   return options;
@@ -111,7 +113,7 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
 
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
-         "                 [--new-sandbox | --load NAME]\n"
+         "                 [--new-sandbox | --new-character | --load NAME]\n"
          "                 [--dev-scene NAME [--rain]] [--dev-battle FILE.json [--seed N] [--until-end]]\n"
          "                 [--press NODE_PATH[@FRAME]]...\n"
          "  --headless         run with no window and no sound\n"
@@ -119,6 +121,8 @@ const char* launch_usage() {
          "  --screenshot FILE  draw the last frame into FILE (PNG), with no window\n"
          "  --ui-showcase      show a sample screen of the interface controls (for developers)\n"
          "  --new-sandbox      start a new sandbox game on the world map (for developers)\n"
+         "  --new-character    open the start screen on the look editor of a new sandbox character\n"
+         "                     (for developers)\n"
          "  --load NAME        load the sandbox save NAME and start on the world map (for developers)\n"
          "  --dev-scene NAME   open a developer scene instead of the game (forest: battlefield objects)\n"
          "  --rain             a developer scene's battle weather is rain\n"

@@ -19,6 +19,8 @@ struct LaunchOptions {
   bool ui_showcase = false;
   // Developer shortcuts past the start screen: a new sandbox game, or a sandbox save by name.
   bool new_sandbox = false;
+  // The start screen on the look editor of a new sandbox character.
+  bool new_character = false;
   std::string load_save_name;
   // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
   std::string dev_scene;

@@ -145,7 +145,11 @@ int main(int argc, char** argv) {
   };
   const bool developer_start = options->ui_showcase || options->new_sandbox || !options->load_save_name.empty() ||
                                !options->dev_scene.empty() || !options->dev_battle_path.empty();
-  if (!developer_start) tree.change_scene(sandtable::FirstMenu::SCENE_PATH);
+  if (options->new_character) {
+    tree.change_scene_to(sandtable::FirstMenu02::with_look_editor());
+  } else if (!developer_start) {
+    tree.change_scene(sandtable::FirstMenu02::SCENE_PATH);
+  }
   if (!options->screenshot_path.empty()) {
     engine::Engine::set_headless(true);
     run_frames(kScreenshotDefaultFrames);

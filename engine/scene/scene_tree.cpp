@@ -162,15 +162,22 @@ bool SceneTree::change_scene(std::string_view path) {
     print_error("change_scene: no scene registered under ", std::string(path));
     return false;
   }
+  pending_scene_.reset();
   pending_scene_path_ = std::string(path);
   return true;
 }
 
-void SceneTree::apply_scene_change() {
-  if (!pending_scene_path_) return;
-  const std::string path = std::move(*pending_scene_path_);
+void SceneTree::change_scene_to(std::unique_ptr<Node> scene) {
   pending_scene_path_.reset();
-  std::unique_ptr<Node> scene = SceneLibrary::instance().instance_scene(path);
+  pending_scene_ = std::move(scene);
+}
+
+void SceneTree::apply_scene_change() {
+  std::unique_ptr<Node> scene = std::move(pending_scene_);
+  if (pending_scene_path_) {
+    scene = SceneLibrary::instance().instance_scene(*pending_scene_path_);
+    pending_scene_path_.reset();
+  }
   if (!scene) return;
   if (Node* old = current_scene_.get(); old && old->get_parent()) {
     std::unique_ptr<Node> freed = old->get_parent()->remove_child(old);

@@ -54,6 +54,8 @@ class SceneTree {
   // children (what start-up put there for the whole run) stay. The last call of a frame
   // wins. False, changing nothing, for a path nobody registered.
   bool change_scene(std::string_view path);
+  // The same with a scene already made, for a caller that sets it up before it enters the tree.
+  void change_scene_to(std::unique_ptr<Node> scene);
 
   void set_pause(bool paused) { paused_ = paused; }
   bool is_paused() const { return paused_; }
@@ -150,6 +152,7 @@ class SceneTree {
   std::vector<Ref<Node>> deletion_queue_;
   Ref<Node> current_scene_;
   std::optional<std::string> pending_scene_path_;
+  std::unique_ptr<Node> pending_scene_;
   std::vector<Hook> physics_hooks_;
   std::vector<Hook> pre_process_hooks_;
   int next_hook_id_ = 1;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <utility>
 
+#include "game/dev/campaign_setup_dev_scene.h"
 #include "game/dev/boat_dev_scene.h"
+#include "game/dev/campaign_main_dev_scene.h"
 #include "game/dev/forest_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
 #include "game/dev/siege_dev_scene.h"
@@ -48,7 +50,9 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"boat-follower", [](const Options&) { return std::make_unique<BoatFollowerTest>(); }},
       {"start-menu", [](const Options&) { return std::make_unique<TestStartMenu>(); }},
       {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
+      {"campaign-setup", [](const Options&) { return std::make_unique<TestCampaignSetup>(); }},
       {"team-menu", [](const Options&) { return std::make_unique<TestTeamMenu>(); }},
+      {"campaign-main", [](const Options&) { return std::make_unique<TestCampaignMain>(); }},
   };
   return list;
 }

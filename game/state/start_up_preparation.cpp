@@ -5,7 +5,9 @@
 #include "engine/scene/scene_tree.h"
 #include "game/battle/scene/interface/battle_interface_scenes.h"
 #include "game/campaign/battle_tool.h"
+#include "game/campaign/interface/cm_setup_scenes.h"
 #include "game/campaign/global_cm_data.h"
+#include "game/campaign/interface/cm_main_scenes.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/equipment/equipment_list_body.h"
 #include "game/equipment/equipment_list_hair.h"
@@ -54,6 +56,8 @@ void register_scenes() {
   register_ui_scenes();
   register_world_scenes();
   register_battle_unit_scenes();
+  register_cm_setup_scenes();
+  register_cm_main_scenes();
   BattleTool::register_scene();
   register_battle_interface_scenes();
 }

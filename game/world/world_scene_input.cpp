@@ -132,7 +132,7 @@ void WorldScene::_on_EscMenu_back_main_menu_button_pressed() {
   GlobalCommonData::instance().is_big_world_operation = false;
   run();
   GlobalDataUtils::clear_data();
-  get_tree()->change_scene(FirstMenu::SCENE_PATH);
+  get_tree()->change_scene(FirstMenu02::SCENE_PATH);
 }
 
 void WorldScene::_on_EscMenu_quick_save_button_pressed_sign() { show_notice(MessageConstants::MESSAGE_ARCHIVE_SUCCESS); }

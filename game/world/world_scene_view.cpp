@@ -99,6 +99,9 @@ void WorldScene::add_interface() {
       ->pressed.connect(this, &WorldScene::_on_MainMenuButton_pressed);
   clock_node = interface_node->create_child<WorldClock>(*day_and_night_node);
   clock_node->set_position({screen.x - WorldClock::SIDE - 6, 6});
+  // Until the world opens: an unopened world is only a backdrop.
+  clock_node->set_visible(false);
+  button_list_node->set_visible(false);
 
   team_menu_node = interface_node->create_child<TeamMenu>();
   location_detail_interface_node = interface_node->create_child<LocationDetailInterface>();

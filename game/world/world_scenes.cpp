@@ -21,7 +21,7 @@ void register_world_scenes() {
     WSTeamUnit::register_methods();
     WorldScene::register_scene();
     MainWorld::register_scene();
-    FirstMenu::register_scene();
+    FirstMenu02::register_scene();
     WSTeamUnitArmy::register_scene();
     WSTeamUnitPlayer::register_scene();
     UnitCountIcon::register_scene();

@@ -345,3 +345,32 @@ TEST_F(SceneTreeTest, ChangeSceneAtFrameEndKeepsTheStartUpNodes) {
   EXPECT_EQ(tree.get_root()->get_child_count(), 2);
   EXPECT_EQ(singleton->processed, 3);
 }
+
+TEST_F(SceneTreeTest, AMadeSceneReplacesTheCurrentOneAndTheLastRequestWins) {
+  SceneLibrary::instance().register_scene("tscn/test/Menu", [] { return std::make_unique<Recorder>("Menu"); });
+  ASSERT_TRUE(tree.change_scene("tscn/test/Menu"));
+  run_headless(tree, 1);
+  Ref<Node> menu(tree.get_current_scene());
+
+  struct Case {
+    bool path_last;
+    const char* current;
+  };
+  for (const Case c : {Case{false, "Made"}, Case{true, "Menu"}}) {
+    journal.clear();
+    if (c.path_last) tree.change_scene_to(std::make_unique<Recorder>("Made"));
+    ASSERT_TRUE(tree.change_scene("tscn/test/Menu"));
+    if (!c.path_last) tree.change_scene_to(std::make_unique<Recorder>("Made"));
+    Ref<Node> before(tree.get_current_scene());
+    run_headless(tree, 1);
+    EXPECT_FALSE(before) << c.current;
+    ASSERT_NE(tree.get_current_scene(), nullptr);
+    EXPECT_EQ(tree.get_current_scene()->get_name(), c.current);
+    EXPECT_EQ(journal.back(), std::string("ready ") + c.current);
+    EXPECT_EQ(tree.get_root()->get_child_count(), 1);
+  }
+  // Nothing pending: the scene stays.
+  Ref<Node> kept(tree.get_current_scene());
+  run_headless(tree, 1);
+  EXPECT_TRUE(kept);
+}

@@ -27,12 +27,16 @@ TEST(LaunchOptionsTest, SandboxShortcutsParseAndExcludeEachOther) {
     bool valid;
     bool new_sandbox;
     std::string load;
+    bool new_character = false;
   };
   const Case cases[] = {
       {{"--new-sandbox", "--headless", "--frames", "60"}, true, true, ""},
       {{"--load", "savegame_1.sav", "--screenshot", "w.png"}, true, false, "savegame_1.sav"},
       {{"--load"}, false, false, ""},
       {{"--new-sandbox", "--load", "savegame_1.sav"}, false, false, ""},
+      {{"--new-character", "--screenshot", "c.png"}, true, false, "", true},
+      {{"--new-character", "--new-sandbox"}, false, false, ""},
+      {{"--new-character", "--load", "savegame_1.sav"}, false, false, ""},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -44,6 +48,7 @@ TEST(LaunchOptionsTest, SandboxShortcutsParseAndExcludeEachOther) {
     }
     EXPECT_EQ(options->new_sandbox, c.new_sandbox);
     EXPECT_EQ(options->load_save_name, c.load);
+    EXPECT_EQ(options->new_character, c.new_character);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/start/esc_menu.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_player_data.h"
+#include "game/state/start_up_preparation.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/mouse_click.h"
 #include "game/world/location.h"
@@ -231,6 +232,8 @@ TEST_F(WorldInputTest, WalkingIntoATeamOpensTheMeetingDialogOverAPausedWorld) {
 }
 
 TEST_F(WorldInputTest, BackToTheStartScreenRunsTheTreeAndEmptiesTheState) {
+  // The start screen holds the campaign's screens and its backdrop world.
+  StartUpPreparation::register_scenes();
   enter_main_world();
   press_escape();
   world_->get_esc_menu()->back_main_menu_button_pressed.emit();
@@ -240,7 +243,7 @@ TEST_F(WorldInputTest, BackToTheStartScreenRunsTheTreeAndEmptiesTheState) {
   EXPECT_TRUE(army().army_data.is_empty());
   world_ = nullptr;
   frames(1);
-  EXPECT_NE(dynamic_cast<FirstMenu*>(tree_->get_current_scene()), nullptr);
+  EXPECT_NE(dynamic_cast<FirstMenu02*>(tree_->get_current_scene()), nullptr);
 }
 
 }  // namespace

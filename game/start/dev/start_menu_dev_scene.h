@@ -7,8 +7,8 @@ namespace sandtable {
 class GameModeChooseInterface;
 class StartGameMenu;
 
-// The start menu and the game-mode choice, wired as the start screen wires them, until the
-// campaign's screens take the choice further: choosing the campaign comes back to the menu.
+// The start menu and the game-mode choice alone, without the start screen's campaign and
+// backdrop: choosing the campaign sets its mode and comes back to the menu.
 class TestStartMenu : public engine::CanvasLayer {
  public:
   TestStartMenu();
