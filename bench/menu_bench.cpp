@@ -1,7 +1,8 @@
 // The goods screen at a large inventory: 200 stacks a side and 5 heroes. Loading the screen,
 // taking everything across and confirming, and one frame of the screen drawn in software.
 // The team menu over a large team: 5 heroes and 300 soldiers of 20 kinds, its list built and
-// the whole menu opened.
+// the whole menu opened. The scouted team box filled for such a team, fully scouted, as every
+// hover of a team does.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,12 +12,14 @@
 #include "engine/render/display.h"
 #include "engine/render/render_backend.h"
 #include "engine/scene/engine_settings.h"
+#include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/gui.h"
 #include "game/equipment/equipment_list_armour.h"
 #include "game/equipment/equipment_list_main_weapon.h"
 #include "game/equipment/weapon_constant.h"
+#include "game/menu/army_detail_box.h"
 #include "game/menu/goods_exchange_interface.h"
 #include "game/menu/goods_panels.h"
 #include "game/menu/team_menu.h"
@@ -26,6 +29,8 @@
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/world/new_sandbox_game.h"
+#include "game/world/world_scenes.h"
+#include "game/world/ws_team_unit_army.h"
 #include "goal_report.h"
 
 using namespace sandtable;
@@ -163,6 +168,21 @@ void BM_OpenTheTeamMenu(benchmark::State& state) {
   screen.tree.advance_frame(1.0 / 60.0);
 }
 
+void BM_DetailBoxOfA300UnitTeam(benchmark::State& state) {
+  Screen& screen = shared_screen();
+  register_world_scenes();
+  auto* team = screen.tree.get_root()->add_child(engine::instance_scene_as<WSTeamUnitArmy>(WSTeamUnitArmy::SCENE_PATH));
+  team->team_info_bean = TeamInfoBeanUtils::get_team_info_bean(large_team(screen.heroes), engine::Dictionary());
+  auto* box = screen.tree.get_root()->create_child<ArmyDetailBox>();
+  for (auto _ : state) {
+    box->show_box(team, SkillConstants::INVESTIGATION_LEVEL_ENUM::ACCURACY, {100, 100});
+  }
+  state.counters["goal_ms"] = 0.5;
+  box->queue_free();
+  team->queue_free();
+  screen.tree.advance_frame(1.0 / 60.0);
+}
+
 void BM_OneDrawnFrame(benchmark::State& state) {
   Screen& screen = shared_screen();
   screen.load();
@@ -195,5 +215,6 @@ int main(int argc, char** argv) {
   register_timed("OneDrawnFrame", BM_OneDrawnFrame);
   register_timed("TeamListOf5HeroesAnd300Soldiers", BM_TeamListOf5HeroesAnd300Soldiers);
   register_timed("OpenTheTeamMenu", BM_OpenTheTeamMenu);
+  register_timed("DetailBoxOfA300UnitTeam", BM_DetailBoxOfA300UnitTeam);
   return run_against_goals(argc, argv);
 }

@@ -3,10 +3,11 @@
 #include <functional>
 #include <utility>
 
-#include "game/dev/campaign_setup_dev_scene.h"
 #include "game/dev/boat_dev_scene.h"
 #include "game/dev/campaign_main_dev_scene.h"
+#include "game/dev/campaign_setup_dev_scene.h"
 #include "game/dev/forest_dev_scene.h"
+#include "game/dev/meeting_dev_scene.h"
 #include "game/dev/menu_dev_scenes.h"
 #include "game/dev/siege_dev_scene.h"
 #include "game/start/dev/battle_tool_dev_scene.h"
@@ -52,6 +53,7 @@ const std::vector<std::pair<std::string, Maker>>& scenes() {
       {"new-character", [](const Options&) { return std::make_unique<TestNewCharacter>(); }},
       {"campaign-setup", [](const Options&) { return std::make_unique<TestCampaignSetup>(); }},
       {"team-menu", [](const Options&) { return std::make_unique<TestTeamMenu>(); }},
+      {"team-meet", [](const Options&) { return std::make_unique<TestTeamMeet>(); }},
       {"campaign-main", [](const Options&) { return std::make_unique<TestCampaignMain>(); }},
   };
   return list;

@@ -4,6 +4,7 @@
 #include "game/unit/skill_constants.h"
 
 namespace engine {
+class Control;
 class Label;
 class Panel;
 }  // namespace engine
@@ -12,21 +13,25 @@ namespace sandtable {
 
 class WSTeamUnit;
 
-// The box over a hovered team, in map coordinates; the zoom scales it so that it keeps its
-// size on screen.
+// The box over a hovered team, in map coordinates, telling what the scouting learnt of it;
+// the zoom scales it so that it keeps its size on screen.
 class ArmyDetailBox : public engine::Node2D {
  public:
   ArmyDetailBox();
   std::string get_class() const override { return "ArmyDetailBox"; }
 
+  // The box's bottom centre at the position.
   void show_box(WSTeamUnit* team, SkillConstants::INVESTIGATION_LEVEL_ENUM::Value level, engine::Vector2 position);
   void hide_box() { set_visible(false); }
-  void update_scale(double zoom) { set_scale({zoom, zoom}); }
-
-  const engine::Label& get_name_label() const { return *name_node; }
+  void update_scale(double scale) { set_scale({scale, scale}); }
 
  private:
+  engine::Panel* panel_node = nullptr;
   engine::Label* name_node = nullptr;
+  engine::Label* count_node = nullptr;
+  engine::Label* speed_node = nullptr;
+  engine::Control* content_area_node = nullptr;
+  engine::Label* content_node = nullptr;
 };
 
 }  // namespace sandtable

@@ -19,6 +19,7 @@
 #include "game/menu/soldier_upgrade_interface.h"
 #include "game/menu/tag_base.h"
 #include "game/menu/team_info_box.h"
+#include "game/menu/team_meet_option.h"
 #include "game/menu/team_menu.h"
 #include "game/menu/team_menu_idle_interface.h"
 #include "game/menu/team_menu_my_team.h"
@@ -53,6 +54,7 @@ void register_menu_scenes() {
     register_widget<TeamMenuSoldierItem>(TeamMenuSoldierItem::SCENE_PATH);
     register_widget<SkillLearnItemBox>(SkillLearnItemBox::SCENE_PATH);
     register_widget<SoldierBox>(SoldierBox::SCENE_PATH);
+    register_widget<TeamMeetOption>(TeamMeetOption::SCENE_PATH);
     // The team screens, which the scene index names by class.
     register_widget<TeamMenu>("TeamMenu");
     register_widget<TeamMenuMyTeam>("TeamMenuMyTeam");

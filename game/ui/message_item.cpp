@@ -43,8 +43,11 @@ MessageItem::MessageItem() : HBoxContainer() {
   warn_icon_node = add_icon(*this, "WarnIcon", "resource/ui/message/warn_icon.png");
   auto* texts = create_child<engine::VBoxContainer>();
   texts->set_separation(0);
+  // Long notices wrap inside the list instead of running off the screen's edge.
+  texts->set_h_size_flags(engine::SizeFlags::FILL | engine::SizeFlags::EXPAND);
   text_node = texts->create_child<engine::Label>();
   text_node->set_name("Text");
+  text_node->set_autowrap(true);
   time_node = texts->create_child<engine::Label>();
   time_node->set_name("Time");
   time_node->set_font_size(kTimeFontSize);

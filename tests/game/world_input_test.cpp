@@ -3,7 +3,6 @@
 #include "game/menu/castle_menu.h"
 #include "game/menu/goods_exchange_interface.h"
 #include "game/menu/location_detail_interface.h"
-#include "game/menu/team_meet_dialog_menu.h"
 #include "game/menu/team_menu.h"
 #include "game/start/esc_menu.h"
 #include "game/state/global_army_data_utils.h"
@@ -14,6 +13,7 @@
 #include "game/world/location.h"
 #include "game/world/navigation_agent_custom.h"
 #include "main_world_fixture.h"
+#include "meet_dialog_driver.h"
 
 namespace sandtable {
 namespace {
@@ -205,12 +205,14 @@ TEST_F(WorldInputTest, TheMeetingDialogsChoicesEndAsTheWorldExpects) {
     TeamMeetDialogMenu& dialog = *world_->get_team_meet_dialog_menu();
     dialog.init_data_by_ws_team_node(&player_team(), met);
     dialog.show_menu();
-    EXPECT_FALSE(dialog.offers_join());
-    if (c.fight) {
-      dialog.choose_battle();
-    } else {
-      dialog.choose_leave();
+    for (int click = 0; click < 4 && test_support::meet_options(dialog).empty(); ++click) {
+      test_support::confirm_meeting(dialog);
     }
+    for (const TeamMeetOption* row : test_support::meet_options(dialog)) {
+      EXPECT_NE(row->option_type, DialogConstants::OPTION_TYPE_ENUM::JOIN_BATTLE) << "nobody to help";
+    }
+    // The threat is the first option, passing by the last.
+    test_support::answer_meeting(dialog, c.fight ? 0 : -1);
     EXPECT_FALSE(dialog.is_visible());
     EXPECT_EQ(main.get_battle_scene_node()->is_visible(), c.battle_shown);
     EXPECT_EQ(tree_->is_paused(), c.battle_shown) << "the dialog unpauses; only a battle pauses again";
@@ -226,7 +228,7 @@ TEST_F(WorldInputTest, WalkingIntoATeamOpensTheMeetingDialogOverAPausedWorld) {
   for (int frame = 0; frame < 60 * 30 && !dialog.is_visible(); ++frame) frames(1);
   ASSERT_TRUE(dialog.is_visible());
   EXPECT_TRUE(tree_->is_paused());
-  dialog.choose_leave();
+  test_support::answer_meeting(dialog, -1);
   EXPECT_FALSE(tree_->is_paused());
   EXPECT_EQ(player_team().special_walk_target.get(), nullptr);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
-#include "game/menu/team_meet_dialog_menu.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/world/battle_registry_check.h"
 #include "game/world/ws_team_unit_utils.h"
+#include "meet_dialog_driver.h"
 #include "world_fixture.h"
 
 namespace sandtable {
@@ -117,7 +117,7 @@ TEST_F(WorldMeetingTest, PartedTeamsMeetAgainOnlyAfterTheyHaveSeparated) {
   // Two robbers take turns: leaving one must not let the other reopen the first's meeting.
   for (WSTeamUnitArmy* robber : {&first, &second}) {
     robber->set_special_walk_target(&player, kArmyTarget);
-    world_->get_team_meet_dialog_menu()->choose_leave();
+    test_support::answer_meeting(*world_->get_team_meet_dialog_menu(), -1);
     ASSERT_FALSE(tree_->is_paused());
     settle();
   }

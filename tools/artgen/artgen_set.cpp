@@ -12,6 +12,7 @@ JobRegistry build_registry() {
   add_world_pieces(jobs);
   add_battle_pieces(jobs);
   add_interface_pieces(jobs);
+  add_world_menu_pieces(jobs);
   add_battle_interface_pieces(jobs);
   add_sounds(jobs);
   return jobs;

@@ -11,6 +11,7 @@ void add_world_map(JobRegistry& jobs);
 void add_world_pieces(JobRegistry& jobs);
 void add_battle_pieces(JobRegistry& jobs);
 void add_interface_pieces(JobRegistry& jobs);
+void add_world_menu_pieces(JobRegistry& jobs);
 void add_battle_interface_pieces(JobRegistry& jobs);
 // The sounds: the sound set's library, when it is linked in.
 void add_sounds(JobRegistry& jobs);
