@@ -29,6 +29,8 @@ std::vector<DeveloperStart> developer_scenes() {
       {"test-loop", "TestLoop"},            {"boat-hull", "Boat"},
       {"boat-follower", "BoatFollowerTest"}, {"start-menu", "TestStartMenu"},
       {"new-character", "TestNewCharacter"}, {"team-menu", "TestTeamMenu"},
+      {"campaign-setup", "TestCampaignSetup"}, {"campaign-main", "TestCampaignMain"},
+      {"team-meet", "TestTeamMeet"},
   };
   std::vector<DeveloperStart> starts;
   for (const auto& [name, root] : roots) starts.push_back({name, root, {"--dev-scene", name}});

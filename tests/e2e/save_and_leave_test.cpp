@@ -11,6 +11,7 @@ namespace {
 const std::string kInterface = "MainWorld/WorldScene/InterfaceLayer/";
 const std::string kEscMenu = kInterface + "EscMenu/Background/";
 const std::string kSaveMenu = kInterface + "EscMenu/OtherMenu/SaveGameMenu/Panel/ScrollContainer/ButtonList/";
+const std::string kStartMenu = "FirstMenu/MenuLayer/StartGameMenu/Content/ButtonList/";
 
 Json team_position(const Json& state) { return state.value("team_position", Json()); }
 
@@ -129,13 +130,19 @@ TEST_F(SaveAndLeaveTest, SavesOverwritesDeletesQuickSavesAndLoadsWhereTheTeamSto
   EXPECT_NEAR(record["position_x"].get<double>(), saved_at[0].get<double>(), 1.0);
   EXPECT_NEAR(record["position_y"].get<double>(), saved_at[1].get<double>(), 1.0);
 
+  // The start screen: this run skipped it at launch, so its opening plays now, once.
   ASSERT_TRUE(press(kEscMenu + "BackMainMenuButton"));
-  EXPECT_TRUE(wait_state("the start screen", [](const Json& s) { return s["scene"] == "FirstMenu"; }));
-  EXPECT_TRUE(wait_control("FirstMenu/NewGameButton"));
+  EXPECT_TRUE(wait_state("the start menu past its opening", [](const Json& s) {
+    return s["scene"] == "FirstMenu" && !shows_screen(s, "/StartInterface");
+  }));
+  ASSERT_TRUE(wait_control(kStartMenu + "LoadGameButton"));
   screenshot("start_screen");
 
-  launch({"--load", first});
-  ASSERT_TRUE(wait_state("the loaded world", [](const Json& s) { return !team_position(s).is_null(); }, 20s));
+  ASSERT_TRUE(press(kStartMenu + "LoadGameButton"));
+  const std::string row = find_control("/" + first + "/ButtonSelect");
+  ASSERT_FALSE(row.empty()) << "the load menu lists the save";
+  ASSERT_TRUE(press(row));
+  ASSERT_TRUE(wait_state("the loaded world", [](const Json& s) { return s["scene"] == "MainWorld" && !team_position(s).is_null(); }, 20s));
   const Json loaded = team_position(state());
   EXPECT_NEAR(loaded[0].get<double>(), saved_at[0].get<double>(), 1.0);
   EXPECT_NEAR(loaded[1].get<double>(), saved_at[1].get<double>(), 1.0);
