@@ -4,7 +4,7 @@
 namespace e2e {
 namespace {
 
-const std::string kMenu = "TestStartMenu/StartGameMenu/";
+const std::string kMenu = "FirstMenu/MenuLayer/StartGameMenu/";
 const std::string kOptions = "SettingInterface/Panel/OptionList/";
 const std::string kZoomBar = "ZoomBarHideButtonRow/ZoomBarHideButton";
 const std::string kArrows = "HideArrowButtonRow/HideArrowButton";
@@ -17,7 +17,10 @@ std::string battle_record() { return std::string(E2E_SOURCE_ROOT) + "/tests/gold
 class SettingsTest : public GameTest {
  protected:
   void open_settings_from_start_menu() {
-    launch({"--dev-scene", "start-menu"});
+    launch({});
+    ASSERT_TRUE(wait_state("the start menu past its opening", [](const Json& s) {
+      return s["scene"] == "FirstMenu" && !shows_screen(s, "/StartInterface");
+    }));
     ASSERT_TRUE(press(kMenu + "Content/ButtonList/SettingButton"));
     ASSERT_TRUE(wait_state("the settings page", [](const Json& s) { return shows_screen(s, "/SettingInterface"); }));
   }
