@@ -49,18 +49,36 @@ std::string path_under_root(const engine::Node& node) {
 
 Json point_json(engine::Vector2 point) { return Json::array({point.x, point.y}); }
 
-Json rect_json(engine::Vector2 from, engine::Vector2 to) {
-  return Json::array({std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)});
-}
-
 // A point of the item's own canvas space, in window pixels.
 engine::Vector2 to_window(const engine::CanvasItem& item, engine::Vector2 point, const engine::ViewportFit& fit) {
   return fit.design_to_output().xform(item.get_canvas_transform().xform(point));
 }
 
-Json window_rect(const engine::Control& control, const engine::ViewportFit& fit) {
-  const engine::Rect2 rect = control.get_global_rect();
-  return rect_json(to_window(control, rect.position, fit), to_window(control, rect.position + rect.size, fit));
+// A rectangle of the item's own space, in window pixels.
+engine::Rect2 window_rect_of(const engine::CanvasItem& item, const engine::Rect2& local, const engine::ViewportFit& fit) {
+  const engine::Transform2D to_canvas = item.get_global_transform();
+  const engine::Vector2 a = to_window(item, to_canvas.xform(local.position), fit);
+  const engine::Vector2 b = to_window(item, to_canvas.xform(local.end()), fit);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+engine::Rect2 intersection(const engine::Rect2& a, const engine::Rect2& b) {
+  const engine::Vector2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
+  const engine::Vector2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
+  return {lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)}};
+}
+
+// The part of the control a player sees: inside the window and inside every ancestor that clips
+// its contents (a scrolled list). Empty when nothing of it shows.
+engine::Rect2 visible_window_rect(const engine::Control& control, const engine::ViewportFit& fit) {
+  engine::Rect2 rect = intersection(window_rect_of(control, {{}, control.get_size()}, fit), {{}, fit.output_size});
+  for (const engine::Node* at = control.get_parent(); at; at = at->get_parent()) {
+    const auto* clipper = dynamic_cast<const engine::Control*>(at);
+    if (clipper && clipper->is_clipping_contents()) {
+      rect = intersection(rect, window_rect_of(*clipper, {{}, clipper->get_size()}, fit));
+    }
+  }
+  return rect;
 }
 
 Json node_point(const engine::Node2D& node, const engine::ViewportFit& fit) {
@@ -81,11 +99,11 @@ std::string control_text(const engine::Control& control) {
   return {};
 }
 
-Json control_json(const engine::Control& control, const engine::ViewportFit& fit) {
+Json control_json(const engine::Control& control, const engine::Rect2& rect) {
   Json entry{{"path", path_under_root(control)},
              {"class", control.get_class()},
              {"text", control_text(control)},
-             {"rect", window_rect(control, fit)}};
+             {"rect", Json::array({rect.position.x, rect.position.y, rect.size.x, rect.size.y})}};
   if (const auto* button = dynamic_cast<const engine::BaseButton*>(&control)) {
     entry["disabled"] = button->is_disabled();
     entry["checked"] = button->is_toggle_mode() && button->is_pressed();
@@ -181,7 +199,10 @@ Json watched_json(const engine::SceneTree& tree, const std::vector<std::string>&
 Json ui_controls(const engine::SceneTree& tree, const engine::ViewportFit& fit) {
   Json controls = Json::array();
   for_each_shown(*tree.get_root(), [&](const engine::Node& node) {
-    if (takes_presses(node)) controls.push_back(control_json(static_cast<const engine::Control&>(node), fit));
+    if (!takes_presses(node)) return;
+    const auto& control = static_cast<const engine::Control&>(node);
+    const engine::Rect2 rect = visible_window_rect(control, fit);
+    if (rect.size.x > 0.0 && rect.size.y > 0.0) controls.push_back(control_json(control, rect));
   });
   return {{"window", point_json(fit.output_size)}, {"controls", std::move(controls)}};
 }

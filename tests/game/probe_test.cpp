@@ -94,6 +94,28 @@ TEST_F(ProbeTest, WatchedNodesGiveTheirPointAndText) {
   EXPECT_FALSE(watched.contains("Gone"));
 }
 
+// A list that clips its rows shows only their visible part; rows scrolled out or off the window are left out.
+TEST_F(ProbeTest, ControlsShowOnlyWhatTheWindowAndClippingListsLetThrough) {
+  auto* list = layer_->create_child<engine::Control>("List");
+  list->set_position({0, 0});
+  list->set_size({200, 100});
+  list->set_clip_contents(true);
+  auto* half = list->create_child<engine::Button>("半");
+  half->set_name("Half");
+  half->set_position({20, 80});
+  half->set_size({100, 40});
+  auto* hidden = list->create_child<engine::Button>("外");
+  hidden->set_name("Out");
+  hidden->set_position({20, 150});
+  hidden->set_size({100, 40});
+  save_->set_position({700, 50});
+  const json ui = ProbeSnapshot::ui_controls(tree_, engine::ViewportFit::fit({640, 360}, {640, 360}));
+  ASSERT_EQ(ui["controls"].size(), 1u) << ui.dump(1);
+  EXPECT_EQ(ui["controls"][0]["path"], "Interface/List/Half");
+  // The layer sits 10, 20 into the window; the list clips at its bottom, 120.
+  EXPECT_EQ(ui["controls"][0]["rect"], json::array({30.0, 100.0, 100.0, 20.0}));
+}
+
 TEST_F(ProbeTest, WritesOnlyWhatChangedAndNotMoreThanFourTimesASecond) {
   Probe probe(tree_, directory_);
   const Clock::time_point start = Clock::now();
