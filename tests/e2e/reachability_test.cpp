@@ -20,6 +20,7 @@ void PrintTo(const Route& route, std::ostream* out) { *out << route.screen; }
 const std::string kWorld = "MainWorld/WorldScene/InterfaceLayer/";
 const std::string kBattle = "DevBattleScene/BattleScene/CanvasLayer/";
 const std::string kStartMenu = "TestStartMenu/StartGameMenu/Content/ButtonList/";
+const std::string kFirstMenu = "FirstMenu/MenuLayer/";
 
 std::vector<Route> routes() {
   const std::vector<std::string> sandbox{"--new-sandbox"};
@@ -46,6 +47,16 @@ std::vector<Route> routes() {
       {"start_settings", start_menu, {kStartMenu + "SettingButton"}, "StartGameMenu/SettingInterface"},
       {"game_description", start_menu, {kStartMenu + "GameDescriptionButton"}, "StartGameMenu/GameDescriptionInterface"},
       {"credits", start_menu, {kStartMenu + "CreditsButton"}, "StartGameMenu/CreditsInterface"},
+      {"start_screen", {}, {}, kFirstMenu + "StartGameMenu"},
+      {"game_mode_choice", {}, {kFirstMenu + "StartGameMenu/Content/ButtonList/NewGameButton"},
+       kFirstMenu + "GameModeChooseInterface"},
+      {"campaign_main",
+       {},
+       {kFirstMenu + "StartGameMenu/Content/ButtonList/NewGameButton", kFirstMenu + "GameModeChooseInterface/Panel/FrameBox"},
+       kFirstMenu + "CMMainInterface"},
+      {"start_screen_load_menu", {}, {kFirstMenu + "StartGameMenu/Content/ButtonList/LoadGameButton"},
+       kFirstMenu + "StartGameMenu/SaveGameMenu"},
+      {"campaign_setup", {"--dev-scene", "campaign-setup"}, {}, "MenuLayer/CampaignModeInitInterface"},
       {"look_editor", {"--dev-scene", "look-editor"}, {}, "TestLookEditor/CreateCharacterInterface02"},
       {"character_page", {"--dev-scene", "show-character"}, {}, "TestShowCharacter/CharacterMenu"},
   };
@@ -65,6 +76,12 @@ class ReachabilityTest : public GameTest, public ::testing::WithParamInterface<R
 TEST_P(ReachabilityTest, TheRouteShowsTheScreen) {
   const Route& route = GetParam();
   launch(route.args);
+  // The start screen's opening covers its menu until it ends.
+  if (route.args.empty()) {
+    ASSERT_TRUE(wait_state("the start screen past its opening", [](const Json& s) {
+      return s["scene"] == "FirstMenu" && !shows_screen(s, "/StartInterface");
+    }));
+  }
   for (const std::string& path : route.presses) ASSERT_TRUE(press(path));
   // A page shows as a screen; a panel shows through its controls.
   EXPECT_TRUE(wait_state(route.screen, [&](const Json& s) {
