@@ -104,6 +104,7 @@ Json control_json(const engine::Control& control, const engine::Rect2& rect) {
              {"class", control.get_class()},
              {"text", control_text(control)},
              {"rect", Json::array({rect.position.x, rect.position.y, rect.size.x, rect.size.y})}};
+  if (control.has_focus()) entry["focused"] = true;
   if (const auto* button = dynamic_cast<const engine::BaseButton*>(&control)) {
     entry["disabled"] = button->is_disabled();
     entry["checked"] = button->is_toggle_mode() && button->is_pressed();

@@ -169,7 +169,7 @@ void GameTest::click_at(double x, double y, int button) {
 
 void GameTest::key(const std::string& keys) { xdotool({"key", "--clearmodifiers", keys}); }
 
-void GameTest::type_text(const std::string& text) { xdotool({"type", "--delay", "50", text}); }
+void GameTest::type_text(const std::string& text) { xdotool({"type", "--delay", "200", text}); }
 
 void GameTest::resize_window(int width, int height) {
   xdotool({"windowsize", "--sync", window_, std::to_string(width), std::to_string(height)});

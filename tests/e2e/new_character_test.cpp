@@ -8,7 +8,36 @@ const std::string kLook = "FirstMenu/MenuLayer/CreateCharacterInterface02/";
 const std::string kStory = "FirstMenu/MenuLayer/CharacterStoryBackgroundChooseInterface/";
 constexpr int kFemale = 1;
 
-using NewCharacterTest = GameTest;
+class NewCharacterTest : public GameTest {
+ protected:
+  // The n-th shown control (from 0, in tree order) whose path starts so; the lists are rebuilt
+  // under new names when the gender changes.
+  std::string nth_control_under(const std::string& prefix, size_t n) const {
+    std::string found;
+    wait_until(5s, [&] {
+      const Json ui = probe_file("ui.json");
+      std::vector<std::string> paths;
+      for (const Json& entry : ui.value("controls", Json::array())) {
+        if (entry["path"].get<std::string>().starts_with(prefix)) paths.push_back(entry["path"]);
+      }
+      if (paths.size() > n) found = paths[n];
+      return !found.empty();
+    });
+    return found;
+  }
+  // One character at a time, each seen in the field before the next.
+  ::testing::AssertionResult type_into(const std::string& field, const std::vector<std::string>& characters) {
+    std::string typed;
+    for (const std::string& character : characters) {
+      type_text(character);
+      typed += character;
+      if (!wait_until(5s, [&] { return control(field).value("text", "") == typed; })) {
+        return ::testing::AssertionFailure() << "after typing " << typed << " the field shows " << control(field).dump();
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+};
 
 // The look editor, the story background and a Chinese name typed in: a new save holds the hero,
 // and the world shows.
@@ -17,20 +46,23 @@ TEST_F(NewCharacterTest, LookStoryAndTypedNameMakeTheSave) {
   ASSERT_TRUE(wait_state("the look editor past the opening", [](const Json& s) {
     return shows_screen(s, "/CreateCharacterInterface02") && !shows_screen(s, "/StartInterface");
   }));
-  for (const std::string& path :
-       {kLook + "CharacterOptions/Female", kLook + "DetailOptions/ScrollContainer/GridContainer/SoldierPartChooseBox3",
-        kLook + "DetailOptions2/ScrollContainer/GridContainer/SoldierPartChooseBox2", kLook + "CharacterShow/ChooseCavalry",
-        kLook + "NextButton"}) {
-    ASSERT_TRUE(press(path));
+  ASSERT_TRUE(press(kLook + "CharacterOptions/Female"));
+  for (const std::string& list : {kLook + "DetailOptions/ScrollContainer/GridContainer/",
+                                  kLook + "DetailOptions2/ScrollContainer/GridContainer/"}) {
+    const std::string choice = nth_control_under(list, 2);
+    ASSERT_FALSE(choice.empty()) << "no third choice under " << list;
+    ASSERT_TRUE(press(choice));
   }
+  ASSERT_TRUE(press(kLook + "CharacterShow/ChooseCavalry"));
+  ASSERT_TRUE(press(kLook + "NextButton"));
   const std::string backgrounds = kStory + "StoryBackgroundChooseInterface/ScrollContainer/BoxList/";
   ASSERT_TRUE(press(backgrounds + "knight"));
   ASSERT_TRUE(press(backgrounds + "hunter"));
   ASSERT_TRUE(press(kStory + "CharacterOtherInfo/NameEdit"));
+  ASSERT_TRUE(wait_until(5s, [&] { return control(kStory + "CharacterOtherInfo/NameEdit").value("focused", false); }))
+      << "the name field takes the focus";
   ASSERT_TRUE(save_files().empty());
-  type_text("李四");
-  ASSERT_TRUE(wait_until(5s, [&] { return control(kStory + "CharacterOtherInfo/NameEdit").value("text", "") == "李四"; }))
-      << "the name field shows " << control(kStory + "CharacterOtherInfo/NameEdit").dump();
+  ASSERT_TRUE(type_into(kStory + "CharacterOtherInfo/NameEdit", {"李", "四"}));
   screenshot("story_background");
   ASSERT_TRUE(press(kStory + "FinishButton"));
   ASSERT_TRUE(wait_state("the world", [](const Json& s) { return s["scene"] == "MainWorld" && s.contains("team_position"); }, 20s));

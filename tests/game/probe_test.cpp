@@ -68,6 +68,7 @@ TEST_F(ProbeTest, ControlsCarryTheirPathStateAndWindowRectangle) {
   EXPECT_EQ(control["text"], "存档");
   EXPECT_EQ(control["disabled"], true);
   EXPECT_EQ(control["checked"], false);
+  EXPECT_FALSE(control.contains("focused"));
   EXPECT_EQ(control["rect"], json::array({220.0, 180.0, 160.0, 60.0}));
 }
 
