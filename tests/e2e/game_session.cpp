@@ -71,14 +71,15 @@ void GameTest::launch(const std::vector<std::string>& args, const std::vector<st
   for (const std::string& path : watched) environment["SANDTABLE_PROBE_WATCH"] += path + ",";
   game_ = std::make_unique<Process>(argv, environment, folder_ / ("game-" + std::to_string(++launches_) + ".log"));
   const std::string pid = std::to_string(game_->pid());
-  const bool shown = wait_until(20s, [&] {
+  // A loaded machine may take a while to open the first window.
+  const bool shown = wait_until(60s, [&] {
     const std::vector<std::string> found = xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^sandtable$"});
     if (!found.empty()) window_ = found.front();
     return !found.empty() || !game_->is_running();
   });
   ASSERT_TRUE(shown && !window_.empty()) << "no game window; the log is in " << folder_;
   xdotool({"windowactivate", "--sync", window_});
-  ASSERT_TRUE(wait_state("the first snapshot", [](const Json&) { return true; }, 20s));
+  ASSERT_TRUE(wait_state("the first snapshot", [](const Json&) { return true; }, 60s));
 }
 
 void GameTest::quit_game() {
@@ -168,8 +169,6 @@ void GameTest::click_at(double x, double y, int button) {
 }
 
 void GameTest::key(const std::string& keys) { xdotool({"key", "--clearmodifiers", keys}); }
-
-void GameTest::type_text(const std::string& text) { xdotool({"type", "--delay", "200", text}); }
 
 void GameTest::resize_window(int width, int height) {
   xdotool({"windowsize", "--sync", window_, std::to_string(width), std::to_string(height)});

@@ -56,8 +56,6 @@ class GameTest : public ::testing::Test {
   // Input in window pixels.
   void click_at(double x, double y, int button = 1);
   void key(const std::string& keys);
-  // Types the text (Chinese too) into the focused field.
-  void type_text(const std::string& text);
   void resize_window(int width, int height);
   // The window's size and place on the screen (xwininfo).
   struct Geometry {
