@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,8 @@ Process::Process(const std::vector<std::string>& argv, const Environment& enviro
                  int keep_fd) {
   pid_ = ::fork();
   if (pid_ != 0) return;
+  // A harness killed from outside (a CTest timeout) takes its display and game with it.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   ::dup2(out, STDOUT_FILENO);
   ::dup2(out, STDERR_FILENO);

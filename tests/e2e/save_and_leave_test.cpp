@@ -51,6 +51,8 @@ class SaveAndLeaveTest : public GameTest {
   // The save menu of the world's Esc menu, its rows listed as the save folder holds them; Esc
   // opens the Esc menu when it is not up already.
   void open_save_menu() {
+    // After a save the menu closes and the Esc menu's buttons come back in the same frame.
+    ASSERT_TRUE(wait_state("no save menu", [](const Json& s) { return !shows_screen(s, "/SaveGameMenu"); }));
     const Json now = state();
     if (!(now["paused"] && shows_screen(now, "/EscMenu") && !control(kEscMenu + "SaveButton").is_null())) {
       key("Escape");
