@@ -22,6 +22,7 @@
 #include "game/dev/press_script.h"
 #include "game/dev/world_goto.h"
 #include "game/launch_options.h"
+#include "game/probe/probe.h"
 #include "game/start/first_menu.h"
 #include "game/state/start_up_preparation.h"
 #include "game/world/operation_controller.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   }
   configure_engine();
   engine::SceneTree tree;
+  const std::unique_ptr<sandtable::Probe> probe = sandtable::Probe::from_environment(tree);
   sandtable::StartUpPreparation::run(tree);
   if (options->ui_showcase) tree.get_root()->add_child(engine::make_ui_showcase());
   if (options->new_sandbox) sandtable::enter_new_sandbox_game();

@@ -69,7 +69,8 @@ bool run_windowed(SceneTree& tree, const WindowSettings& settings, int frames) {
   bool open = true;
   double delta = Engine::kPhysicsStep;
   for (int frame = 0; open && !tree.is_quit_requested() && (frames < 0 || frame < frames); ++frame) {
-    translator.set_window_fit(ViewportFit::fit(Display::get_design_size(), window->get_size()));
+    Display::set_output_size(window->get_size());
+    translator.set_window_fit(Display::get_output_fit());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) open = false;
@@ -90,6 +91,7 @@ bool run_windowed(SceneTree& tree, const WindowSettings& settings, int frames) {
     clock.wait_for_next_frame();
     delta = clock.tick();
   }
+  Display::set_output_size({});
   return true;
 }
 

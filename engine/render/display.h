@@ -10,6 +10,9 @@ namespace Display {
 // (pointer, cameras, interface layers) are in these units whatever the window's size.
 void set_design_size(Vector2 size);
 Vector2 get_design_size();
+// The size of what the picture is drawn into: the window while one is open, else the design size.
+void set_output_size(Vector2 size);
+Vector2 get_output_size();
 
 }  // namespace Display
 
@@ -25,5 +28,10 @@ struct ViewportFit {
   Transform2D design_to_output() const { return {{scale, 0.0}, {0.0, scale}, offset}; }
   Vector2 to_design(Vector2 output_point) const { return (output_point - offset) / scale; }
 };
+
+namespace Display {
+// The design picture in the current output.
+ViewportFit get_output_fit();
+}  // namespace Display
 
 }  // namespace engine

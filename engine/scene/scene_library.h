@@ -22,9 +22,16 @@ class SceneLibrary {
   // Null, with an error print, for a path nobody registered.
   std::unique_ptr<Node> instance_scene(std::string_view path) const;
   std::vector<std::string> paths() const;
+  // The paths instanced at least once, in registration order.
+  std::vector<std::string> instanced_paths() const;
 
  private:
-  std::vector<std::pair<std::string, Builder>> builders_;
+  struct Entry {
+    std::string path;
+    Builder builder;
+    mutable bool instanced = false;
+  };
+  std::vector<Entry> builders_;
 };
 
 inline std::unique_ptr<Node> instance_scene(std::string_view path) {

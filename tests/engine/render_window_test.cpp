@@ -107,6 +107,18 @@ TEST_F(WindowTest, RunsTheAskedFramesOnTheDummyDriver) {
   EXPECT_EQ(counter->frames, 3);
 }
 
+// What the loop draws into is known to the frame while the window is open, and no longer after.
+TEST_F(WindowTest, TheOutputIsTheWindowWhileItIsOpen) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SceneTree tree;
+  Vector2 seen;
+  tree.add_pre_process_hook([&seen](double) { seen = Display::get_output_size(); });
+  ASSERT_TRUE(run_windowed(tree, {.title = "test", .size = {320, 180}}, 2));
+  EXPECT_EQ(seen, Vector2(320, 180));
+  EXPECT_EQ(Display::get_output_size(), Display::get_design_size());
+  EXPECT_DOUBLE_EQ(Display::get_output_fit().scale, 1.0);
+}
+
 TEST_F(WindowTest, SaysSoWhenThereIsNoDisplay) {
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this machine has a display";
   ::unsetenv("SDL_VIDEODRIVER");

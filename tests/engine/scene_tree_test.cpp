@@ -302,6 +302,15 @@ TEST(SceneLibraryTest, UnknownPathGivesNull) {
   EXPECT_EQ(instance_scene("tscn/test/Nothing"), nullptr);
 }
 
+TEST(SceneLibraryTest, ListsOnlyThePathsInstanced) {
+  SceneLibrary::instance().register_scene("tscn/test/Used", [] { return std::make_unique<Node>("Used"); });
+  SceneLibrary::instance().register_scene("tscn/test/Unused", [] { return std::make_unique<Node>("Unused"); });
+  ASSERT_NE(instance_scene("tscn/test/Used"), nullptr);
+  const std::vector<std::string> used = SceneLibrary::instance().instanced_paths();
+  EXPECT_NE(std::find(used.begin(), used.end(), "tscn/test/Used"), used.end());
+  EXPECT_EQ(std::find(used.begin(), used.end(), "tscn/test/Unused"), used.end());
+}
+
 TEST_F(SceneTreeTest, ChangeSceneAtFrameEndKeepsTheStartUpNodes) {
   SceneLibrary::instance().register_scene("tscn/test/Menu", [] { return std::make_unique<Recorder>("Menu"); });
   SceneLibrary::instance().register_scene("tscn/test/World", [] { return std::make_unique<Recorder>("World"); });

@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/codec.h"
 #include "engine/scene/scene_library.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/probe/probe.h"
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
@@ -209,6 +211,8 @@ int run_battle(int argc, char** argv) {
   }
   sandtable::BattleCosmetics::set_enabled(options->cosmetic);
   Session session(options->seed);
+  // Read-only by design: a seeded fight prints the same with it on.
+  const std::unique_ptr<sandtable::Probe> probe = sandtable::Probe::from_environment(session.tree());
   const std::optional<sandtable::DevBattleRecord> record = sandtable::DevBattleRecord::parse(json->as_dictionary(), error);
   if (!record) {
     std::fprintf(stderr, "battlesim: %s: %s\n", options->record_path.c_str(), error.c_str());

@@ -1,0 +1,229 @@
+#include "game_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "wait.h"
+
+namespace e2e {
+
+namespace {
+
+std::filesystem::path test_folder() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return std::filesystem::path(E2E_ARTIFACT_ROOT) / name;
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string number(double value) { return std::to_string(static_cast<int>(std::lround(value))); }
+
+}  // namespace
+
+std::filesystem::path scene_record_folder() { return std::filesystem::path(E2E_ARTIFACT_ROOT) / "scenes"; }
+
+void GameTest::SetUp() {
+  folder_ = test_folder();
+  std::filesystem::remove_all(folder_);
+  std::filesystem::remove(scene_record_folder() / (folder_.filename().string() + ".json"));
+  data_dir_ = folder_ / "data";
+  probe_dir_ = folder_ / "probe";
+  std::filesystem::create_directories(data_dir_);
+  display_ = std::make_unique<XDisplay>(folder_);
+}
+
+void GameTest::TearDown() {
+  if (HasFailure() && game_ && game_->is_running() && !window_.empty()) screenshot("last");
+  record_scenes();
+  game_.reset();
+  display_.reset();
+  if (!HasFailure() && !std::getenv("E2E_KEEP")) std::filesystem::remove_all(folder_);
+}
+
+Environment GameTest::game_environment() const {
+  Environment environment = display_->environment();
+  environment["SANDTABLE_DATA_DIR"] = data_dir_.string();
+  environment["SANDTABLE_PROBE_DIR"] = probe_dir_.string();
+  environment["SDL_AUDIODRIVER"] = "dummy";
+  return environment;
+}
+
+void GameTest::launch(const std::vector<std::string>& args, const std::vector<std::string>& watched) {
+  quit_game();
+  record_scenes();
+  std::filesystem::remove_all(probe_dir_);
+  std::vector<std::string> argv{E2E_GAME_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  Environment environment = game_environment();
+  for (const std::string& path : watched) environment["SANDTABLE_PROBE_WATCH"] += path + ",";
+  game_ = std::make_unique<Process>(argv, environment, folder_ / ("game-" + std::to_string(++launches_) + ".log"));
+  const std::string pid = std::to_string(game_->pid());
+  // A loaded machine may take a while to open the first window.
+  const bool shown = wait_until(60s, [&] {
+    const std::vector<std::string> found = xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^sandtable$"});
+    if (!found.empty()) window_ = found.front();
+    return !found.empty() || !game_->is_running();
+  });
+  ASSERT_TRUE(shown && !window_.empty()) << "no game window; the log is in " << folder_;
+  xdotool({"windowactivate", "--sync", window_});
+  ASSERT_TRUE(wait_state("the first snapshot", [](const Json&) { return true; }, 60s));
+}
+
+void GameTest::quit_game() {
+  if (game_) game_->stop();
+  game_.reset();
+  window_.clear();
+}
+
+Json GameTest::probe_file(const std::string& name) const {
+  std::ifstream in(probe_dir_ / name);
+  if (!in) return nullptr;
+  Json parsed = Json::parse(in, nullptr, false);
+  return parsed.is_discarded() ? Json() : parsed;
+}
+
+Json GameTest::control(const std::string& path) const {
+  const Json ui = probe_file("ui.json");
+  if (ui.is_null()) return nullptr;
+  for (const Json& entry : ui["controls"]) {
+    if (entry["path"] == path) return entry;
+  }
+  return nullptr;
+}
+
+::testing::AssertionResult GameTest::wait_state(const std::string& what, const std::function<bool(const Json&)>& condition,
+                                                std::chrono::milliseconds timeout) {
+  const bool held = wait_until(timeout, [&] {
+    const Json now = state();
+    return !now.is_null() && condition(now);
+  });
+  if (held) return ::testing::AssertionSuccess();
+  if (game_ && !game_->is_running()) return ::testing::AssertionFailure() << what << ": the game ended with " << *game_->exit_code();
+  return ::testing::AssertionFailure() << what << ": not seen within " << timeout.count() << " ms; state.json is\n"
+                                       << state().dump(1);
+}
+
+::testing::AssertionResult GameTest::wait_control(const std::string& path, std::chrono::milliseconds timeout) {
+  if (wait_until(timeout, [&] { return !control(path).is_null(); })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << path << " is not shown within " << timeout.count() << " ms";
+}
+
+::testing::AssertionResult GameTest::wait_notice(const std::string& text, std::chrono::milliseconds timeout) {
+  return wait_state("the notice \"" + text + "\"", [&](const Json& now) {
+    return std::any_of(now["notices"].begin(), now["notices"].end(), [&](const Json& n) { return n["text"] == text; });
+  }, timeout);
+}
+
+::testing::AssertionResult GameTest::press(const std::string& path, std::chrono::milliseconds timeout) {
+  Json target;
+  const bool ready = wait_until(timeout, [&] {
+    target = control(path);
+    return !target.is_null() && !target.value("disabled", false);
+  });
+  if (!ready) {
+    return ::testing::AssertionFailure() << path << (target.is_null() ? " is not shown" : " stays disabled") << " within "
+                                         << timeout.count() << " ms";
+  }
+  const Json& rect = target["rect"];
+  click_at(rect[0].get<double>() + rect[2].get<double>() / 2, rect[1].get<double>() + rect[3].get<double>() / 2);
+  return ::testing::AssertionSuccess();
+}
+
+std::string GameTest::find_control(const std::string& suffix, std::chrono::milliseconds timeout) const {
+  std::string found;
+  wait_until(timeout, [&] {
+    const Json ui = probe_file("ui.json");
+    if (ui.is_null()) return false;
+    for (const Json& entry : ui["controls"]) {
+      if (entry["path"].get<std::string>().ends_with(suffix)) {
+        found = entry["path"];
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
+bool GameTest::shows_screen(const Json& state, const std::string& suffix) {
+  return std::any_of(state["screens"].begin(), state["screens"].end(),
+                     [&](const Json& screen) { return screen.get<std::string>().ends_with(suffix); });
+}
+
+void GameTest::click_at(double x, double y, int button) {
+  xdotool({"mousemove", "--window", window_, number(x), number(y)});
+  xdotool({"click", std::to_string(button)});
+}
+
+void GameTest::key(const std::string& keys) { xdotool({"key", "--clearmodifiers", keys}); }
+
+void GameTest::resize_window(int width, int height) {
+  xdotool({"windowsize", "--sync", window_, std::to_string(width), std::to_string(height)});
+}
+
+GameTest::Geometry GameTest::window_geometry() const {
+  const std::string info = run_command({"xwininfo", "-id", window_}, display_->environment()).output;
+  const auto field = [&info](const std::string& label) {
+    std::smatch match;
+    return std::regex_search(info, match, std::regex(label + ":\\s+(-?\\d+)")) ? std::stoi(match[1]) : -1;
+  };
+  return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+std::filesystem::path GameTest::screenshot(const std::string& name) const {
+  const std::filesystem::path file = folder_ / (name + ".png");
+  run_command({"import", "-window", window_, file.string()}, display_->environment());
+  return file;
+}
+
+Json GameTest::inspect_save(const std::string& name) const {
+  const CommandResult result = run_command({E2E_INSPECT_BINARY, "save", name}, game_environment());
+  if (result.exit_code != 0) return nullptr;
+  return Json::parse(result.output, nullptr, false);
+}
+
+std::vector<std::string> GameTest::save_files() const {
+  std::vector<std::string> names;
+  if (!std::filesystem::is_directory(save_folder())) return names;
+  for (const auto& entry : std::filesystem::directory_iterator(save_folder())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("savegame_") && name.ends_with(".sav")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void GameTest::record_scenes() const {
+  const Json seen = probe_file("scenes.json");
+  if (seen.is_null()) return;
+  const std::filesystem::path record = scene_record_folder() / (folder_.filename().string() + ".json");
+  std::filesystem::create_directories(record.parent_path());
+  Json merged = {{"instanced", Json::array()}, {"registered", Json::array()}, {"classes", Json::array()}};
+  if (std::ifstream in(record); in) merged = Json::parse(in, nullptr, false);
+  for (const char* key : {"instanced", "registered", "classes"}) {
+    for (const Json& path : seen[key]) {
+      if (std::find(merged[key].begin(), merged[key].end(), path) == merged[key].end()) merged[key].push_back(path);
+    }
+  }
+  std::ofstream(record) << merged.dump(1);
+}
+
+std::vector<std::string> GameTest::xdotool(std::vector<std::string> args) const {
+  args.insert(args.begin(), "xdotool");
+  return split_lines(run_command(args, display_->environment()).output);
+}
+
+}  // namespace e2e

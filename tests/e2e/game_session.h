@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "x_display.h"
+
+namespace e2e {
+
+using Json = nlohmann::json;
+using namespace std::chrono_literals;
+
+// Where each test records the scenes its runs built.
+std::filesystem::path scene_record_folder();
+
+// One test's game: its own X display, empty data folder and probe folder under
+// build/.../e2e/<test>/, the real binary started there, driven by xdotool and read through
+// the probe's files. A failing test keeps the folder with its last screenshot and the logs;
+// with E2E_KEEP set every test keeps it, with the screenshots the flows take on the way.
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the game with these arguments and waits for its window; state.json follows the
+  // `watched` node paths.
+  void launch(const std::vector<std::string>& args, const std::vector<std::string>& watched = {});
+  // Ends the game (by its pid) and forgets its window.
+  void quit_game();
+  Process& game() { return *game_; }
+
+  // The probe's files, parsed; null while one is absent or unreadable.
+  Json probe_file(const std::string& name) const;
+  Json state() const { return probe_file("state.json"); }
+  // The control of ui.json at that path; null when it is not shown.
+  Json control(const std::string& path) const;
+  // Waits up to `timeout` for `condition` on state.json.
+  ::testing::AssertionResult wait_state(const std::string& what, const std::function<bool(const Json&)>& condition,
+                                        std::chrono::milliseconds timeout = 10s);
+  ::testing::AssertionResult wait_control(const std::string& path, std::chrono::milliseconds timeout = 10s);
+  ::testing::AssertionResult wait_notice(const std::string& text, std::chrono::milliseconds timeout = 10s);
+  // Waits for the control to show enabled, then clicks its centre.
+  ::testing::AssertionResult press(const std::string& path, std::chrono::milliseconds timeout = 10s);
+  // The path of the first shown control whose path ends so; empty when none shows in time.
+  std::string find_control(const std::string& suffix, std::chrono::milliseconds timeout = 10s) const;
+  // Whether a shown screen's path ends so.
+  static bool shows_screen(const Json& state, const std::string& suffix);
+
+  // Input in window pixels.
+  void click_at(double x, double y, int button = 1);
+  void key(const std::string& keys);
+  void resize_window(int width, int height);
+  // The window's size and place on the screen (xwininfo).
+  struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  Geometry window_geometry() const;
+  std::filesystem::path screenshot(const std::string& name) const;
+
+  // `tools/inspect save NAME` over this test's data folder.
+  Json inspect_save(const std::string& name) const;
+  std::vector<std::string> save_files() const;
+  std::filesystem::path save_folder() const { return data_dir_ / "save"; }
+  const std::filesystem::path& folder() const { return folder_; }
+  Environment game_environment() const;
+
+ private:
+  std::vector<std::string> xdotool(std::vector<std::string> args) const;
+  // Adds the scenes of the last run to the test's record under e2e/scenes/, which the
+  // coverage test reads once every test has run.
+  void record_scenes() const;
+
+  std::filesystem::path folder_;
+  std::filesystem::path data_dir_;
+  std::filesystem::path probe_dir_;
+  std::unique_ptr<XDisplay> display_;
+  std::unique_ptr<Process> game_;
+  std::string window_;
+  int launches_ = 0;
+};
+
+}  // namespace e2e

@@ -1,0 +1,77 @@
+#include "game_session.h"
+#include "wait.h"
+
+namespace e2e {
+namespace {
+
+const std::string kMenu = "FirstMenu/MenuLayer/StartGameMenu/";
+const std::string kOptions = "SettingInterface/Panel/OptionList/";
+const std::string kZoomBar = "ZoomBarHideButtonRow/ZoomBarHideButton";
+const std::string kArrows = "HideArrowButtonRow/HideArrowButton";
+const std::string kPinchZoom = "DoubleFingerOperateButtonListRow/DoubleFingerOperateButtonList/HBoxContainer/ChooseButtonItem2";
+const std::string kMoveAndAttack = "DefaultMoveTypeButtonRow/DefaultMoveTypeButton/HBoxContainer/ChooseButtonItem2";
+const std::string kBattle = "DevBattleScene/BattleScene/CanvasLayer/";
+
+std::string battle_record() { return std::string(E2E_SOURCE_ROOT) + "/tests/golden/battle/melee.json"; }
+
+class SettingsTest : public GameTest {
+ protected:
+  void open_settings_from_start_menu() {
+    launch({});
+    ASSERT_TRUE(wait_state("the start menu past its opening", [](const Json& s) {
+      return s["scene"] == "FirstMenu" && !shows_screen(s, "/StartInterface");
+    }));
+    ASSERT_TRUE(press(kMenu + "Content/ButtonList/SettingButton"));
+    ASSERT_TRUE(wait_state("the settings page", [](const Json& s) { return shows_screen(s, "/SettingInterface"); }));
+  }
+  // Whether the option shows as on: a checked toggle or a chosen item.
+  ::testing::AssertionResult shows_on(const std::string& page, const std::string& option) {
+    const std::string path = page + kOptions + option;
+    const bool on = wait_until(5s, [&] {
+      const Json entry = control(path);
+      return !entry.is_null() && (entry.value("checked", false) || entry.value("selected", false));
+    });
+    if (on) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " does not show as on: " << control(path).dump();
+  }
+};
+
+TEST_F(SettingsTest, ChosenSettingsAreSavedAndShownAfterARestartAndInBattle) {
+  open_settings_from_start_menu();
+  for (const std::string& option : {kZoomBar, kArrows, kPinchZoom, kMoveAndAttack}) {
+    ASSERT_TRUE(press(kMenu + kOptions + option));
+    EXPECT_TRUE(shows_on(kMenu, option));
+  }
+  screenshot("settings_page");
+  ASSERT_TRUE(press(kMenu + "SettingInterface/Panel/CloseButton"));
+  EXPECT_TRUE(wait_notice("用户设置保存成功"));
+  const Json saved = inspect_save("user_setting_data");
+  EXPECT_EQ(saved["bs_zoom_bar_hide"], true) << saved.dump(1);
+  EXPECT_EQ(saved["bs_arrow_hide"], true);
+  EXPECT_EQ(saved["bs_double_finger_zooming"], true);
+  EXPECT_EQ(saved["bs_double_finger_region"], false);
+  EXPECT_EQ(saved["bs_default_move_type"], 1);
+
+  ASSERT_TRUE(press(kMenu + "Content/ButtonList/ExitGameButton"));
+  const std::optional<int> code = game().wait_for_exit(2s);
+  ASSERT_TRUE(code.has_value()) << "退出 leaves within 2 s";
+  EXPECT_EQ(*code, 0);
+
+  open_settings_from_start_menu();
+  for (const std::string& option : {kZoomBar, kArrows, kPinchZoom, kMoveAndAttack}) EXPECT_TRUE(shows_on(kMenu, option));
+
+  launch({"--dev-battle", battle_record(), "--seed", "1"});
+  ASSERT_TRUE(wait_control(kBattle + "EscMenuButton"));
+  EXPECT_TRUE(wait_state("the battle without its zoom bar",
+                         [](const Json& s) { return s.contains("battle") && !shows_screen(s, "/ZoomBar"); }));
+  screenshot("battle");
+  ASSERT_TRUE(press(kBattle + "EscMenuButton"));
+  ASSERT_TRUE(press(kBattle + "BSEscMenu/Panel/ButtonList/Setting"));
+  const std::string page = find_control("/" + kOptions + kZoomBar);
+  ASSERT_FALSE(page.empty()) << "the battle's settings page";
+  const std::string battle_page = page.substr(0, page.size() - kOptions.size() - kZoomBar.size());
+  for (const std::string& option : {kZoomBar, kArrows, kPinchZoom, kMoveAndAttack}) EXPECT_TRUE(shows_on(battle_page, option));
+}
+
+}  // namespace
+}  // namespace e2e
