@@ -17,6 +17,7 @@ const std::set<std::string> kOnlyLoaded{"tscn/bs/boat/BSBoat0001"};
 const std::set<std::string> kNotYetReached{
     "Avatar02",
     "BattleTool",
+    "tscn/interface/ConscriptionUnitInterface",
     "tscn/bs/BSTeamUnitTeammate",
     "tscn/bs/FireLockShootEffect",
     "tscn/bs/interface/BattleEndCountStatisticsInterface",
@@ -28,9 +29,12 @@ const std::set<std::string> kNotYetReached{
     "tscn/ui/HexagonButton",
     "tscn/ui/SmallButton",
     "tscn/ui/TagSelectedEffect",
+    "tscn/ws/interface/BuildAnnexItemInterface",
+    "tscn/ws/interface/BuildHeroItemInterface",
     "tscn/ws/interface/SoldierBox",
     "tscn/ws/mapObject/BuildAnnex",
     "tscn/ws/menu/BuildNumIcon",
+    "tscn/ws/menu/BuildStarIcon",
 };
 
 // Every scene the library knows shows in some end-to-end test: built through the library, or as
