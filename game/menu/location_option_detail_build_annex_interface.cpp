@@ -27,7 +27,6 @@ namespace Status = BuildConstants::ANNEX_STATUS_ENUM;
 namespace DialogType = DialogConstants::BUILD_DIALOG_TYPE_ENUM;
 using Tip = LocationOptionDetailBuildAnnexInterface::Tip;
 
-constexpr const char* kBuildName = "#{build_name}";
 constexpr const char* kBuildLabel = "建造";
 constexpr const char* kUpgradeLabel = "升级";
 constexpr engine::Vector2 kDialogSize{260.0, 124.0};
