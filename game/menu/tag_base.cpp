@@ -13,6 +13,9 @@ constexpr double kGap = 4.0;
 constexpr double kFadeSeconds = 0.3;
 constexpr double kShownSeconds = 3.0;
 constexpr engine::Color kTipColor(1.0f, 0.88f, 0.45f);
+// A dim backing keeps the hint readable over the lists it may cross.
+constexpr engine::Color kBackingColor(0.0f, 0.0f, 0.0f, 0.7f);
+constexpr double kBackingMargin = 2.0;
 
 engine::Label* add_tip_label(engine::Control& tag, const char* name, double anchor, double offset) {
   auto* label = tag.create_child<engine::Label>();
@@ -74,6 +77,18 @@ void TagBase::show_tag() {
   animation_player_node->stop();
   animation_player_node->play("show");
   set_visible(true);
+  update();
+}
+
+void TagBase::_draw() {
+  const engine::Label* shown = tag_node->is_visible() ? tag_node : left_tag_node;
+  const engine::Vector2 margin{kBackingMargin, kBackingMargin};
+  const engine::Vector2 text_size = shown->get_combined_minimum_size();
+  engine::Rect2 rect = shown->get_rect();
+  // The label spans the tag's height; the text sits in its middle, at its left or right end.
+  const double x = shown == left_tag_node ? rect.position.x + rect.size.x - text_size.x : rect.position.x;
+  const double y = rect.position.y + (rect.size.y - text_size.y) / 2.0;
+  draw_rect({engine::Vector2{x, y} - margin, text_size + margin * 2.0}, kBackingColor);
 }
 
 }  // namespace sandtable

@@ -26,6 +26,7 @@ class TagBase : public engine::Control {
   void show_tag();
 
   void _ready() override;
+  void _draw() override;
 
   engine::String text;
   double left_tag_width = 0.0;

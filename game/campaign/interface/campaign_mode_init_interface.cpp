@@ -39,14 +39,20 @@ constexpr double kBottomRowTop = 310.0;
 constexpr double kHexagonSize = 42.0;
 constexpr engine::Vector2 kPanelAt{312.0, 8.0};
 
+// The three buttons stand close together, so their hints are stacked, each one row above
+// the next button's, instead of running over one another.
+constexpr double kTagRowHeight = 19.0;
+
 HexagonButton02* add_hexagon_button(engine::Control& parent, const char* name, const char* text, const char* tag,
-                                    double x) {
+                                    double x, int tag_rows_up) {
   auto* button = parent.create_child<HexagonButton02>();
   button->set_name(name);
   button->text = text;
   button->tag = tag;
   button->set_expand(true);
   button->set_rect({x, kBottomRowTop, kHexagonSize, kHexagonSize});
+  const double rise = kTagRowHeight * tag_rows_up;
+  button->get_node_as<engine::Control>("TagBase")->set_offsets({0.0, -rise, 0.0, -rise});
   return button;
 }
 
@@ -79,9 +85,9 @@ CampaignModeInitInterface::CampaignModeInitInterface() {
   close_button2->set_name("CloseButton2");
   close_button2->set_rect({kLeft + 240, kBottomRowTop + 6, 52, 30});
   // After the buttons beside them, so that their tips are drawn over those.
-  clear_soldier_button_node = add_hexagon_button(*this, "ClearSoldierButton", "清空", "清空已购士兵", kLeft);
-  connfig_soldier_button_node = add_hexagon_button(*this, "ConnfigSoldierButton", "配置", "配置我方士兵", kLeft + 46);
-  refresh_enemy_button_node = add_hexagon_button(*this, "RefreshEnemyButton", "换敌", "花费斐隆重新生成敌军", kLeft + 92);
+  clear_soldier_button_node = add_hexagon_button(*this, "ClearSoldierButton", "清空", "清空已购士兵", kLeft, 4);
+  connfig_soldier_button_node = add_hexagon_button(*this, "ConnfigSoldierButton", "配置", "配置我方士兵", kLeft + 46, 3);
+  refresh_enemy_button_node = add_hexagon_button(*this, "RefreshEnemyButton", "换敌", "花费斐隆重新生成敌军", kLeft + 92, 2);
 
   cm_config_soldier_interface_node = create_child<CMConfigSoldierInterface>();
   cm_config_soldier_interface_node->set_position(kPanelAt);
