@@ -49,6 +49,7 @@ void GameTest::TearDown() {
   if (HasFailure() && game_ && game_->is_running() && !window_.empty()) screenshot("last");
   record_scenes();
   game_.reset();
+  clipboard_.reset();
   display_.reset();
   if (!HasFailure() && !std::getenv("E2E_KEEP")) std::filesystem::remove_all(folder_);
 }
@@ -169,6 +170,21 @@ void GameTest::click_at(double x, double y, int button) {
 }
 
 void GameTest::key(const std::string& keys) { xdotool({"key", "--clearmodifiers", keys}); }
+
+::testing::AssertionResult GameTest::paste_text(const std::string& text) {
+  const std::filesystem::path file = folder_ / "clipboard.txt";
+  std::ofstream(file) << text;
+  clipboard_.reset();
+  clipboard_ = std::make_unique<Process>(
+      std::vector<std::string>{"xclip", "-selection", "clipboard", "-quiet", "-i", file.string()},
+      display_->environment(), folder_ / "xclip.log");
+  const bool owned = wait_until(5s, [&] {
+    return run_command({"xclip", "-selection", "clipboard", "-o"}, display_->environment()).output == text;
+  });
+  if (!owned) return ::testing::AssertionFailure() << "the clipboard does not hold " << text;
+  key("ctrl+v");
+  return ::testing::AssertionSuccess();
+}
 
 void GameTest::resize_window(int width, int height) {
   xdotool({"windowsize", "--sync", window_, std::to_string(width), std::to_string(height)});

@@ -56,6 +56,10 @@ class GameTest : public ::testing::Test {
   // Input in window pixels.
   void click_at(double x, double y, int button = 1);
   void key(const std::string& keys);
+  // Puts the text (Chinese too) on the X clipboard and pastes it into the focused field with
+  // Ctrl+V. Typed Chinese goes through a keymap that xdotool rewrites for every character, and
+  // a busy game reads some of those keys after the map has changed back.
+  ::testing::AssertionResult paste_text(const std::string& text);
   void resize_window(int width, int height);
   // The window's size and place on the screen (xwininfo).
   struct Geometry {
@@ -82,6 +86,8 @@ class GameTest : public ::testing::Test {
   std::filesystem::path probe_dir_;
   std::unique_ptr<XDisplay> display_;
   std::unique_ptr<Process> game_;
+  // Owns the clipboard while its text waits to be pasted.
+  std::unique_ptr<Process> clipboard_;
   std::string window_;
   int launches_ = 0;
 };
