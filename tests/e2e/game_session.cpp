@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "wait.h"
@@ -192,9 +191,14 @@ void GameTest::resize_window(int width, int height) {
 
 GameTest::Geometry GameTest::window_geometry() const {
   const std::string info = run_command({"xwininfo", "-id", window_}, display_->environment()).output;
+  // Lines such as "  Absolute upper-left X:  0".
   const auto field = [&info](const std::string& label) {
-    std::smatch match;
-    return std::regex_search(info, match, std::regex(label + ":\\s+(-?\\d+)")) ? std::stoi(match[1]) : -1;
+    const size_t at = info.find(label + ":");
+    if (at == std::string::npos) return -1;
+    std::istringstream value(info.substr(at + label.size() + 1));
+    int number = -1;
+    value >> number;
+    return number;
   };
   return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
