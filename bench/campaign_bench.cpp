@@ -2,10 +2,8 @@
 // at a late budget, and the campaign file at a long campaign's size.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -22,6 +20,7 @@
 #include "game/ui/message_list_interface.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
+#include "bench_data_folder.h"
 
 using namespace sandtable;
 
@@ -30,21 +29,17 @@ namespace {
 constexpr int64_t kLevels = 200;
 
 struct Campaign {
+  BenchDataFolder data_folder{"campaign_bench"};
   engine::SceneTree tree;
-  std::filesystem::path data_dir =
-      std::filesystem::temp_directory_path() / ("sandtable_campaign_bench_" + std::to_string(::getpid()));
 
   Campaign() {
     engine::set_debug_print_enabled(false);
     engine::Resources::use_parent_resources_if_missing();
-    std::filesystem::create_directories(data_dir);
-    ::setenv("SANDTABLE_DATA_DIR", data_dir.c_str(), 1);
     StartUpPreparation::prepare_catalogues();
     GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
     GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
     GlobalCMData::install(&tree);
   }
-  ~Campaign() { std::filesystem::remove_all(data_dir); }
 };
 
 Campaign& shared_campaign() {
@@ -103,7 +98,7 @@ void BM_CampaignFileWrite(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["file_kb"] =
-      static_cast<double>(std::filesystem::file_size(campaign.data_dir / "save" / "cm_data")) / 1024.0;
+      static_cast<double>(std::filesystem::file_size(campaign.data_folder.dir() / "save" / "cm_data")) / 1024.0;
   state.SetLabel(state.range(0) == kLevels ? "goal: <= 10 ms" : "the disk's fixed cost");
 }
 

@@ -2,11 +2,8 @@
 // with its enemy hero made and its weapon icons, the panel and the scroll to the last card.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/resource_files.h"
@@ -25,6 +22,7 @@
 #include "game/ui/ui_scenes.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
+#include "bench_data_folder.h"
 #include "goal_report.h"
 
 using namespace sandtable;
@@ -34,17 +32,14 @@ namespace {
 constexpr int64_t kLevels = 200;
 
 struct Campaign {
+  BenchDataFolder data_folder{"main_screen_bench"};
   engine::SceneTree tree;
-  std::filesystem::path data_dir =
-      std::filesystem::temp_directory_path() / ("sandtable_main_screen_bench_" + std::to_string(::getpid()));
 
   Campaign() {
     engine::set_debug_print_enabled(false);
     engine::Resources::use_parent_resources_if_missing();
     engine::Engine::set_headless(true);
     engine::Display::set_design_size({640, 360});
-    std::filesystem::create_directories(data_dir);
-    ::setenv("SANDTABLE_DATA_DIR", data_dir.c_str(), 1);
     register_menu_scenes();
     register_ui_scenes();
     register_cm_main_scenes();
@@ -53,7 +48,6 @@ struct Campaign {
     GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
     GlobalCMData::install(&tree).level_max = kLevels;
   }
-  ~Campaign() { std::filesystem::remove_all(data_dir); }
 };
 
 // Each round starts from a new screen and forgets the level heroes the round before made.

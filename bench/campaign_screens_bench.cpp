@@ -2,10 +2,7 @@
 // budgets), and the player's army rebuilt after one plus press on the soldier panel. The
 // player leads two heroes and has bought three kinds.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
@@ -26,6 +23,7 @@
 #include "game/ui/message_list_interface.h"
 #include "game/ui/ui_scenes.h"
 #include "game/world/new_sandbox_game.h"
+#include "bench_data_folder.h"
 #include "goal_report.h"
 
 using namespace sandtable;
@@ -36,9 +34,8 @@ constexpr int64_t kLevel = 35;
 constexpr const char* kBoughtKinds[] = {"test_soldier_0001", "test_soldier_0003", "test_soldier_000506"};
 
 struct SetupScreen {
+  BenchDataFolder data_folder{"campaign_screens_bench"};
   engine::SceneTree tree;
-  std::filesystem::path data_dir =
-      std::filesystem::temp_directory_path() / ("sandtable_campaign_screens_bench_" + std::to_string(::getpid()));
   CampaignModeInitInterface* screen = nullptr;
 
   SetupScreen() {
@@ -46,8 +43,6 @@ struct SetupScreen {
     engine::Resources::use_parent_resources_if_missing();
     engine::Engine::set_headless(true);
     engine::Display::set_design_size({640, 360});
-    std::filesystem::create_directories(data_dir);
-    ::setenv("SANDTABLE_DATA_DIR", data_dir.c_str(), 1);
     register_menu_scenes();
     register_ui_scenes();
     register_cm_setup_scenes();
@@ -71,7 +66,6 @@ struct SetupScreen {
     }
     step();
   }
-  ~SetupScreen() { std::filesystem::remove_all(data_dir); }
 
   void plus(int64_t count) { screen->get_config_soldier_interface()->_on_SoldierCountControlInterface_plus_point_sign("", count); }
   void minus(int64_t count) {

@@ -2,10 +2,7 @@
 // thousand movers of the formation scene walking as one block, and leaving a world for the
 // start screen with its backdrop world.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/render/display.h"
@@ -21,6 +18,7 @@
 #include "game/state/start_up_preparation.h"
 #include "game/world/main_world.h"
 #include "game/world/new_sandbox_game.h"
+#include "bench_data_folder.h"
 #include "goal_report.h"
 
 using namespace sandtable;
@@ -30,19 +28,8 @@ namespace {
 constexpr int kSaves = 100;
 constexpr double kStep = 1.0 / 60.0;
 
-// A private data folder for the run, gone at the end.
-struct DataFolder {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("sandtable_start_bench_" + std::to_string(::getpid()));
-  DataFolder() {
-    std::filesystem::remove_all(dir);
-    ::setenv("SANDTABLE_DATA_DIR", dir.c_str(), 1);
-  }
-  ~DataFolder() { std::filesystem::remove_all(dir); }
-};
-
-DataFolder& data_folder() {
-  static DataFolder folder;
+BenchDataFolder& data_folder() {
+  static BenchDataFolder folder("start_bench");
   return folder;
 }
 

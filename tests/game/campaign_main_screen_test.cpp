@@ -23,27 +23,16 @@ namespace {
 
 class MainScreenTest : public CampaignScreenTest {
  protected:
-  // The screen as the start screen's menu layer holds it, shown once.
-  CMMainInterface& show(int64_t level_max) {
-    campaign().level_max = level_max;
-    screen_ = add<CMMainInterface>();
-    frame();
-    screen_->show_menu();
-    frame();
-    return *screen_;
-  }
-
   CMLevelCard& card(int64_t level) const {
-    CMLevelCard* found = screen_->get_card(level);
+    CMLevelCard* found = main_screen_->get_card(level);
     EXPECT_NE(found, nullptr) << "no card of level " << level;
     return *found;
   }
 
-  CMMainInterface* screen_ = nullptr;
 };
 
 TEST_F(MainScreenTest, FirstShowSelectsTheHighestLevelAndScrollsItIntoView) {
-  CMMainInterface& screen = show(35);
+  CMMainInterface& screen = show_main_screen(35);
   ASSERT_EQ(screen.get_cards().size(), 35u);
   for (int64_t level = 1; level <= 35; ++level) {
     EXPECT_EQ(card(level).get_level(), level);
@@ -65,7 +54,7 @@ TEST_F(MainScreenTest, CardAndPanelShowTheLevelsRecord) {
   campaign().set_current_level(4);
   campaign().update_win_record(2, 9);
   campaign().update_win_record(1, 8);
-  CMMainInterface& screen = show(6);
+  CMMainInterface& screen = show_main_screen(6);
   struct Case {
     int64_t level;
     const char* wins;
@@ -84,7 +73,7 @@ TEST_F(MainScreenTest, CardAndPanelShowTheLevelsRecord) {
 }
 
 TEST_F(MainScreenTest, ALevelShowsOneIconPerWeaponKindOfItsHero) {
-  show(27);
+  show_main_screen(27);
   struct Case {
     int64_t level;
     size_t icons;
@@ -115,7 +104,7 @@ TEST_F(MainScreenTest, TheRewardPreviewShowsTheHerosGoodsUpToItsLimit) {
 }
 
 TEST_F(MainScreenTest, PressingARewardOpensItsDetailAndClosingReleasesIt) {
-  CMMainInterface& screen = show(12);
+  CMMainInterface& screen = show_main_screen(12);
   LevelInfoInterface& panel = screen.get_level_info();
   const std::vector<EquipmentItemModule*>& items = panel.get_trophy_show()->get_items();
   ASSERT_GE(items.size(), 2u);
@@ -128,7 +117,7 @@ TEST_F(MainScreenTest, PressingARewardOpensItsDetailAndClosingReleasesIt) {
 }
 
 TEST_F(MainScreenTest, ReselectingTheSelectedCardByCodePlaysNothing) {
-  CMMainInterface& screen = show(8);
+  CMMainInterface& screen = show_main_screen(8);
   for (int i = 0; i < 30; ++i) frame();
   ASSERT_FALSE(card(8).get_animation_player().is_playing());
   screen.choose_card_by_level(8);
@@ -145,7 +134,7 @@ TEST_F(MainScreenTest, ReselectingTheSelectedCardByCodePlaysNothing) {
 }
 
 TEST_F(MainScreenTest, PressingACardChoosesItAndReleasesTheOtherWithAnimation) {
-  CMMainInterface& screen = show(4);
+  CMMainInterface& screen = show_main_screen(4);
   for (int i = 0; i < 30; ++i) frame();
   ASSERT_TRUE(try_tap_on(*card(2).get_node_as<engine::Control>("Button")));
   EXPECT_EQ(screen.current_choose_card_node.get(), &card(2));
@@ -163,7 +152,7 @@ TEST_F(MainScreenTest, PressingACardChoosesItAndReleasesTheOtherWithAnimation) {
 
 TEST_F(MainScreenTest, PrepareAndBackHideTheScreenAndReportIt) {
   for (const char* button : {"PrepareButton", "BackButton"}) {
-    CMMainInterface& screen = show(3);
+    CMMainInterface& screen = show_main_screen(3);
     int prepared = 0;
     int backed = 0;
     screen.prepare_battle_sign.connect(screen, [&prepared] { ++prepared; });
@@ -178,7 +167,7 @@ TEST_F(MainScreenTest, PrepareAndBackHideTheScreenAndReportIt) {
 
 TEST_F(MainScreenTest, TheHeroButtonCuesWhileAnotherHeroMayBeCreated) {
   player().team_data = engine::Array{hero_item(InitHeroConstants::PLAYER_HERO_ID.data(), true)};
-  CMMainInterface& screen = show(35);
+  CMMainInterface& screen = show_main_screen(35);
   EXPECT_TRUE(screen.get_my_hero_button().get_is_cue());
   player().team_data.push_back(hero_item("hero_4a2b3324-9471-d6d1-dd23-2acd1fe598d2"));
   screen.show_menu();
@@ -189,7 +178,7 @@ TEST_F(MainScreenTest, TheHeroButtonCuesWhileAnotherHeroMayBeCreated) {
 }
 
 TEST_F(MainScreenTest, ANewHighestLevelAddsOneCardAndSelectsIt) {
-  CMMainInterface& screen = show(5);
+  CMMainInterface& screen = show_main_screen(5);
   campaign().plus_level(1);
   screen.refresh_card();
   screen.refresh_card();
@@ -214,7 +203,7 @@ void collect_shown_labels(const engine::Node& node, std::vector<const engine::La
 }
 
 TEST_F(MainScreenTest, TheScreenDrawsItsCardsPanelAndTexts) {
-  CMMainInterface& screen = show(35);
+  CMMainInterface& screen = show_main_screen(35);
   screen.choose_card_by_level(33);
   for (int i = 0; i < 30; ++i) frame();
   layout();
@@ -244,7 +233,7 @@ TEST_F(MainScreenTest, TheScreenDrawsItsCardsPanelAndTexts) {
 }
 
 TEST_F(MainScreenTest, TheStuffButtonShowsTheDrawnDefaultIcon) {
-  CMMainInterface& screen = show(3);
+  CMMainInterface& screen = show_main_screen(3);
   const auto* icon = screen.get_node_as<engine::TextureRect>("MyStuffButton/Icon");
   ASSERT_NE(icon, nullptr);
   ASSERT_NE(icon->get_texture(), nullptr);

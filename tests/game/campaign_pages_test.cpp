@@ -29,19 +29,10 @@ constexpr const char* kSword = "oh_sword_0005";
 // The hero and goods pages, opened by their buttons on the main screen.
 class CampaignPagesTest : public CampaignScreenTest {
  protected:
-  CMMainInterface& open_main(int64_t level_max) {
-    campaign().level_max = level_max;
-    screen_ = add<CMMainInterface>();
-    frame();
-    screen_->show_menu();
-    frame();
-    return *screen_;
-  }
-
   CMTeamMenu& open_hero_page(int64_t level_max) {
-    open_main(level_max);
-    EXPECT_TRUE(try_tap_on(screen_->get_my_hero_button()));
-    return screen_->get_team_menu();
+    show_main_screen(level_max);
+    EXPECT_TRUE(try_tap_on(main_screen_->get_my_hero_button()));
+    return main_screen_->get_team_menu();
   }
 
   CMCreateHeroInterface& open_creation(CMTeamMenu& page) {
@@ -68,7 +59,6 @@ class CampaignPagesTest : public CampaignScreenTest {
     return SaveGameUtils::load_data_from_file(std::string(SaveGameUtils::CM_DATA_FILE_NAME)).as_dictionary();
   }
 
-  CMMainInterface* screen_ = nullptr;
 };
 
 TEST_F(CampaignPagesTest, ABlankNameIsRefusedBeforeTheHeroCap) {
@@ -131,14 +121,14 @@ TEST_F(CampaignPagesTest, TheFirstCreatedHeroLeadsAnEmptyTeamAndIsSaved) {
 TEST_F(CampaignPagesTest, ClosingTheHeroPageUpdatesTheMainScreensHint) {
   set_team({InitHeroConstants::PLAYER_HERO_ID.data()});
   CMTeamMenu& page = open_hero_page(35);
-  ASSERT_TRUE(screen_->get_my_hero_button().get_is_cue());
+  ASSERT_TRUE(main_screen_->get_my_hero_button().get_is_cue());
   int closed = 0;
   page.cm_team_page_close.connect(page, [&closed] { ++closed; });
   player().team_data.push_back(hero_item(kCompanion));
   ASSERT_TRUE(try_tap_on(*page.get_node_as<engine::Control>("CloseButton")));
   EXPECT_FALSE(page.is_visible());
   EXPECT_EQ(closed, 1);
-  EXPECT_FALSE(screen_->get_my_hero_button().get_is_cue());
+  EXPECT_FALSE(main_screen_->get_my_hero_button().get_is_cue());
 }
 
 TEST_F(CampaignPagesTest, TheAddHeroButtonShowsItsTipOnlyWithNoviceTips) {
@@ -166,9 +156,9 @@ TEST_F(CampaignPagesTest, TheGenderChoiceShowsOnTheNameLine) {
 }
 
 TEST_F(CampaignPagesTest, ClosingTheGoodsPageWithoutChangesWritesTheFileOnceAtFrameEnd) {
-  open_main(35);
-  ASSERT_TRUE(try_tap_on(*screen_->get_node_as<engine::Control>("MyStuffButton")));
-  CMGoodsExchangeInterface& goods = screen_->get_goods_page();
+  show_main_screen(35);
+  ASSERT_TRUE(try_tap_on(*main_screen_->get_node_as<engine::Control>("MyStuffButton")));
+  CMGoodsExchangeInterface& goods = main_screen_->get_goods_page();
   ASSERT_TRUE(goods.is_visible());
   EXPECT_EQ(goods.menu_type, MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::EXCHANGE_GOODS);
   const int64_t saves_before = saves_shown();
@@ -187,10 +177,10 @@ TEST_F(CampaignPagesTest, ClosingTheGoodsPageWithoutChangesWritesTheFileOnceAtFr
 TEST_F(CampaignPagesTest, AConfirmSellsWhatWasGivenAwayClosesThePageAndShowsTheMoney) {
   player().my_goods_list = engine::Array{engine::Dictionary{{"weapon_dic", engine::Dictionary{{"uid", kSword}}}, {"count", 1}}};
   const int64_t before = player().get_money();
-  open_main(35);
-  ASSERT_EQ(screen_->get_money_value().get_text(), std::to_string(before));
-  ASSERT_TRUE(try_tap_on(*screen_->get_node_as<engine::Control>("MyStuffButton")));
-  CMGoodsExchangeInterface& goods = screen_->get_goods_page();
+  show_main_screen(35);
+  ASSERT_EQ(main_screen_->get_money_value().get_text(), std::to_string(before));
+  ASSERT_TRUE(try_tap_on(*main_screen_->get_node_as<engine::Control>("MyStuffButton")));
+  CMGoodsExchangeInterface& goods = main_screen_->get_goods_page();
   ASSERT_EQ(goods.get_my_goods()->get_rows().size(), 1u);
   EXPECT_TRUE(goods.get_other_goods()->get_rows().empty());
   ASSERT_TRUE(try_tap_on(*goods.get_my_goods()->get_rows()[0]->get_node_as<engine::Control>("TransferButton")));
@@ -200,7 +190,7 @@ TEST_F(CampaignPagesTest, AConfirmSellsWhatWasGivenAwayClosesThePageAndShowsTheM
   EXPECT_GT(after, before);
   EXPECT_EQ(player().get_money(), after);
   EXPECT_TRUE(player().my_goods_list.is_empty());
-  EXPECT_EQ(screen_->get_money_value().get_text(), std::to_string(after));
+  EXPECT_EQ(main_screen_->get_money_value().get_text(), std::to_string(after));
   frame();
   const engine::Dictionary file = campaign_file();
   EXPECT_EQ(file.get("player_data").as_dictionary().get("money").as_int(), after);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/label.h"
 #include "game/campaign/global_cm_data.h"
+#include "game/campaign/interface/cm_main_interface.h"
 #include "game/campaign/interface/cm_main_scenes.h"
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
@@ -24,6 +25,16 @@ class CampaignScreenTest : public MenuTest {
 
   static GlobalCMData& campaign() { return GlobalCMData::instance(); }
 
+  // The main screen as the start screen's menu layer holds it, shown once with that many levels.
+  CMMainInterface& show_main_screen(int64_t level_max) {
+    campaign().level_max = level_max;
+    main_screen_ = add<CMMainInterface>();
+    frame();
+    main_screen_->show_menu();
+    frame();
+    return *main_screen_;
+  }
+
   // The text of the label at the path under the node.
   static std::string text_at(engine::Node& node, const std::string& path) {
     auto* label = dynamic_cast<engine::Label*>(node.get_node(path));
@@ -36,6 +47,8 @@ class CampaignScreenTest : public MenuTest {
     for (MessageItem* item : MessageListInterface::instance().get_items()) texts.push_back(item->get_content_text());
     return texts;
   }
+
+  CMMainInterface* main_screen_ = nullptr;
 };
 
 }  // namespace sandtable::test_support
