@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "wait.h"
 
@@ -166,6 +167,30 @@ bool GameTest::shows_screen(const Json& state, const std::string& suffix) {
 void GameTest::click_at(double x, double y, int button) {
   xdotool({"mousemove", "--window", window_, number(x), number(y)});
   xdotool({"click", std::to_string(button)});
+}
+
+void GameTest::drag(double from_x, double from_y, double to_x, double to_y, int button, const std::string& modifiers,
+                    std::chrono::milliseconds hold) {
+  if (!modifiers.empty()) xdotool({"keydown", modifiers});
+  xdotool({"mousemove", "--window", window_, number(from_x), number(from_y)});
+  xdotool({"mousedown", std::to_string(button)});
+  if (hold > 0ms) std::this_thread::sleep_for(hold);
+  // Steps, so the game sees a motion between press and release on every frame it draws.
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps; ++step) {
+    const double t = double(step) / kSteps;
+    xdotool({"mousemove", "--window", window_, number(from_x + (to_x - from_x) * t), number(from_y + (to_y - from_y) * t)});
+    std::this_thread::sleep_for(20ms);
+  }
+  xdotool({"mouseup", std::to_string(button)});
+  if (!modifiers.empty()) xdotool({"keyup", modifiers});
+}
+
+void GameTest::wheel_at(double x, double y, int notches, const std::string& modifiers) {
+  if (!modifiers.empty()) xdotool({"keydown", modifiers});
+  xdotool({"mousemove", "--window", window_, number(x), number(y)});
+  xdotool({"click", "--repeat", std::to_string(std::abs(notches)), "--delay", "50", notches > 0 ? "4" : "5"});
+  if (!modifiers.empty()) xdotool({"keyup", modifiers});
 }
 
 void GameTest::key(const std::string& keys) { xdotool({"key", "--clearmodifiers", keys}); }

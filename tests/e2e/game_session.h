@@ -55,6 +55,12 @@ class GameTest : public ::testing::Test {
 
   // Input in window pixels.
   void click_at(double x, double y, int button = 1);
+  // A press at `from`, a move in steps to `to` (held for `hold` first) and a release; `modifiers`
+  // such as "shift" or "ctrl" are held throughout.
+  void drag(double from_x, double from_y, double to_x, double to_y, int button = 1, const std::string& modifiers = "",
+            std::chrono::milliseconds hold = 0ms);
+  // Wheel notches at a point: up (button 4) when `notches` > 0, down (button 5) otherwise.
+  void wheel_at(double x, double y, int notches, const std::string& modifiers = "");
   void key(const std::string& keys);
   // Puts the text (Chinese too) on the X clipboard and pastes it into the focused field with
   // Ctrl+V. Typed Chinese goes through a keymap that xdotool rewrites for every character, and
