@@ -1,6 +1,5 @@
 #include "game/start/story_background_choose.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "engine/render/display.h"
@@ -15,9 +14,9 @@
 #include "game/menu/character_part_options.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_player_data.h"
-#include "game/state/string_utils.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/unit/create_character_data.h"
+#include "game/unit/hero_utils.h"
 #include "game/unit/unit_attribute_values_utils.h"
 
 namespace sandtable {
@@ -165,14 +164,8 @@ void CharacterStoryBackgroundChooseInterface::_on_LastStepButton_pressed() {
 }
 
 engine::String CharacterStoryBackgroundChooseInterface::hero_name_rule(const engine::String& typed) {
-  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  size_t first = 0;
-  size_t last = typed.size();
-  while (first < last && blank(typed[first])) ++first;
-  while (last > first && blank(typed[last - 1])) --last;
-  const engine::String trimmed = typed.substr(first, last - first);
-  if (StringUtils::length(trimmed) <= HERO_NAME_MAX_LENGTH) return trimmed;
-  return StringUtils::substring(trimmed, 0, HERO_NAME_MAX_LENGTH);
+  // The campaign refuses a blank name; the sandbox stores it as typed.
+  return HeroUtils::normalize_hero_name(typed).value_or(engine::String());
 }
 
 }  // namespace sandtable

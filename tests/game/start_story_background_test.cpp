@@ -102,7 +102,8 @@ TEST_F(StoryChoiceScreenTest, TheNameRuleTrimsAndCuts) {
     std::string stored;
   };
   for (const Case& c : {Case{"", ""}, Case{"  阿福 ", "阿福"}, Case{"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"},
-                        Case{" Anna Lee ", "Anna Lee"}}) {
+                        Case{" Anna Lee ", "Anna Lee"},
+                        Case{"\u3000阿福\u3000", "阿福"}}) {
     EXPECT_EQ(CharacterStoryBackgroundChooseInterface::hero_name_rule(c.typed), c.stored) << c.typed;
   }
 }
