@@ -28,6 +28,12 @@ WindowPoint centroid(const Json& units, const std::string& field) {
   return {sum.x / count, sum.y / count};
 }
 
+// Every picture and sound the run asked for has its file.
+::testing::AssertionResult nothing_missing(const Json& missing) {
+  if (!missing.is_null() && missing["pictures"].empty() && missing["sounds"].empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "missing.json: " << missing.dump(1);
+}
+
 class PointerBattleTest : public GameTest {
  protected:
   void SetUp() override {
@@ -100,6 +106,7 @@ TEST_F(PointerBattleTest, LeftDragBoxesTheUnitsInside) {
     }));
   }
   screenshot("battle_boxed");
+  EXPECT_TRUE(nothing_missing(probe_file("missing.json")));
 }
 
 // A right click sends the selection there, attacking on the way: each unit's order point is
@@ -119,6 +126,7 @@ TEST_F(PointerBattleTest, RightClickOrdersTheSelectionThere) {
     return distance(centroid(player_units(s), "point"), target) < before - 40;
   }));
   screenshot("battle_ordered");
+  EXPECT_TRUE(nothing_missing(probe_file("missing.json")));
 }
 
 // A right press held until the arrow shows, then dragged: the arrow points from the press
@@ -161,6 +169,7 @@ TEST_F(PointerBattleTest, HeldRightDragGivesTheFormationItsFacing) {
     }, 15s)) << state()["battle"].dump(1);
     EXPECT_FALSE(state()["battle"]["formation_arrow"]["shown"]) << "the arrow goes with the order";
   }
+  EXPECT_TRUE(nothing_missing(probe_file("missing.json")));
 }
 
 const std::string kWorld = "MainWorld/WorldScene/InterfaceLayer/";
@@ -290,6 +299,7 @@ TEST_F(PointerGoodsTest, PointingShowsAnItemAndCarryingItEquipsIt) {
   const Json put_on = quick_save();
   EXPECT_EQ(first_weapon(put_on), weapon);
   EXPECT_FALSE(holds_good(put_on, weapon));
+  EXPECT_TRUE(nothing_missing(probe_file("missing.json")));
 }
 
 }  // namespace
