@@ -21,7 +21,10 @@
 #include "engine/ui/range.h"
 #include "engine/ui/texture_progress.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/battle/scene/input/formation_set_effect.h"
+#include "game/battle/unit/bs_team_unit.h"
 #include "game/state/common_constants.h"
+#include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_player_data.h"
 #include "game/state/world_scene_node.h"
@@ -133,7 +136,40 @@ bool is_screen(const engine::Node& node) {
          rect.position.y + rect.size.y >= design.y;
 }
 
-Json battle_json(const BattleScene& battle) {
+const char* facing_name(UnitConstant::DIRECTION_ENUM::Value facing) {
+  return facing == UnitConstant::DIRECTION_ENUM::LEFT ? "LEFT" : "RIGHT";
+}
+
+// The player's living units: where each stands, whether it is selected and the order it follows.
+Json player_units_json(const BattleScene& battle, const engine::ViewportFit& fit) {
+  Json units = Json::array();
+  const auto team = battle.team_id_team_node_list_dic.find(GlobalArmyData::instance().get_my_team_id());
+  if (team == battle.team_id_team_node_list_dic.end() || !team->second) return units;
+  const BattleUnitList& selected = *battle.players_control;
+  for (const engine::Ref<BSTeamUnit>& unit : *team->second) {
+    if (!unit || !unit->_is_living()) continue;
+    const bool searching = unit->action_status == UnitConstant::ACTION_STATUS_ENUM::WALK_AND_SEARCH;
+    Json entry{{"point", node_point(*unit, fit)},
+               {"selected", std::find(selected.begin(), selected.end(), unit) != selected.end()},
+               {"order", unit->action_status == UnitConstant::ACTION_STATUS_ENUM::WALK ? "walk"
+                         : searching                                                 ? "walk_and_search"
+                                                                                     : "other"},
+               {"facing", facing_name(unit->direction)}};
+    if (searching) entry["order_point"] = point_json(to_window(*unit, unit->walk_and_search_target, fit));
+    if (unit->future_direction) entry["future_facing"] = facing_name(*unit->future_direction);
+    units.push_back(std::move(entry));
+  }
+  return units;
+}
+
+// The facing arrow of a formation order while it is dragged out.
+Json formation_arrow_json(const FormationSetEffect& arrow, const engine::ViewportFit& fit) {
+  return {{"shown", arrow.is_visible() && !arrow.is_hiding()},
+          {"point", node_point(arrow, fit)},
+          {"angle", arrow.get_rotation_degrees()}};
+}
+
+Json battle_json(const BattleScene& battle, const engine::ViewportFit& fit) {
   Json entry{{"living", {{"player", battle.player_unit_count},
                          {"teammate", battle.teammate_unit_count},
                          {"enemy", battle.enemy_unit_count}}},
@@ -141,7 +177,11 @@ Json battle_json(const BattleScene& battle) {
                         {"teammate", battle.teammate_unit_total},
                         {"enemy", battle.enemy_unit_total}}},
              {"selected", battle.players_control ? battle.players_control->size() : 0},
-             {"zoom", battle.get_camera() ? battle.get_camera()->get_zoom().x : 0.0}};
+             {"zoom", battle.get_camera() ? battle.get_camera()->get_zoom().x : 0.0},
+             {"player_units", player_units_json(battle, fit)}};
+  if (const FormationSetEffect* arrow = battle.get_formation_set_effect()) {
+    entry["formation_arrow"] = formation_arrow_json(*arrow, fit);
+  }
   if (battle.is_show_end_page) {
     entry["result"] = battle.battle_result == BattleConstants::BATTLE_RESULT_ENUM::WIN ? "WIN" : "LOSE";
     entry["record"] = {{"m_die_count", battle.player_unit_total - battle.player_unit_count},
@@ -176,7 +216,7 @@ ShownState gather_shown(const engine::SceneTree& tree, const engine::ViewportFit
                                  {"name", location->location_name},
                                  {"point", node_point(*location, fit)}});
     } else if (const auto* battle = dynamic_cast<const BattleScene*>(&node); battle && battle->is_open()) {
-      shown.battle = battle_json(*battle);
+      shown.battle = battle_json(*battle, fit);
     }
   });
   return shown;

@@ -33,6 +33,11 @@ std::string number(double value) { return std::to_string(static_cast<int>(std::l
 
 }  // namespace
 
+WindowPoint centre_of(const Json& control) {
+  const Json& rect = control["rect"];
+  return {rect[0].get<double>() + rect[2].get<double>() / 2, rect[1].get<double>() + rect[3].get<double>() / 2};
+}
+
 std::filesystem::path scene_record_folder() { return std::filesystem::path(E2E_ARTIFACT_ROOT) / "scenes"; }
 
 void GameTest::SetUp() {
@@ -138,8 +143,8 @@ Json GameTest::control(const std::string& path) const {
     return ::testing::AssertionFailure() << path << (target.is_null() ? " is not shown" : " stays disabled") << " within "
                                          << timeout.count() << " ms";
   }
-  const Json& rect = target["rect"];
-  click_at(rect[0].get<double>() + rect[2].get<double>() / 2, rect[1].get<double>() + rect[3].get<double>() / 2);
+  const WindowPoint centre = centre_of(target);
+  click_at(centre.x, centre.y);
   return ::testing::AssertionSuccess();
 }
 
@@ -165,30 +170,39 @@ bool GameTest::shows_screen(const Json& state, const std::string& suffix) {
 }
 
 void GameTest::click_at(double x, double y, int button) {
-  xdotool({"mousemove", "--window", window_, number(x), number(y)});
+  move_pointer(x, y);
   xdotool({"click", std::to_string(button)});
+}
+
+void GameTest::move_pointer(double x, double y) { xdotool({"mousemove", "--window", window_, number(x), number(y)}); }
+
+void GameTest::button_down(int button) { xdotool({"mousedown", std::to_string(button)}); }
+
+void GameTest::button_up(int button) { xdotool({"mouseup", std::to_string(button)}); }
+
+void GameTest::glide_pointer(double from_x, double from_y, double to_x, double to_y) {
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps; ++step) {
+    const double t = double(step) / kSteps;
+    move_pointer(from_x + (to_x - from_x) * t, from_y + (to_y - from_y) * t);
+    std::this_thread::sleep_for(20ms);
+  }
 }
 
 void GameTest::drag(double from_x, double from_y, double to_x, double to_y, int button, const std::string& modifiers,
                     std::chrono::milliseconds hold) {
   if (!modifiers.empty()) xdotool({"keydown", modifiers});
-  xdotool({"mousemove", "--window", window_, number(from_x), number(from_y)});
-  xdotool({"mousedown", std::to_string(button)});
+  move_pointer(from_x, from_y);
+  button_down(button);
   if (hold > 0ms) std::this_thread::sleep_for(hold);
-  // Steps, so the game sees a motion between press and release on every frame it draws.
-  constexpr int kSteps = 8;
-  for (int step = 1; step <= kSteps; ++step) {
-    const double t = double(step) / kSteps;
-    xdotool({"mousemove", "--window", window_, number(from_x + (to_x - from_x) * t), number(from_y + (to_y - from_y) * t)});
-    std::this_thread::sleep_for(20ms);
-  }
-  xdotool({"mouseup", std::to_string(button)});
+  glide_pointer(from_x, from_y, to_x, to_y);
+  button_up(button);
   if (!modifiers.empty()) xdotool({"keyup", modifiers});
 }
 
 void GameTest::wheel_at(double x, double y, int notches, const std::string& modifiers) {
   if (!modifiers.empty()) xdotool({"keydown", modifiers});
-  xdotool({"mousemove", "--window", window_, number(x), number(y)});
+  move_pointer(x, y);
   xdotool({"click", "--repeat", std::to_string(std::abs(notches)), "--delay", "50", notches > 0 ? "4" : "5"});
   if (!modifiers.empty()) xdotool({"keyup", modifiers});
 }

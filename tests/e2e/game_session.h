@@ -17,6 +17,20 @@ namespace e2e {
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
+// The build under test plays with a mouse pointer and keys rather than touch.
+#if defined(E2E_POINTER_SCHEME)
+inline constexpr bool kPointerScheme = true;
+#else
+inline constexpr bool kPointerScheme = false;
+#endif
+
+// A point in window pixels.
+struct WindowPoint {
+  double x = 0, y = 0;
+};
+// The centre of a control of ui.json.
+WindowPoint centre_of(const Json& control);
+
 // Where each test records the scenes its runs built.
 std::filesystem::path scene_record_folder();
 
@@ -59,6 +73,12 @@ class GameTest : public ::testing::Test {
   // such as "shift" or "ctrl" are held throughout.
   void drag(double from_x, double from_y, double to_x, double to_y, int button = 1, const std::string& modifiers = "",
             std::chrono::milliseconds hold = 0ms);
+  // The parts of a drag: the pointer jumps to a point, a button goes down or up, the pointer
+  // moves in steps so the game sees a motion on every frame it draws.
+  void move_pointer(double x, double y);
+  void button_down(int button);
+  void button_up(int button);
+  void glide_pointer(double from_x, double from_y, double to_x, double to_y);
   // Wheel notches at a point: up (button 4) when `notches` > 0, down (button 5) otherwise.
   void wheel_at(double x, double y, int notches, const std::string& modifiers = "");
   void key(const std::string& keys);
@@ -82,6 +102,7 @@ class GameTest : public ::testing::Test {
   Environment game_environment() const;
 
  private:
+  friend class PointerGestures;
   std::vector<std::string> xdotool(std::vector<std::string> args) const;
   // Adds the scenes of the last run to the test's record under e2e/scenes/, which the
   // coverage test reads once every test has run.
