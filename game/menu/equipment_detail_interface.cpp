@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/display.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -216,6 +217,9 @@ void EquipmentDetailInterface::show_menu(double max_y_value, std::optional<engin
   position = at;
   if (position) set_global_position(*position);
   set_visible(true);
+  // A slot near the right edge would push the popup off the screen.
+  const double right_overflow = get_global_position().x + get_size().x - engine::Display::get_design_size().x;
+  if (right_overflow > 0.0) set_global_position(get_global_position() - engine::Vector2(right_overflow, 0.0));
   if (max_y <= 0.0) return;
   const double bottom = get_global_position().y + text_node->get_size().y + kBottomMargin;
   if (bottom > max_y) set_global_position(get_global_position() - engine::Vector2(0.0, bottom - max_y));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/equipment/good_constant.h"
@@ -206,7 +207,7 @@ TEST_F(EquipmentWidgetTest, WithAPointerThePopupShowsNoOptions) {
   }
 }
 
-TEST_F(EquipmentWidgetTest, PopupStaysAboveMaxY) {
+TEST_F(EquipmentWidgetTest, PopupStaysInsideTheScreen) {
   auto* popup = add<EquipmentDetailInterface>();
   frame();
   popup->init_data(engine::Dictionary{{"uid", "oh_sword_0001"}});
@@ -218,6 +219,11 @@ TEST_F(EquipmentWidgetTest, PopupStaysAboveMaxY) {
   EXPECT_DOUBLE_EQ(popup->get_global_position().y + text_height + 8.0, 300.0);
   popup->show_menu(0.0, engine::Vector2(50, 290));
   EXPECT_EQ(popup->get_global_position(), engine::Vector2(50, 290)) << "no bound: stays where placed";
+  // Placed beside a slot at the right edge, it moves left until its right side meets the screen's.
+  const double screen_width = engine::Display::get_design_size().x;
+  popup->show_menu(0.0, engine::Vector2(screen_width - 20.0, 40));
+  EXPECT_DOUBLE_EQ(popup->get_global_position().x + popup->get_size().x, screen_width);
+  EXPECT_EQ(popup->get_global_position().y, 40);
 }
 
 }  // namespace
