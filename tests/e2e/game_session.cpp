@@ -169,6 +169,11 @@ void GameTest::click_at(double x, double y, int button) {
   xdotool({"click", std::to_string(button)});
 }
 
+void GameTest::point_at(double x, double y) {
+  xdotool({"mousemove", "--window", window_, number(x - 2), number(y - 2)});
+  xdotool({"mousemove", "--window", window_, number(x), number(y)});
+}
+
 void GameTest::drag(double from_x, double from_y, double to_x, double to_y, int button, const std::string& modifiers,
                     std::chrono::milliseconds hold) {
   if (!modifiers.empty()) xdotool({"keydown", modifiers});
