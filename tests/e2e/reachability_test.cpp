@@ -20,12 +20,14 @@ class ReachabilityTest : public GameTest, public ::testing::WithParamInterface<R
     });
   }
 
-  // A shown screen, a control, the scene's root or a watched label with text.
+  // A shown screen, a control, the scene's root, a watched label with text or a notice.
   bool shows(const Json& state, const std::string& what) const {
     const Json& roots = state["roots"];
+    const Json& notices = state["notices"];
     const Json watched = state.value("watched", Json::object());
     return shows_screen(state, what) || shows_control(what) || std::find(roots.begin(), roots.end(), what) != roots.end() ||
-           (watched.contains(what) && !watched[what].value("text", "").empty());
+           (watched.contains(what) && !watched[what].value("text", "").empty()) ||
+           std::any_of(notices.begin(), notices.end(), [&](const Json& notice) { return notice["text"] == what; });
   }
 
   // The team's point on the window from the state; null when no team has that path.
@@ -38,10 +40,10 @@ class ReachabilityTest : public GameTest, public ::testing::WithParamInterface<R
 
   // A control by its path; a world team by its node path, pointed at on the window and
   // followed while it walks.
-  ::testing::AssertionResult press_control_or_point_at_team(const std::string& path) {
+  ::testing::AssertionResult press_control_or_point_at_team(const std::string& path, std::chrono::milliseconds timeout) {
     Json point;
     wait_until(2s, [&] { return !control(path).is_null() || !(point = team_point(state(), path)).is_null(); });
-    if (point.is_null()) return press(path);
+    if (point.is_null()) return press(path, timeout);
     pointed_team_ = path;
     follow_pointed_team(state());
     return ::testing::AssertionSuccess();
@@ -70,7 +72,7 @@ TEST_P(ReachabilityTest, TheRouteShowsTheScreen) {
       return s["scene"] == "FirstMenu" && !shows_screen(s, "/StartInterface");
     }));
   }
-  for (const std::string& path : route.presses) ASSERT_TRUE(press_control_or_point_at_team(path));
+  for (const std::string& path : route.presses) ASSERT_TRUE(press_control_or_point_at_team(path, route.wait));
   EXPECT_TRUE(wait_state(route.name, [&](const Json& s) {
     if (!pointed_team_.empty()) follow_pointed_team(s);
     return shows(s, route.shows);

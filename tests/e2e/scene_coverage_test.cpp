@@ -22,21 +22,8 @@ const std::set<std::string> kNeverBuilt{"tscn/ui/CheckOutClickBox", "tscn/ui/Tag
 // The held item of the pointer scheme's pick-up-and-drop, which this build's finger never makes.
 const std::set<std::string> kPointerOnly{"tscn/ui/EquipmentMoveTag"};
 
-// The castle and location pages and their cards: no route walks a world team to a location
-// yet, for the robbers round the start meet it first.
-const std::set<std::string> kNotYetReached{
-    "Avatar02",
-    "tscn/interface/ConscriptionUnitInterface",
-    "tscn/ws/interface/BuildAnnexItemInterface",
-    "tscn/ws/interface/BuildHeroItemInterface",
-    "tscn/ws/mapObject/BuildAnnex",
-    "tscn/ws/menu/BuildNumIcon",
-    "tscn/ws/menu/BuildStarIcon",
-};
-
 bool excused(const std::string& path) {
-  return kOnlyLoaded.count(path) || kOnlyExtended.count(path) || kNeverBuilt.count(path) || kPointerOnly.count(path) ||
-         kNotYetReached.count(path);
+  return kOnlyLoaded.count(path) || kOnlyExtended.count(path) || kNeverBuilt.count(path) || kPointerOnly.count(path);
 }
 
 // What the tests' runs recorded: the scene paths registered and built, and the classes of the

@@ -89,6 +89,41 @@ std::vector<Route> world_routes() {
   };
 }
 
+// The castle menu and its location pages, reached by a walk over a world without other teams.
+std::vector<Route> location_routes() {
+  const auto walk_to = [](const std::string& location) {
+    return std::vector<std::string>{"--new-sandbox", "--no-teams", "--goto", location};
+  };
+  const std::string castle = kWorld + "CastleMenu/";
+  const std::string option = kWorld + "LocationDetailInterface/LocationOptionListInterface/LocationOptionSpecialInterface/"
+                                      "LocationOptionSpecialButton";
+  const std::string detail = kWorld + "LocationDetailInterface/DetailInterface/";
+  const std::string annex = detail + "LocationOptionDetailBuildAnnexInterface/";
+  const std::vector<std::string> annex_page{castle + "Manage", option};
+  std::vector<std::string> annex_built = annex_page;
+  for (const char* press : {"BuildAnnexList/BuildAnnexItemInterface", "HeroList/BuildHeroItemInterface", "ConfirmButton",
+                            "DialogBox/ConfirmButton"}) {
+    annex_built.push_back(annex + press);
+  }
+  // The walks take some 25 s of world time.
+  return {
+      {"castle_menu", "CastleMenu", walk_to("Castle0001"), {}, kWorld + "CastleMenu", 90s},
+      {"weapon_shop", "GoodsExchangeInterface", walk_to("Castle0001"), {castle + "WeaponShop"},
+       kWorld + "GoodsExchangeInterface/OtherGoodsInterface", 90s},
+      {"location_page", "LocationDetailInterface", walk_to("Castle0001"), {castle + "Manage"}, kWorld + "LocationDetailInterface",
+       90s},
+      {"recruitment", "LocationOptionDetailInterface", walk_to("Castle0001"), {castle + "Town", option},
+       detail + "LocationOptionDetailInterface/ConfirmButton", 90s},
+      {"recruits", "ConscriptionUnitInterface", walk_to("Castle0001"), {castle + "Town", option},
+       detail + "LocationOptionDetailInterface/WaitList/ConscriptionUnitInterface", 90s},
+      {"annex_screen", "LocationOptionDetailBuildAnnexInterface", walk_to("Village0002"), annex_page,
+       annex + "BuildAnnexList/BuildAnnexItemInterface", 90s},
+      // An engineer builds the first annex: its price is paid and the building stands on the map.
+      {"annex_built", "LocationOptionDetailBuildAnnexInterface", walk_to("Village0002"), annex_built,
+       "消耗 3000 斐隆, 剩余 2000", 90s},
+  };
+}
+
 // A battle's screens: the set-up, its menus, the end page and its trophies.
 std::vector<Route> battle_routes() {
   const std::vector<std::string> melee = battle_on("melee");
@@ -152,7 +187,7 @@ std::vector<DeveloperScene> developer_scenes() {
 
 std::vector<Route> screen_routes() {
   std::vector<Route> routes;
-  for (auto part : {start_routes, world_routes, battle_routes, campaign_routes}) {
+  for (auto part : {start_routes, world_routes, location_routes, battle_routes, campaign_routes}) {
     for (Route& route : part()) routes.push_back(std::move(route));
   }
   // Each developer scene shows its root.

@@ -9,7 +9,8 @@ namespace e2e {
 
 // A screen and its route: how the game is started, the controls pressed in order (a world
 // team's node path points at the team), and the path suffix of what then shows: a screen, a
-// control, the scene's root or a label that gains its text.
+// control, the scene's root, a label that gains its text or a notice. Each press and the
+// screen may take up to `wait`.
 struct Route {
   std::string name;
   // The class of the screen the route opens.
