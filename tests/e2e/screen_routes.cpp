@@ -139,7 +139,7 @@ std::vector<Route> battle_routes() {
        "/CanvasLayer/SettingInterface"},
       // Firearms against three robbers: a short battle to its end page and casualty counts.
       {"battle_end_statistics", "BattleEndCountStatisticsInterface", battle_on("firelock"), {},
-       kBattle + "BattleEndMenu/ButtonList/NextStepButton", 90s},
+       kBattle + "BattleEndMenu/ConsStatistics/BaseScrollContainer/List/BattleEndCountStatisticsInterface/TeamName", 90s},
       {"battle_end_page", "BattleEndMenu", dev_scene("battle-end"), {}, "TestBattleEnd/BattleEndMenu"},
       {"trophy_exchange", "TrophyExchangeInterface", dev_scene("battle-end"), {"TestBattleEnd/BattleEndMenu/NextButton"},
        "TestBattleEnd/TrophyExchangeInterface"},
