@@ -20,7 +20,9 @@ void PrintTo(const DeveloperStart& start, std::ostream* out) { *out << start.nam
 
 std::vector<DeveloperStart> developer_starts() {
   std::vector<DeveloperStart> starts;
-  for (const DeveloperScene& scene : developer_scenes()) starts.push_back({scene.name, scene.root, {"--dev-scene", scene.name}});
+  for (const DeveloperScene& scene : developer_scenes()) {
+    starts.push_back({scene.name, scene.root, {"--dev-scene", scene.name}});
+  }
   starts.push_back({"dev-battle", "DevBattleScene",
                     {"--dev-battle", std::string(E2E_SOURCE_ROOT) + "/tests/golden/battle/melee.json", "--seed", "1"}});
   starts.push_back({"new-sandbox", "MainWorld", {"--new-sandbox"}});

@@ -25,7 +25,8 @@ class ReachabilityTest : public GameTest, public ::testing::WithParamInterface<R
     const Json& roots = state["roots"];
     const Json& notices = state["notices"];
     const Json watched = state.value("watched", Json::object());
-    return shows_screen(state, what) || shows_control(what) || std::find(roots.begin(), roots.end(), what) != roots.end() ||
+    return shows_screen(state, what) || shows_control(what) ||
+           std::find(roots.begin(), roots.end(), what) != roots.end() ||
            (watched.contains(what) && !watched[what].value("text", "").empty()) ||
            std::any_of(notices.begin(), notices.end(), [&](const Json& notice) { return notice["text"] == what; });
   }
@@ -40,7 +41,8 @@ class ReachabilityTest : public GameTest, public ::testing::WithParamInterface<R
 
   // A control by its path; a world team by its node path, pointed at on the window and
   // followed while it walks.
-  ::testing::AssertionResult press_control_or_point_at_team(const std::string& path, std::chrono::milliseconds timeout) {
+  ::testing::AssertionResult press_control_or_point_at_team(const std::string& path,
+                                                            std::chrono::milliseconds timeout) {
     Json point;
     wait_until(2s, [&] { return !control(path).is_null() || !(point = team_point(state(), path)).is_null(); });
     if (point.is_null()) return press(path, timeout);
@@ -73,10 +75,13 @@ TEST_P(ReachabilityTest, TheRouteShowsTheScreen) {
     }));
   }
   for (const std::string& path : route.presses) ASSERT_TRUE(press_control_or_point_at_team(path, route.wait));
-  EXPECT_TRUE(wait_state(route.name, [&](const Json& s) {
-    if (!pointed_team_.empty()) follow_pointed_team(s);
-    return shows(s, route.shows);
-  }, route.wait));
+  EXPECT_TRUE(wait_state(
+      route.name,
+      [&](const Json& s) {
+        if (!pointed_team_.empty()) follow_pointed_team(s);
+        return shows(s, route.shows);
+      },
+      route.wait));
   if (std::getenv("E2E_KEEP")) screenshot(route.name);
   const Json missing = probe_file("missing.json");
   EXPECT_TRUE(missing["pictures"].empty() && missing["sounds"].empty()) << missing.dump(1);

@@ -63,10 +63,23 @@ TEST(SceneCoverage, EveryRegisteredSceneIsBuiltBySomeTest) {
 
 // Parts of the routed screens that share the screens' naming: rows, cards, bars and panels.
 const std::set<std::string> kScreenParts{
-    "BuildAnnexItemInterface", "BuildHeroItemInterface", "ExpBarInterface", "GoodInterface", "GoodRightInterface",
-    "GoodsMenuCharactarInterface", "HeroSelectInterface", "LocationOptionListInterface", "MessageListInterface",
-    "MyGoodsInterface", "OtherGoodsInterface", "SoldierCountControlInterface", "StatisticsSoldierInterface",
-    "CharacterAttributeInterface", "DevBattleEndMenu", "LocationOptionSpecialInterface"};
+    "BuildAnnexItemInterface",
+    "BuildHeroItemInterface",
+    "CharacterAttributeInterface",
+    "DevBattleEndMenu",
+    "ExpBarInterface",
+    "GoodInterface",
+    "GoodRightInterface",
+    "GoodsMenuCharactarInterface",
+    "HeroSelectInterface",
+    "LocationOptionListInterface",
+    "LocationOptionSpecialInterface",
+    "MessageListInterface",
+    "MyGoodsInterface",
+    "OtherGoodsInterface",
+    "SoldierCountControlInterface",
+    "StatisticsSoldierInterface",
+};
 
 bool named_as_screen(const std::string& class_name) {
   return class_name.ends_with("Interface") || class_name.ends_with("Interface02") || class_name.ends_with("Menu");
