@@ -66,7 +66,6 @@ const std::set<std::string> kScreenParts{
     "BuildAnnexItemInterface",
     "BuildHeroItemInterface",
     "CharacterAttributeInterface",
-    "DevBattleEndMenu",
     "ExpBarInterface",
     "GoodInterface",
     "GoodRightInterface",

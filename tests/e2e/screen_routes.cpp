@@ -226,7 +226,10 @@ std::vector<Route> battle_routes() {
        {},
        kBattle + "BattleEndMenu/ConsStatistics/BaseScrollContainer/List/BattleEndCountStatisticsInterface/TeamName",
        90s},
-      {"battle_end_page", "BattleEndMenu", dev_scene("battle-end"), {}, "TestBattleEnd/BattleEndMenu"},
+      {"battle_end_page", "BattleEndMenu", battle_on("firelock"), {}, kBattle + "BattleEndMenu/ButtonList/NextStepButton",
+       90s},
+      // The trophy page's developer scene stands a one-button page in for the end page.
+      {"dev_battle_end_page", "DevBattleEndMenu", dev_scene("battle-end"), {}, "TestBattleEnd/BattleEndMenu"},
       {"trophy_exchange",
        "TrophyExchangeInterface",
        dev_scene("battle-end"),
