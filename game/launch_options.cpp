@@ -66,6 +66,8 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
       const std::string* value = next_value();
       if (!value) return std::nullopt;
       options.go_to_location = *value;
+    } else if (arg == "--no-teams") {
+      options.no_teams = true;
     } else if (arg == "--dev-scene") {
       const std::string* value = next_value();
       if (!value) return std::nullopt;
@@ -116,12 +118,16 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
     error = "--goto needs --new-sandbox or --load";
     return std::nullopt;
   }
+  if (options.no_teams && !options.new_sandbox && options.load_save_name.empty()) {
+    error = "--no-teams needs --new-sandbox or --load";
+    return std::nullopt;
+  }
   return options;
 }
 
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
-         "                 [--new-sandbox | --new-character | --load NAME] [--goto LOCATION]\n"
+         "                 [--new-sandbox | --new-character | --load NAME] [--goto LOCATION] [--no-teams]\n"
          "                 [--dev-scene NAME [--rain]] [--dev-battle FILE.json [--seed N] [--until-end]]\n"
          "                 [--press NODE_PATH[@FRAME]]...\n"
          "  --headless         run with no window and no sound\n"
@@ -134,6 +140,8 @@ const char* launch_usage() {
          "  --load NAME        load the sandbox save NAME and start on the world map (for developers)\n"
          "  --goto LOCATION    the player's team walks to the location (Village0002, ...) as a click on\n"
          "                     it would, so its castle menu opens on arrival (for developers)\n"
+         "  --no-teams         the world map has none of the other teams, so a walk meets nobody\n"
+         "                     (with --new-sandbox or --load; for developers)\n"
          "  --dev-scene NAME   open a developer scene instead of the game (forest: battlefield objects)\n"
          "  --rain             a developer scene's battle weather is rain\n"
          "  --press PATH[@N]   tap the control or 2D node at PATH under the root at frame N\n"

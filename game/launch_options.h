@@ -24,6 +24,9 @@ struct LaunchOptions {
   std::string load_save_name;
   // With either of those: the player's team walks to this location (--goto LOCATION).
   std::string go_to_location;
+  // With either of those: the world map has none of the other teams (--no-teams), so that a
+  // walk meets nobody on the way.
+  bool no_teams = false;
   // Developer scene by name (--dev-scene NAME), and its rain switch (--rain).
   std::string dev_scene;
   bool rain = false;

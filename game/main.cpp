@@ -24,6 +24,7 @@
 #include "game/launch_options.h"
 #include "game/probe/probe.h"
 #include "game/start/first_menu.h"
+#include "game/state/global_army_data.h"
 #include "game/state/start_up_preparation.h"
 #include "game/world/operation_controller.h"
 #include "tools/json/variant_json.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sandtable: the save %s cannot be loaded\n", options->load_save_name.c_str());
     return 1;
   }
+  // The world builds its teams from the army records when its scene enters, a frame later.
+  if (options->no_teams) sandtable::GlobalArmyData::instance().army_data.clear();
   if (!options->dev_scene.empty()) {
     const auto print_json = [](const engine::Dictionary& record) {
       std::printf("%s\n", variant_json::to_json(engine::Variant(record)).dump(2).c_str());

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "game_session.h"
+#include "screen_routes.h"
 #include "wait.h"
 
 namespace e2e {
@@ -17,28 +18,11 @@ struct DeveloperStart {
 
 void PrintTo(const DeveloperStart& start, std::ostream* out) { *out << start.name; }
 
-std::vector<DeveloperStart> developer_scenes() {
-  const std::vector<std::pair<std::string, std::string>> roots{
-      {"forest", "ForestDevScene"},         {"show-character", "TestShowCharacter"},
-      {"battle-end", "TestBattleEnd"},      {"siege", "SiegeDevScene"},
-      {"boat", "BoatDevScene"},             {"look-editor", "TestLookEditor"},
-      {"goods-list", "GoodsList"},          {"test-unit", "TestUnit"},
-      {"ray-detect", "RayDetectTest"},      {"test-nav", "TestNav"},
-      {"mult-player-move", "TestMultPlayerMove"}, {"test-char", "TestCharScene"},
-      {"test-0002", "Test0002"},            {"battle-tool", "BattleToolTest"},
-      {"test-loop", "TestLoop"},            {"boat-hull", "Boat"},
-      {"boat-follower", "BoatFollowerTest"}, {"start-menu", "TestStartMenu"},
-      {"new-character", "TestNewCharacter"}, {"team-menu", "TestTeamMenu"},
-      {"campaign-setup", "TestCampaignSetup"}, {"campaign-main", "TestCampaignMain"},
-      {"team-meet", "TestTeamMeet"},
-  };
-  std::vector<DeveloperStart> starts;
-  for (const auto& [name, root] : roots) starts.push_back({name, root, {"--dev-scene", name}});
-  return starts;
-}
-
 std::vector<DeveloperStart> developer_starts() {
-  std::vector<DeveloperStart> starts = developer_scenes();
+  std::vector<DeveloperStart> starts;
+  for (const DeveloperScene& scene : developer_scenes()) {
+    starts.push_back({scene.name, scene.root, {"--dev-scene", scene.name}});
+  }
   starts.push_back({"dev-battle", "DevBattleScene",
                     {"--dev-battle", std::string(E2E_SOURCE_ROOT) + "/tests/golden/battle/melee.json", "--seed", "1"}});
   starts.push_back({"new-sandbox", "MainWorld", {"--new-sandbox"}});
@@ -135,7 +119,7 @@ TEST(DeveloperSceneTable, NamesEverySceneTheGameKnows) {
   std::vector<std::string> known;
   for (std::string name; names >> name;) known.push_back(name);
   std::vector<std::string> listed;
-  for (const DeveloperStart& start : developer_scenes()) listed.push_back(start.name);
+  for (const DeveloperScene& scene : developer_scenes()) listed.push_back(scene.name);
   std::sort(known.begin(), known.end());
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, known);

@@ -189,6 +189,11 @@ void GameTest::glide_pointer(double from_x, double from_y, double to_x, double t
   }
 }
 
+void GameTest::point_at(double x, double y) {
+  move_pointer(x - 2, y - 2);
+  move_pointer(x, y);
+}
+
 void GameTest::drag(double from_x, double from_y, double to_x, double to_y, int button, const std::string& modifiers,
                     std::chrono::milliseconds hold) {
   if (!modifiers.empty()) xdotool({"keydown", modifiers});

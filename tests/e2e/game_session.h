@@ -69,6 +69,8 @@ class GameTest : public ::testing::Test {
 
   // Input in window pixels.
   void click_at(double x, double y, int button = 1);
+  // The pointer onto the point, with a motion there that the game sees.
+  void point_at(double x, double y);
   // A press at `from`, a move in steps to `to` (held for `hold` first) and a release; `modifiers`
   // such as "shift" or "ctrl" are held throughout.
   void drag(double from_x, double from_y, double to_x, double to_y, int button = 1, const std::string& modifiers = "",

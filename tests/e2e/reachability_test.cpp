@@ -1,98 +1,94 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "game_session.h"
+#include "screen_routes.h"
 #include "wait.h"
 
 namespace e2e {
 namespace {
 
-// A screen and its route: how the game is started, the controls pressed in order, and the
-// path suffix of the screen that then shows.
-struct Route {
-  std::string screen;
-  std::vector<std::string> args;
-  std::vector<std::string> presses;
-  std::string shows;
-};
-
-void PrintTo(const Route& route, std::ostream* out) { *out << route.screen; }
-
-const std::string kWorld = "MainWorld/WorldScene/InterfaceLayer/";
-const std::string kBattle = "DevBattleScene/BattleScene/CanvasLayer/";
-const std::string kStartMenu = "TestStartMenu/StartGameMenu/Content/ButtonList/";
-const std::string kFirstMenu = "FirstMenu/MenuLayer/";
-
-std::vector<Route> routes() {
-  const std::vector<std::string> sandbox{"--new-sandbox"};
-  const std::vector<std::string> battle{"--dev-battle", std::string(E2E_SOURCE_ROOT) + "/tests/golden/battle/melee.json",
-                                        "--seed", "1"};
-  const std::vector<std::string> start_menu{"--dev-scene", "start-menu"};
-  return {
-      {"world_map", sandbox, {}, "/InterfaceLayer/ButtonList"},
-      {"world_esc_menu", sandbox, {kWorld + "ButtonList/MainMenuButton"}, "/InterfaceLayer/EscMenu"},
-      {"world_save_menu", sandbox, {kWorld + "ButtonList/MainMenuButton", kWorld + "EscMenu/Background/SaveButton"},
-       "/EscMenu/OtherMenu/SaveGameMenu"},
-      {"goods_exchange", sandbox, {kWorld + "ButtonList/BottomRightButtonList/MyGoodsButton"}, "/GoodsExchangeInterface"},
-      {"team_menu", sandbox, {kWorld + "ButtonList/BottomRightButtonList/MyTeamButton"}, "/InterfaceLayer/TeamMenu"},
-      {"battle", battle, {}, "/CanvasLayer/BSOrganizeInterface"},
-      {"battle_menu", battle, {kBattle + "EscMenuButton"}, "/CanvasLayer/BSEscMenu"},
-      {"battle_instructions", battle, {kBattle + "OIButton"}, "/CanvasLayer/OIInterface"},
-      {"battle_settings", battle, {kBattle + "EscMenuButton", kBattle + "BSEscMenu/Panel/ButtonList/Setting"},
-       "/CanvasLayer/SettingInterface"},
-      {"battle_end_page", {"--dev-scene", "battle-end"}, {}, "TestBattleEnd/BattleEndMenu"},
-      {"trophy_exchange", {"--dev-scene", "battle-end"}, {"TestBattleEnd/BattleEndMenu/NextButton"},
-       "TestBattleEnd/TrophyExchangeInterface"},
-      {"start_menu", start_menu, {}, "TestStartMenu/StartGameMenu"},
-      {"start_load_menu", start_menu, {kStartMenu + "LoadGameButton"}, "StartGameMenu/SaveGameMenu"},
-      {"start_settings", start_menu, {kStartMenu + "SettingButton"}, "StartGameMenu/SettingInterface"},
-      {"game_description", start_menu, {kStartMenu + "GameDescriptionButton"}, "StartGameMenu/GameDescriptionInterface"},
-      {"credits", start_menu, {kStartMenu + "CreditsButton"}, "StartGameMenu/CreditsInterface"},
-      {"start_screen", {}, {}, kFirstMenu + "StartGameMenu"},
-      {"game_mode_choice", {}, {kFirstMenu + "StartGameMenu/Content/ButtonList/NewGameButton"},
-       kFirstMenu + "GameModeChooseInterface"},
-      {"campaign_main",
-       {},
-       {kFirstMenu + "StartGameMenu/Content/ButtonList/NewGameButton", kFirstMenu + "GameModeChooseInterface/Panel/FrameBox"},
-       kFirstMenu + "CMMainInterface"},
-      {"start_screen_load_menu", {}, {kFirstMenu + "StartGameMenu/Content/ButtonList/LoadGameButton"},
-       kFirstMenu + "StartGameMenu/SaveGameMenu"},
-      {"campaign_setup", {"--dev-scene", "campaign-setup"}, {}, "MenuLayer/CampaignModeInitInterface"},
-      {"look_editor", {"--dev-scene", "look-editor"}, {}, "TestLookEditor/CreateCharacterInterface02"},
-      {"character_page", {"--dev-scene", "show-character"}, {}, "TestShowCharacter/CharacterMenu"},
-  };
-}
-
 class ReachabilityTest : public GameTest, public ::testing::WithParamInterface<Route> {
  protected:
-  bool shows_control_under(const std::string& screen) const {
+  // A control at the path, or one under it.
+  bool shows_control(const std::string& path) const {
     const Json ui = probe_file("ui.json");
     if (ui.is_null()) return false;
     return std::any_of(ui["controls"].begin(), ui["controls"].end(), [&](const Json& entry) {
-      return entry["path"].get<std::string>().find(screen + "/") != std::string::npos;
+      const std::string at = entry["path"];
+      return at.ends_with(path) || at.find(path + "/") != std::string::npos;
     });
   }
+
+  // A shown screen, a control, the scene's root, a watched label with text or a notice.
+  bool shows(const Json& state, const std::string& what) const {
+    const Json& roots = state["roots"];
+    const Json& notices = state["notices"];
+    const Json watched = state.value("watched", Json::object());
+    return shows_screen(state, what) || shows_control(what) ||
+           std::find(roots.begin(), roots.end(), what) != roots.end() ||
+           (watched.contains(what) && !watched[what].value("text", "").empty()) ||
+           std::any_of(notices.begin(), notices.end(), [&](const Json& notice) { return notice["text"] == what; });
+  }
+
+  // The team's point on the window from the state; null when no team has that path.
+  static Json team_point(const Json& state, const std::string& path) {
+    for (const Json& entry : state.value("teams", Json::array())) {
+      if (entry["path"] == path) return entry["point"];
+    }
+    return nullptr;
+  }
+
+  // A control by its path; a world team by its node path, pointed at on the window and
+  // followed while it walks.
+  ::testing::AssertionResult press_control_or_point_at_team(const std::string& path,
+                                                            std::chrono::milliseconds timeout) {
+    Json point;
+    wait_until(2s, [&] { return !control(path).is_null() || !(point = team_point(state(), path)).is_null(); });
+    if (point.is_null()) return press(path, timeout);
+    pointed_team_ = path;
+    follow_pointed_team(state());
+    return ::testing::AssertionSuccess();
+  }
+
+  // On the team and beside it by turns: the team's box opens as the pointer comes onto it,
+  // and the team may not have been scouted yet at the first.
+  void follow_pointed_team(const Json& state) {
+    const Json point = team_point(state, pointed_team_);
+    if (point.is_null()) return;
+    pointer_on_team_ = !pointer_on_team_;
+    point_at(point[0].get<double>() + (pointer_on_team_ ? 0.0 : kBesideTeam), point[1].get<double>());
+  }
+
+  static constexpr double kBesideTeam = 120.0;
+  std::string pointed_team_;
+  bool pointer_on_team_ = false;
 };
 
 TEST_P(ReachabilityTest, TheRouteShowsTheScreen) {
   const Route& route = GetParam();
-  launch(route.args);
+  ASSERT_NO_FATAL_FAILURE(launch(route.args, {route.shows}));
   // The start screen's opening covers its menu until it ends.
   if (route.args.empty()) {
     ASSERT_TRUE(wait_state("the start screen past its opening", [](const Json& s) {
       return s["scene"] == "FirstMenu" && !shows_screen(s, "/StartInterface");
     }));
   }
-  for (const std::string& path : route.presses) ASSERT_TRUE(press(path));
-  // A page shows as a screen; a panel shows through its controls.
-  EXPECT_TRUE(wait_state(route.screen, [&](const Json& s) {
-    return shows_screen(s, route.shows) || shows_control_under(route.shows);
-  }));
+  for (const std::string& path : route.presses) ASSERT_TRUE(press_control_or_point_at_team(path, route.wait));
+  EXPECT_TRUE(wait_state(
+      route.name,
+      [&](const Json& s) {
+        if (!pointed_team_.empty()) follow_pointed_team(s);
+        return shows(s, route.shows);
+      },
+      route.wait));
+  if (std::getenv("E2E_KEEP")) screenshot(route.name);
   const Json missing = probe_file("missing.json");
   EXPECT_TRUE(missing["pictures"].empty() && missing["sounds"].empty()) << missing.dump(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, ReachabilityTest, ::testing::ValuesIn(routes()),
-                         [](const auto& info) { return info.param.screen; });
+INSTANTIATE_TEST_SUITE_P(Each, ReachabilityTest, ::testing::ValuesIn(screen_routes()),
+                         [](const auto& info) { return info.param.name; });
 
 class MeetingTest : public GameTest {
  protected:

@@ -14,16 +14,20 @@ namespace {
 using test_support::CastleTest;
 namespace Status = BuildConstants::ANNEX_STATUS_ENUM;
 
-TEST(GotoOptionTest, AWalkNeedsAGameOnTheWorldMap) {
+TEST(GotoOptionTest, AWalkAndAWorldWithoutTeamsNeedAGameOnTheWorldMap) {
   struct Case {
     std::vector<std::string> args;
     bool valid;
+    bool no_teams = false;
   };
   const Case cases[] = {
       {{"--goto", "Village0002"}, false},
       {{"--new-sandbox", "--goto", "Village0002"}, true},
       {{"--goto", "Village0002", "--load", "a.sav"}, true},
       {{"--new-sandbox", "--goto"}, false},
+      {{"--new-sandbox", "--goto", "Village0002", "--no-teams"}, true, true},
+      {{"--no-teams", "--load", "a.sav", "--goto", "Village0002"}, true, true},
+      {{"--goto", "Village0002", "--no-teams"}, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -31,6 +35,7 @@ TEST(GotoOptionTest, AWalkNeedsAGameOnTheWorldMap) {
     ASSERT_EQ(options.has_value(), c.valid) << c.args.size() << " " << error;
     if (options) {
       EXPECT_EQ(options->go_to_location, "Village0002");
+      EXPECT_EQ(options->no_teams, c.no_teams);
     }
   }
 }
