@@ -157,6 +157,10 @@ void CharacterAttributeInterface::empty() { set_lists_visible(false); }
 
 void CharacterAttributeInterface::cancel_empty() { set_lists_visible(true); }
 
+void CharacterAttributeInterface::set_columns(int columns) {
+  for (const char* box : BOXES) get_node_as<engine::GridContainer>(std::string(box) + "/List")->set_columns(columns);
+}
+
 void CharacterAttributeInterface::set_lists_visible(bool visible) {
   for (const char* box : BOXES) get_node_as<engine::Control>(std::string(box) + "/List")->set_visible(visible);
 }

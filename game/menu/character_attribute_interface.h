@@ -39,6 +39,8 @@ class CharacterAttributeInterface : public engine::VBoxContainer {
   void init_data(const UnitAttributeValues* values, int64_t hp_percent = -1, int64_t count = 1);
   void empty();
   void cancel_empty();
+  // Two columns by default; a narrow screen lists the lines in one.
+  void set_columns(int columns);
 
  private:
   void set_lists_visible(bool visible);

@@ -119,6 +119,8 @@ CharacterStoryBackgroundChooseInterface::CharacterStoryBackgroundChooseInterface
   values_scroll->set_rect({464.0, 8.0, screen.x - 468.0, screen.y - 16.0});
   values_scroll->set_enable_h_scroll(false);
   character_attribute_interface_node = values_scroll->create_child<CharacterAttributeInterface>();
+  // Beside the list and the figure there is room for one column of values.
+  character_attribute_interface_node->set_columns(1);
   character_other_info_node = create_child<CharacterOtherInfo>();
   character_other_info_node->set_position({240.0, 240.0});
   auto* back = create_child<Button>("上一步");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/display.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/line_edit.h"
 #include "game/dev/dev_scenes.h"
@@ -67,6 +68,9 @@ TEST_F(StoryChoiceScreenTest, OpensOnSevenBackgroundsWithTheHunterChosen) {
   for (const engine::Variant& key : hunter.keys()) EXPECT_EQ(record().get(key), hunter.get(key)) << key.to_string();
   // The look made in the editor stays.
   EXPECT_EQ(record().get("hair"), scene_->get_story().origin_player_data.get("hair"));
+  // The values fit beside the figure: nothing runs past the screen's right edge.
+  const auto* values = scene_->get_story().get_node_as<engine::Control>("AttributeScroll/CharacterAttributeInterface");
+  EXPECT_LE(values->get_global_rect().end().x, engine::Display::get_design_size().x);
 }
 
 TEST_F(StoryChoiceScreenTest, SwitchingBackgroundsNeverMixesThem) {
