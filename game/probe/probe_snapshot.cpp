@@ -21,6 +21,8 @@
 #include "engine/ui/range.h"
 #include "engine/ui/texture_progress.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/battle/scene/input/formation_set_effect.h"
+#include "game/battle/unit/bs_team_unit.h"
 #include "game/state/common_constants.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_player_data.h"
@@ -28,6 +30,7 @@
 #include "game/ui/choice_widgets.h"
 #include "game/ui/message_item.h"
 #include "game/ui/switch_buttons.h"
+#include "game/unit/unit_config.h"
 #include "game/world/location.h"
 #include "game/world/ws_team_unit.h"
 
@@ -133,7 +136,27 @@ bool is_screen(const engine::Node& node) {
          rect.position.y + rect.size.y >= design.y;
 }
 
-Json battle_json(const BattleScene& battle) {
+// The mean window point of the selected living units; null with none.
+Json selected_centre_json(const BattleScene& battle, const engine::ViewportFit& fit) {
+  engine::Vector2 sum;
+  int living = 0;
+  for (const engine::Ref<BSTeamUnit>& unit : *battle.players_control) {
+    if (!unit || !unit->_is_living()) continue;
+    sum += to_window(*unit, unit->get_global_position(), fit);
+    ++living;
+  }
+  if (living == 0) return nullptr;
+  return point_json(sum / double(living));
+}
+
+// The facing arrow of a formation order while the player drags it out.
+Json formation_arrow_json(const FormationSetEffect& arrow, const engine::ViewportFit& fit) {
+  return {{"shown", arrow.is_visible() && !arrow.is_hiding()},
+          {"point", node_point(arrow, fit)},
+          {"degrees", engine::rad2deg(arrow.get_global_rotation())}};
+}
+
+Json battle_json(const BattleScene& battle, const engine::ViewportFit& fit) {
   Json entry{{"living", {{"player", battle.player_unit_count},
                          {"teammate", battle.teammate_unit_count},
                          {"enemy", battle.enemy_unit_count}}},
@@ -141,7 +164,14 @@ Json battle_json(const BattleScene& battle) {
                         {"teammate", battle.teammate_unit_total},
                         {"enemy", battle.enemy_unit_total}}},
              {"selected", battle.players_control ? battle.players_control->size() : 0},
-             {"zoom", battle.get_camera() ? battle.get_camera()->get_zoom().x : 0.0}};
+             {"selected_centre", selected_centre_json(battle, fit)},
+             {"zoom", battle.get_camera() ? battle.get_camera()->get_zoom().x : 0.0},
+             {"zoom_bounds", Json::array({UnitConfig::CAMERA_SCALE_MIN, UnitConfig::CAMERA_SCALE_MAX})},
+             {"move_type", battle.get_move_type() == UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK ? "MOVE_AND_ATTACK"
+                                                                                                   : "MOVE"}};
+  if (const FormationSetEffect* arrow = battle.get_formation_set_effect()) {
+    entry["formation_arrow"] = formation_arrow_json(*arrow, fit);
+  }
   if (battle.is_show_end_page) {
     entry["result"] = battle.battle_result == BattleConstants::BATTLE_RESULT_ENUM::WIN ? "WIN" : "LOSE";
     entry["record"] = {{"m_die_count", battle.player_unit_total - battle.player_unit_count},
@@ -176,7 +206,7 @@ ShownState gather_shown(const engine::SceneTree& tree, const engine::ViewportFit
                                  {"name", location->location_name},
                                  {"point", node_point(*location, fit)}});
     } else if (const auto* battle = dynamic_cast<const BattleScene*>(&node); battle && battle->is_open()) {
-      shown.battle = battle_json(*battle);
+      shown.battle = battle_json(*battle, fit);
     }
   });
   return shown;
@@ -190,6 +220,7 @@ Json watched_json(const engine::SceneTree& tree, const std::vector<std::string>&
     Json entry = Json::object();
     if (const auto* node2d = dynamic_cast<const engine::Node2D*>(node)) entry["point"] = node_point(*node2d, fit);
     if (const auto* label = dynamic_cast<const engine::Label*>(node)) entry["text"] = label->get_text();
+    if (const auto* item = dynamic_cast<const engine::CanvasItem*>(node)) entry["visible"] = item->is_visible_in_tree();
     watched[path] = std::move(entry);
   }
   return watched;
