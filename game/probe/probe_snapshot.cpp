@@ -220,7 +220,11 @@ Json watched_json(const engine::SceneTree& tree, const std::vector<std::string>&
     Json entry = Json::object();
     if (const auto* node2d = dynamic_cast<const engine::Node2D*>(node)) entry["point"] = node_point(*node2d, fit);
     if (const auto* label = dynamic_cast<const engine::Label*>(node)) entry["text"] = label->get_text();
-    if (const auto* item = dynamic_cast<const engine::CanvasItem*>(node)) entry["visible"] = item->is_visible_in_tree();
+    if (const auto* item = dynamic_cast<const engine::CanvasItem*>(node)) {
+      entry["visible"] = item->is_visible_in_tree();
+      // Some show a state by fading in rather than by showing.
+      entry["opacity"] = item->get_modulate().a;
+    }
     watched[path] = std::move(entry);
   }
   return watched;

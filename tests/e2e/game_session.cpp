@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -159,6 +160,25 @@ std::string GameTest::find_control(const std::string& suffix, std::chrono::milli
   return found;
 }
 
+::testing::AssertionResult GameTest::see_opening_then_notices(size_t count) {
+  if (auto shown = wait_state("the opening", [](const Json& s) { return shows_screen(s, "FirstMenu/MenuLayer/StartInterface"); });
+      !shown) {
+    return shown;
+  }
+  if (auto ended = wait_state("the opening ends", [](const Json& s) { return !shows_screen(s, "/StartInterface"); }); !ended) {
+    return ended;
+  }
+  // The notices come one after another; each stays a few seconds.
+  std::set<std::string> seen;
+  wait_until(15s, [&] {
+    const Json now = state();
+    for (const Json& notice : now.value("notices", Json::array())) seen.insert(notice["text"].get<std::string>());
+    return seen.size() >= count;
+  });
+  if (seen.size() == count) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << seen.size() << " notices seen, not " << count;
+}
+
 bool GameTest::shows_screen(const Json& state, const std::string& suffix) {
   return std::any_of(state["screens"].begin(), state["screens"].end(),
                      [&](const Json& screen) { return screen.get<std::string>().ends_with(suffix); });
@@ -172,19 +192,34 @@ void GameTest::click_at(double x, double y, int button) {
 void GameTest::drag(double from_x, double from_y, double to_x, double to_y, int button, const std::string& modifiers,
                     std::chrono::milliseconds hold) {
   if (!modifiers.empty()) xdotool({"keydown", modifiers});
-  xdotool({"mousemove", "--window", window_, number(from_x), number(from_y)});
-  xdotool({"mousedown", std::to_string(button)});
+  press_at(from_x, from_y, button);
   if (hold > 0ms) std::this_thread::sleep_for(hold);
+  move_to(to_x, to_y);
+  release(button);
+  if (!modifiers.empty()) xdotool({"keyup", modifiers});
+}
+
+void GameTest::press_at(double x, double y, int button) {
+  xdotool({"mousemove", "--window", window_, number(x), number(y)});
+  xdotool({"mousedown", std::to_string(button)});
+  pointer_x_ = x;
+  pointer_y_ = y;
+}
+
+void GameTest::move_to(double x, double y) {
   // Steps, so the game sees a motion between press and release on every frame it draws.
   constexpr int kSteps = 8;
   for (int step = 1; step <= kSteps; ++step) {
     const double t = double(step) / kSteps;
-    xdotool({"mousemove", "--window", window_, number(from_x + (to_x - from_x) * t), number(from_y + (to_y - from_y) * t)});
+    xdotool({"mousemove", "--window", window_, number(pointer_x_ + (x - pointer_x_) * t),
+             number(pointer_y_ + (y - pointer_y_) * t)});
     std::this_thread::sleep_for(20ms);
   }
-  xdotool({"mouseup", std::to_string(button)});
-  if (!modifiers.empty()) xdotool({"keyup", modifiers});
+  pointer_x_ = x;
+  pointer_y_ = y;
 }
+
+void GameTest::release(int button) { xdotool({"mouseup", std::to_string(button)}); }
 
 void GameTest::wheel_at(double x, double y, int notches, const std::string& modifiers) {
   if (!modifiers.empty()) xdotool({"keydown", modifiers});

@@ -50,6 +50,8 @@ class GameTest : public ::testing::Test {
   ::testing::AssertionResult press(const std::string& path, std::chrono::milliseconds timeout = 10s);
   // The path of the first shown control whose path ends so; empty when none shows in time.
   std::string find_control(const std::string& suffix, std::chrono::milliseconds timeout = 10s) const;
+  // The start screen's opening curtain, its end, and then `count` different notices in turn.
+  ::testing::AssertionResult see_opening_then_notices(size_t count);
   // Whether a shown screen's path ends so.
   static bool shows_screen(const Json& state, const std::string& suffix);
 
@@ -59,6 +61,11 @@ class GameTest : public ::testing::Test {
   // such as "shift" or "ctrl" are held throughout.
   void drag(double from_x, double from_y, double to_x, double to_y, int button = 1, const std::string& modifiers = "",
             std::chrono::milliseconds hold = 0ms);
+  // The parts of a drag, for a check while the button is still down.
+  void press_at(double x, double y, int button = 1);
+  // Moves in steps from the pointer's place at the last press or move.
+  void move_to(double x, double y);
+  void release(int button = 1);
   // Wheel notches at a point: up (button 4) when `notches` > 0, down (button 5) otherwise.
   void wheel_at(double x, double y, int notches, const std::string& modifiers = "");
   void key(const std::string& keys);
@@ -95,6 +102,7 @@ class GameTest : public ::testing::Test {
   // Owns the clipboard while its text waits to be pasted.
   std::unique_ptr<Process> clipboard_;
   std::string window_;
+  double pointer_x_ = 0, pointer_y_ = 0;
   int launches_ = 0;
 };
 
