@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game_session.h"
@@ -54,20 +56,31 @@ std::vector<std::string> watched_nodes() {
 
 class CampaignFlowTest : public GameTest {
  protected:
-  Json watched(const Json& state, const std::string& path) const { return state.value("watched", Json::object()).value(path, Json()); }
+  // Null while the file is being replaced, as the probe's files are.
+  static Json member(const Json& object, const std::string& key) {
+    return object.is_object() ? object.value(key, Json()) : Json();
+  }
+  Json watched(const Json& state, const std::string& path) const { return member(member(state, "watched"), path); }
   // The selection frame fades in and out.
   double frame_opacity(const Json& state, int level) const {
-    return watched(state, card(level) + "/SelectEffect").value("opacity", -1.0);
+    const Json frame = watched(state, card(level) + "/SelectEffect");
+    return frame.is_object() ? frame.value("opacity", -1.0) : -1.0;
   }
   bool card_selected(const Json& state, int level) const { return frame_opacity(state, level) > 0.99; }
   bool card_unselected(const Json& state, int level) const {
     const double opacity = frame_opacity(state, level);
     return opacity >= 0.0 && opacity < 0.01;
   }
-  std::string watched_text(const std::string& path) const { return watched(state(), path).value("text", ""); }
+  std::string watched_text(const std::string& path) const {
+    const Json label = watched(state(), path);
+    return label.is_object() ? label.value("text", "") : "";
+  }
   Json campaign_file() const { return inspect_save("cm_data"); }
-  Json level_record(const Json& campaign) const { return campaign["cm_level_data"].value("1", Json::object()); }
-  Json battle() const { return state().value("battle", Json()); }
+  Json level_record(const Json& campaign) const {
+    const Json level = member(member(campaign, "cm_level_data"), "1");
+    return level.is_null() ? Json::object() : level;
+  }
+  Json battle() const { return member(state(), "battle"); }
   Json inspect(const std::vector<std::string>& args) const {
     std::vector<std::string> argv{E2E_INSPECT_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -89,10 +102,13 @@ class CampaignFlowTest : public GameTest {
   // The hero's first weapon goes to the other side through its detail's sell button.
   void give_away_first_weapon() {
     ASSERT_TRUE(press(kGoods + "GoodsMenuCharactarInterface/CharacterMenu/EquipmentItemWeapon1/FrameBox"));
-    ASSERT_TRUE(press(kGoods + "DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/EquipmentOptionsInterface/GiveButtonFE"));
+    ASSERT_TRUE(press(
+        kGoods + "DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/EquipmentOptionsInterface/GiveButtonFE"));
   }
   // A two-finger box from one corner to the other.
-  void box_select(double from_x, double from_y, double to_x, double to_y) { drag(from_x, from_y, to_x, to_y, 1, "shift"); }
+  void box_select(double from_x, double from_y, double to_x, double to_y) {
+    drag(from_x, from_y, to_x, to_y, 1, "shift");
+  }
   void order_at(double x, double y) { click_at(x, y); }
   // Held until the ring fills, then dragged out; `check` runs while the finger is still down.
   void formation_order(double at_x, double at_y, double toward_x, double toward_y, const std::function<void()>& check) {
@@ -110,20 +126,21 @@ class CampaignFlowTest : public GameTest {
     ASSERT_TRUE(see_opening_then_notices(3));
     ASSERT_TRUE(press(kMenu + "StartGameMenu/Content/ButtonList/NewGameButton"));
     ASSERT_TRUE(press(kMenu + "GameModeChooseInterface/Panel/FrameBox"));
-    ASSERT_TRUE(wait_state("the campaign's cards, the last one selected",
-                           [&](const Json& s) { return shows_screen(s, "/CMMainInterface") && card_selected(s, kLevels) && card_unselected(s, 1);
-                           }));
+    ASSERT_TRUE(wait_state("the campaign's cards, the last one selected", [&](const Json& s) {
+      return shows_screen(s, "/CMMainInterface") && card_selected(s, kLevels) && card_unselected(s, 1);
+    }));
     const Json now = state();
     int cards = 0;
     for (int level = 1; level <= kLevels + 1; ++level) cards += watched(now, card(level)).is_null() ? 0 : 1;
     EXPECT_EQ(cards, kLevels);
     EXPECT_TRUE(watched(now, card(kLevels + 1)).is_null()) << "no card past the last level";
-    EXPECT_EQ(watched(now, kMain + "LevelInfo/Level")["text"], "当前关卡\n第 35 关");
-    ASSERT_TRUE(scroll_until_shown(card(1) + "/Button", 100, 200, 1200, 200)) << "the row scrolls back to the first card";
+    EXPECT_EQ(member(watched(now, kMain + "LevelInfo/Level"), "text"), "当前关卡\n第 35 关");
+    ASSERT_TRUE(scroll_until_shown(card(1) + "/Button", 100, 200, 1200, 200))
+        << "the row scrolls back to the first card";
     ASSERT_TRUE(press(card(1) + "/Button"));
     ASSERT_TRUE(wait_state("the first card selected", [&](const Json& s) {
       return card_selected(s, 1) && card_unselected(s, kLevels) &&
-             watched(s, kMain + "LevelInfo/Level").value("text", "") == "当前关卡\n第 1 关";
+             member(watched(s, kMain + "LevelInfo/Level"), "text") == "当前关卡\n第 1 关";
     }));
   }
 
@@ -132,20 +149,24 @@ class CampaignFlowTest : public GameTest {
     EXPECT_TRUE(press(kMain + "MyHeroButton"));
     EXPECT_TRUE(press(kHeroPage + "AddHeroButton"));
     EXPECT_TRUE(press(kCreateHero + "CharacterOtherInfo/NameEdit"));
-    EXPECT_TRUE(wait_until(5s, [&] { return control(kCreateHero + "CharacterOtherInfo/NameEdit").value("focused", false); }));
+    EXPECT_TRUE(
+        wait_until(5s, [&] { return control(kCreateHero + "CharacterOtherInfo/NameEdit").value("focused", false); }));
     EXPECT_TRUE(paste_text(kHeroName));
-    EXPECT_TRUE(wait_until(5s, [&] { return control(kCreateHero + "CharacterOtherInfo/NameEdit").value("text", "") == kHeroName; }))
-        << control(kCreateHero + "CharacterOtherInfo/NameEdit").dump();
+    EXPECT_TRUE(wait_until(5s, [&] {
+      return control(kCreateHero + "CharacterOtherInfo/NameEdit").value("text", "") == kHeroName;
+    })) << control(kCreateHero + "CharacterOtherInfo/NameEdit").dump();
     EXPECT_TRUE(press(kCreateHero + "CreateHeroButton"));
     EXPECT_TRUE(wait_notice("战役模式数据保存成功"));
     Json hero;
-    EXPECT_TRUE(wait_until(5s, [&] {
-      const Json campaign = campaign_file();
-      for (const Json& record : campaign.value("cm_hero_list", Json::array())) {
-        if (record["hero_name"] == kHeroName) hero = record;
-      }
-      return !hero.is_null();
-    })) << "no hero named " << kHeroName << " in cm_data";
+    EXPECT_TRUE(wait_until(5s,
+                           [&] {
+                             const Json campaign = campaign_file();
+                             for (const Json& record : campaign.value("cm_hero_list", Json::array())) {
+                               if (record["hero_name"] == kHeroName) hero = record;
+                             }
+                             return !hero.is_null();
+                           }))
+        << "no hero named " << kHeroName << " in cm_data";
     EXPECT_TRUE(hero.value("hero_uid", "").starts_with("cm_hero_")) << hero.dump();
     EXPECT_TRUE(press(kHeroPage + "CloseButton"));
     return hero;
@@ -210,10 +231,13 @@ class CampaignFlowTest : public GameTest {
 
   void start_battle() {
     ASSERT_TRUE(press(kSetup + "StartGameButton"));
-    ASSERT_TRUE(wait_state("the battle", [](const Json& s) {
-      return s.contains("battle") && s["battle"]["living"]["player"] > 0 && s["battle"]["living"]["enemy"] > 0 &&
-             !s["battle"]["selected_centre"].is_null();
-    }, 20s));
+    ASSERT_TRUE(wait_state(
+        "the battle",
+        [](const Json& s) {
+          return s.contains("battle") && s["battle"]["living"]["player"] > 0 && s["battle"]["living"]["enemy"] > 0 &&
+                 !s["battle"]["selected_centre"].is_null();
+        },
+        20s));
     screenshot("campaign_battle");
   }
 
@@ -223,35 +247,44 @@ class CampaignFlowTest : public GameTest {
     const int total = start["living"]["player"];
     const Json centre = start["selected_centre"];
     // A box over the upper half of the army, kept off the buttons at the top left.
-    box_select(x_of(centre) + 160, y_of(centre), std::max(40.0, x_of(centre) - 160), std::max(140.0, y_of(centre) - 260));
-    EXPECT_TRUE(wait_state("the box selects part of the army", [&](const Json& s) {
-      const int selected = s["battle"]["selected"];
-      return selected > 0 && selected < total;
-    })) << "of " << total;
+    box_select(x_of(centre) + 160, y_of(centre), std::max(40.0, x_of(centre) - 160),
+               std::max(140.0, y_of(centre) - 260));
+    EXPECT_TRUE(wait_state("the box selects part of the army",
+                           [&](const Json& s) {
+                             const int selected = s["battle"]["selected"];
+                             return selected > 0 && selected < total;
+                           }))
+        << "of " << total;
 
     ASSERT_EQ(battle()["move_type"], "MOVE");
-    ASSERT_TRUE(press(kBattle + "SoldierTypeSelectButtonListBox/BoxContainer/MobileButtonContainer/MoveTypeSwitchButton"));
-    EXPECT_TRUE(wait_state("move and attack", [](const Json& s) { return s["battle"]["move_type"] == "MOVE_AND_ATTACK"; }));
+    ASSERT_TRUE(
+        press(kBattle + "SoldierTypeSelectButtonListBox/BoxContainer/MobileButtonContainer/MoveTypeSwitchButton"));
+    EXPECT_TRUE(
+        wait_state("move and attack", [](const Json& s) { return s["battle"]["move_type"] == "MOVE_AND_ATTACK"; }));
 
     const Json boxed = battle()["selected_centre"];
     const double order_x = x_of(boxed) + 260, order_y = y_of(boxed);
     order_at(order_x, order_y);
     EXPECT_TRUE(wait_state("the selection walks to the tap", [&](const Json& s) {
-      return !s["battle"]["selected_centre"].is_null() && distance(s["battle"]["selected_centre"], order_x, order_y) <
-                                                               distance(boxed, order_x, order_y) - 60;
+      return !s["battle"]["selected_centre"].is_null() &&
+             distance(s["battle"]["selected_centre"], order_x, order_y) < distance(boxed, order_x, order_y) - 60;
     }));
 
     const Json walked = battle()["selected_centre"];
     const double anchor_x = x_of(walked), anchor_y = std::min(520.0, y_of(walked) + 140);
     formation_order(anchor_x, anchor_y, anchor_x, anchor_y + 120, [&] {
-      EXPECT_TRUE(wait_state("the facing arrow points down from the anchor", [&](const Json& s) {
-        const Json arrow = s["battle"]["formation_arrow"];
-        return arrow["shown"] && std::abs(arrow["degrees"].get<double>() - 90.0) < 10.0 &&
-               distance(arrow["point"], anchor_x, anchor_y) < 10.0;
-      }, 3s));
+      EXPECT_TRUE(wait_state(
+          "the facing arrow points down from the anchor",
+          [&](const Json& s) {
+            const Json arrow = s["battle"]["formation_arrow"];
+            return arrow["shown"] && std::abs(arrow["degrees"].get<double>() - 90.0) < 10.0 &&
+                   distance(arrow["point"], anchor_x, anchor_y) < 10.0;
+          },
+          3s));
       screenshot("formation_arrow");
     });
-    EXPECT_TRUE(wait_state("the arrow goes", [](const Json& s) { return !s["battle"]["formation_arrow"]["shown"]; }, 3s));
+    EXPECT_TRUE(wait_state(
+        "the arrow goes", [](const Json& s) { return !s["battle"]["formation_arrow"]["shown"]; }, 3s));
     EXPECT_TRUE(wait_state("the selection walks to the anchor", [&](const Json& s) {
       return !s["battle"]["selected_centre"].is_null() &&
              distance(s["battle"]["selected_centre"], anchor_x, anchor_y) < distance(walked, anchor_x, anchor_y) - 40;
@@ -285,12 +318,76 @@ class CampaignFlowTest : public GameTest {
     EXPECT_TRUE(settled([&](double zoom) { return std::abs(zoom - high) < 0.01; })) << "the widest view";
   }
 
-  // The result once the end page shows.
-  Json await_result() {
-    EXPECT_TRUE(wait_state("the end page", [](const Json& s) { return s.contains("battle") && s["battle"].contains("result"); },
-                           300s));
-    screenshot("end_page");
-    return battle();
+  // The battle's state once its end page shows, with the result and record; null without one.
+  Json await_end_page() {
+    EXPECT_TRUE(wait_state(
+        "the end page", [](const Json& s) { return s.contains("battle") && s["battle"].contains("result"); }, 300s));
+    const Json end = battle();
+    if (!end.is_null()) screenshot("end_page_" + end.value("result", std::string("none")));
+    return end;
+  }
+
+  // Past the end page: a win's trophies are taken to the campaign screen, where the campaign file
+  // holds the win's record; a loss goes back to the set-up.
+  void past_the_end_page(const Json& end, const Json& file_before, std::filesystem::file_time_type written_before) {
+    ASSERT_TRUE(press(kBattle + "BattleEndMenu/ButtonList/NextStepButton"));
+    if (end["result"] != "WIN") {
+      expect_loss_kept(file_before, written_before);
+      return;
+    }
+    const std::string trophies = kBattle + "TrophyExchangeInterface/";
+    EXPECT_TRUE(wait_control(trophies + "OtherGoodsInterface/ScrollContainer/GoodList/GoodRightInterface/ButtonSelect"))
+        << "trophies on offer";
+    ASSERT_TRUE(press(trophies + "OtherGoodsInterface/TransferAllButton"));
+    EXPECT_TRUE(wait_control(trophies + "MyGoodsInterface/ScrollContainer/GoodList/GoodInterface/ButtonSelect"));
+    ASSERT_TRUE(press(trophies + "ConfirmButton"));
+    EXPECT_TRUE(wait_state(
+        "the campaign screen",
+        [](const Json& s) { return shows_screen(s, "/CMMainInterface") && !s.contains("battle"); }, 20s));
+    Json level;
+    EXPECT_TRUE(wait_until(5s,
+                           [&] {
+                             level = level_record(campaign_file());
+                             return level.value("win_count", 0) == 1;
+                           }))
+        << "one win for level 1: " << level.dump();
+    EXPECT_EQ(level["best_battle_record"], end["record"]);
+    EXPECT_FALSE(campaign_file()["my_goods_list"].empty()) << "the trophies are in the goods";
+  }
+
+  // A loss goes back to the set-up and writes the campaign file again, unchanged.
+  void expect_loss_kept(const Json& file_before, std::filesystem::file_time_type written_before) {
+    EXPECT_TRUE(wait_state(
+        "the set-up again",
+        [](const Json& s) { return shows_screen(s, "/CampaignModeInitInterface") && !s.contains("battle"); }, 20s));
+    EXPECT_TRUE(wait_until(5s, [&] {
+      return std::filesystem::last_write_time(save_folder() / "cm_data") != written_before;
+    })) << "a loss writes the campaign file again";
+    EXPECT_EQ(campaign_file(), file_before) << "a loss changes nothing";
+  }
+
+  // The campaign file as it stood once the battle began, and when it was written.
+  std::pair<Json, std::filesystem::file_time_type> campaign_file_now() const {
+    return {campaign_file(), std::filesystem::last_write_time(save_folder() / "cm_data")};
+  }
+
+  void leave_through_the_battle_menu() {
+    ASSERT_TRUE(press(kBattle + "EscMenuButton"));
+    ASSERT_TRUE(press(kBattleMenu + "ExitButton"));
+    const std::string submit =
+        find_control("BSEscMenu/OtherPage/ExitDialogue/VBoxContainer/HBoxContainer/SubmitButton");
+    ASSERT_FALSE(submit.empty()) << "the leave asks first";
+    ASSERT_TRUE(press(submit));
+  }
+
+  // The own army's rows in the set-up and the money its purchase leaves.
+  std::pair<size_t, std::string> own_army_shown() const {
+    size_t rows = 0;
+    for (const Json& entry : probe_file("ui.json").value("controls", Json::array())) {
+      if (entry["path"].get<std::string>().starts_with(kSetup + "TeamMenuMyTeam/ScrollContainer/VBoxContainer/"))
+        ++rows;
+    }
+    return {rows, watched_text(kSetup + "MySurplusMoneyValue")};
   }
 };
 
@@ -305,10 +402,43 @@ TEST_F(CampaignFlowTest, HeroSaleArmyBattleAndItsRecord) {
   if (HasFatalFailure()) return;
   set_up_army();
   if (HasFatalFailure()) return;
+  const auto army = own_army_shown();
   start_battle();
   if (HasFatalFailure()) return;
+  auto [file, written] = campaign_file_now();
+  const int soldiers = battle()["total"]["player"];
   command_the_army();
   if (HasFatalFailure()) return;
+  Json end = await_end_page();
+  ASSERT_FALSE(end.is_null());
+  past_the_end_page(end, file, written);
+  if (HasFatalFailure()) return;
+  // The army wins under this seed as a rule, but the orders change the fight: one more try.
+  if (end["result"] == "LOSE") {
+    start_battle();
+    if (HasFatalFailure()) return;
+    std::tie(file, written) = campaign_file_now();
+    end = await_end_page();
+    ASSERT_EQ(end.value("result", ""), "WIN") << "lost twice; the probe files and screenshots are in " << folder();
+    past_the_end_page(end, file, written);
+    if (HasFatalFailure()) return;
+  }
+
+  // Given up through the battle's menu: a loss with no end page, back on the set-up.
+  ASSERT_TRUE(press(kMain + "PrepareButton"));
+  ASSERT_TRUE(wait_state("the set-up", [](const Json& s) { return shows_screen(s, "/CampaignModeInitInterface"); }));
+  EXPECT_TRUE(wait_until(5s, [&] { return own_army_shown() == army; })) << "the bought army stays";
+  start_battle();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(battle()["total"]["player"], soldiers) << "the same soldiers";
+  std::tie(file, written) = campaign_file_now();
+  leave_through_the_battle_menu();
+  if (HasFatalFailure()) return;
+  expect_loss_kept(file, written);
+  EXPECT_TRUE(wait_until(5s, [&] { return own_army_shown() == army; })) << "the set-up keeps the soldiers";
+  EXPECT_EQ(level_record(campaign_file()).value("win_count", 0), 1);
+  const Json missing = probe_file("missing.json");
+  EXPECT_TRUE(missing["pictures"].empty() && missing["sounds"].empty()) << missing.dump(1);
 }
 
 }  // namespace
