@@ -153,7 +153,7 @@ Json selected_centre_json(const BattleScene& battle, const engine::ViewportFit& 
 Json formation_arrow_json(const FormationSetEffect& arrow, const engine::ViewportFit& fit) {
   return {{"shown", arrow.is_visible() && !arrow.is_hiding()},
           {"point", node_point(arrow, fit)},
-          {"degrees", engine::rad2deg(arrow.get_global_rotation())}};
+          {"angle", arrow.get_rotation_degrees()}};
 }
 
 Json battle_json(const BattleScene& battle, const engine::ViewportFit& fit) {

@@ -29,7 +29,8 @@ const std::string kPinchZoom =
     "ChooseButtonItem2";
 constexpr int kLevels = 35;
 // `battlesim campaign --level 1 --seed S --soldiers test_soldier_0009:12` wins for every seed
-// from 1 to 10, whatever enemy group the seed draws.
+// from 1 to 10, whatever enemy group the seed draws, within 72 s of battle time; here the
+// created hero fights with them.
 const std::string kSeed = "1";
 const std::string kWinningKind = "test_soldier_0009";
 const std::string kHeroName = "赵六";
@@ -42,7 +43,8 @@ double y_of(const Json& point) { return point[1].get<double>(); }
 double distance(const Json& a, double x, double y) { return std::hypot(x_of(a) - x, y_of(a) - y); }
 
 // The watched nodes: every card and one past the last, the two cards' selection frames, the
-// selected level, the set-up's money left and the bought count.
+// selected level, the set-up's money left, the bought count, the end page, which fades in, and
+// the frame of the kind to buy.
 std::vector<std::string> watched_nodes() {
   std::vector<std::string> paths;
   for (int level = 1; level <= kLevels + 1; ++level) paths.push_back(card(level));
@@ -51,6 +53,8 @@ std::vector<std::string> watched_nodes() {
   paths.push_back(kMain + "LevelInfo/Level");
   paths.push_back(kSetup + "MySurplusMoneyValue");
   paths.push_back(kCount + "PropValue");
+  paths.push_back(kBattle + "BattleEndMenu");
+  paths.push_back(kShop + "ScrollContainer/SoldierListBox/" + kWinningKind + "/SelectEffect");
   return paths;
 }
 
@@ -87,14 +91,28 @@ class CampaignFlowTest : public GameTest {
     return Json::parse(run_command(argv, game_environment()).output, nullptr, false);
   }
 
-  // Drags the list from one point to another until the control shows.
+  // Drags the list from one point to another until the control shows, then waits for the list
+  // to stop gliding, so that a press lands on it.
   ::testing::AssertionResult scroll_until_shown(const std::string& path, double from_x, double from_y, double to_x,
                                                 double to_y) {
-    for (int drags = 0; drags < 15; ++drags) {
-      if (wait_control(path, 500ms)) return ::testing::AssertionSuccess();
+    int drags = 0;
+    while (!wait_control(path, 500ms)) {
+      if (++drags > 15) return wait_control(path, 0ms);
       drag(from_x, from_y, to_x, to_y);
     }
-    return wait_control(path, 1s);
+    Json rect = control(path).value("rect", Json());
+    auto still_since = std::chrono::steady_clock::now();
+    const bool still = wait_until(10s, [&] {
+      const Json now = control(path);
+      const Json now_rect = now.is_null() ? Json() : now["rect"];
+      if (now_rect != rect) {
+        rect = now_rect;
+        still_since = std::chrono::steady_clock::now();
+      }
+      return !rect.is_null() && std::chrono::steady_clock::now() - still_since > 600ms;
+    });
+    if (still) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " does not come to rest";
   }
 
   // ---- Steps that depend on the input scheme: fingers here ----
@@ -112,11 +130,12 @@ class CampaignFlowTest : public GameTest {
   void order_at(double x, double y) { click_at(x, y); }
   // Held until the ring fills, then dragged out; `check` runs while the finger is still down.
   void formation_order(double at_x, double at_y, double toward_x, double toward_y, const std::function<void()>& check) {
-    press_at(at_x, at_y);
+    move_pointer(at_x, at_y);
+    button_down(1);
     std::this_thread::sleep_for(900ms);
-    move_to(toward_x, toward_y);
+    glide_pointer(at_x, at_y, toward_x, toward_y);
     check();
-    release();
+    button_up(1);
   }
 
   // ---- The flow's parts ----
@@ -204,6 +223,9 @@ class CampaignFlowTest : public GameTest {
     const std::string box = kShop + "ScrollContainer/SoldierListBox/" + kWinningKind;
     ASSERT_TRUE(scroll_until_shown(box, 930, 600, 930, 80)) << "the list scrolls to the kind";
     ASSERT_TRUE(press(box));
+    ASSERT_TRUE(wait_state("the kind selected", [&](const Json& s) {
+      return member(watched(s, box + "/SelectEffect"), "visible") == true;
+    }));
     int presses = 0;
     while (!control(kCount + "ButtonAright2").value("disabled", true) && presses < 10) {
       const std::string before = watched_text(kCount + "PropValue");
@@ -238,7 +260,7 @@ class CampaignFlowTest : public GameTest {
                  !s["battle"]["selected_centre"].is_null();
         },
         20s));
-    screenshot("campaign_battle");
+    screenshot("campaign_battle_" + std::to_string(battles_ + 1));
   }
 
   // The battle's controls while it runs: a box, the move type, an order, a formation and the zoom.
@@ -277,7 +299,7 @@ class CampaignFlowTest : public GameTest {
           "the facing arrow points down from the anchor",
           [&](const Json& s) {
             const Json arrow = s["battle"]["formation_arrow"];
-            return arrow["shown"] && std::abs(arrow["degrees"].get<double>() - 90.0) < 10.0 &&
+            return arrow["shown"] && std::abs(arrow["angle"].get<double>() - 90.0) < 10.0 &&
                    distance(arrow["point"], anchor_x, anchor_y) < 10.0;
           },
           3s));
@@ -321,16 +343,22 @@ class CampaignFlowTest : public GameTest {
   // The battle's state once its end page shows, with the result and record; null without one.
   Json await_end_page() {
     EXPECT_TRUE(wait_state(
-        "the end page", [](const Json& s) { return s.contains("battle") && s["battle"].contains("result"); }, 300s));
+        "the end page", [](const Json& s) { return s.contains("battle") && s["battle"].contains("result"); }, 150s));
     const Json end = battle();
-    if (!end.is_null()) screenshot("end_page_" + end.value("result", std::string("none")));
+    if (end.is_null()) return end;
+    EXPECT_TRUE(wait_state("the end page faded in", [&](const Json& s) {
+      return member(watched(s, kBattle + "BattleEndMenu"), "opacity") == 1.0;
+    }));
+    screenshot("end_page_" + std::to_string(++battles_) + "_" + end.value("result", std::string("none")));
     return end;
   }
 
   // Past the end page: a win's trophies are taken to the campaign screen, where the campaign file
   // holds the win's record; a loss goes back to the set-up.
   void past_the_end_page(const Json& end, const Json& file_before, std::filesystem::file_time_type written_before) {
-    ASSERT_TRUE(press(kBattle + "BattleEndMenu/ButtonList/NextStepButton"));
+    // On to the trophies after a win, back after a loss.
+    ASSERT_TRUE(
+        press(kBattle + "BattleEndMenu/ButtonList/" + (end["result"] == "WIN" ? "NextStepButton" : "NextLevelButton")));
     if (end["result"] != "WIN") {
       expect_loss_kept(file_before, written_before);
       return;
@@ -389,6 +417,10 @@ class CampaignFlowTest : public GameTest {
     }
     return {rows, watched_text(kSetup + "MySurplusMoneyValue")};
   }
+
+ private:
+  // The battles that reached their end page, for the screenshots' names.
+  int battles_ = 0;
 };
 
 // The campaign from the start screen: a hero, a sale, an army, a battle commanded by fingers and

@@ -189,37 +189,31 @@ void GameTest::click_at(double x, double y, int button) {
   xdotool({"click", std::to_string(button)});
 }
 
-void GameTest::drag(double from_x, double from_y, double to_x, double to_y, int button, const std::string& modifiers,
-                    std::chrono::milliseconds hold) {
-  if (!modifiers.empty()) xdotool({"keydown", modifiers});
-  press_at(from_x, from_y, button);
-  if (hold > 0ms) std::this_thread::sleep_for(hold);
-  move_to(to_x, to_y);
-  release(button);
-  if (!modifiers.empty()) xdotool({"keyup", modifiers});
-}
+void GameTest::move_pointer(double x, double y) { xdotool({"mousemove", "--window", window_, number(x), number(y)}); }
 
-void GameTest::press_at(double x, double y, int button) {
-  xdotool({"mousemove", "--window", window_, number(x), number(y)});
-  xdotool({"mousedown", std::to_string(button)});
-  pointer_x_ = x;
-  pointer_y_ = y;
-}
+void GameTest::button_down(int button) { xdotool({"mousedown", std::to_string(button)}); }
 
-void GameTest::move_to(double x, double y) {
-  // Steps, so the game sees a motion between press and release on every frame it draws.
+void GameTest::button_up(int button) { xdotool({"mouseup", std::to_string(button)}); }
+
+void GameTest::glide_pointer(double from_x, double from_y, double to_x, double to_y) {
   constexpr int kSteps = 8;
   for (int step = 1; step <= kSteps; ++step) {
     const double t = double(step) / kSteps;
-    xdotool({"mousemove", "--window", window_, number(pointer_x_ + (x - pointer_x_) * t),
-             number(pointer_y_ + (y - pointer_y_) * t)});
+    move_pointer(from_x + (to_x - from_x) * t, from_y + (to_y - from_y) * t);
     std::this_thread::sleep_for(20ms);
   }
-  pointer_x_ = x;
-  pointer_y_ = y;
 }
 
-void GameTest::release(int button) { xdotool({"mouseup", std::to_string(button)}); }
+void GameTest::drag(double from_x, double from_y, double to_x, double to_y, int button, const std::string& modifiers,
+                    std::chrono::milliseconds hold) {
+  if (!modifiers.empty()) xdotool({"keydown", modifiers});
+  move_pointer(from_x, from_y);
+  button_down(button);
+  if (hold > 0ms) std::this_thread::sleep_for(hold);
+  glide_pointer(from_x, from_y, to_x, to_y);
+  button_up(button);
+  if (!modifiers.empty()) xdotool({"keyup", modifiers});
+}
 
 void GameTest::wheel_at(double x, double y, int notches, const std::string& modifiers) {
   if (!modifiers.empty()) xdotool({"keydown", modifiers});

@@ -61,11 +61,12 @@ class GameTest : public ::testing::Test {
   // such as "shift" or "ctrl" are held throughout.
   void drag(double from_x, double from_y, double to_x, double to_y, int button = 1, const std::string& modifiers = "",
             std::chrono::milliseconds hold = 0ms);
-  // The parts of a drag, for a check while the button is still down.
-  void press_at(double x, double y, int button = 1);
-  // Moves in steps from the pointer's place at the last press or move.
-  void move_to(double x, double y);
-  void release(int button = 1);
+  // The parts of a drag: the pointer jumps to a point, a button goes down or up, the pointer
+  // moves in steps so the game sees a motion on every frame it draws.
+  void move_pointer(double x, double y);
+  void button_down(int button);
+  void button_up(int button);
+  void glide_pointer(double from_x, double from_y, double to_x, double to_y);
   // Wheel notches at a point: up (button 4) when `notches` > 0, down (button 5) otherwise.
   void wheel_at(double x, double y, int notches, const std::string& modifiers = "");
   void key(const std::string& keys);
@@ -102,7 +103,6 @@ class GameTest : public ::testing::Test {
   // Owns the clipboard while its text waits to be pasted.
   std::unique_ptr<Process> clipboard_;
   std::string window_;
-  double pointer_x_ = 0, pointer_y_ = 0;
   int launches_ = 0;
 };
 
