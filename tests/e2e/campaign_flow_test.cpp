@@ -238,8 +238,8 @@ class CampaignFlowTest : public GameTest {
     const int left = std::stoi(watched_text(kSetup + "MySurplusMoneyValue"));
     ASSERT_GT(count, 0);
     // What is left buys no more of them: the plus stops at the budget.
-    const int price = static_cast<int>((budget - left) / count);
-    EXPECT_EQ(budget - left, int64_t(price) * count);
+    const int64_t price = inspect({"soldier", kWinningKind})["values"]["money_spend"];
+    EXPECT_EQ(budget - left, price * count);
     EXPECT_LT(left, price);
     EXPECT_TRUE(control(kCount + "ButtonAright").value("disabled", false)) << "nor does the one-step plus buy more";
     ASSERT_TRUE(press(kShop + "CloseButton"));
