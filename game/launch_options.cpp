@@ -128,7 +128,7 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
 const char* launch_usage() {
   return "usage: sandtable [--headless] [--frames N] [--screenshot FILE.png] [--ui-showcase]\n"
          "                 [--new-sandbox | --new-character | --load NAME] [--goto LOCATION] [--no-teams]\n"
-         "                 [--dev-scene NAME [--rain]] [--dev-battle FILE.json [--seed N] [--until-end]]\n"
+         "                 [--dev-scene NAME [--rain]] [--dev-battle FILE.json [--until-end]] [--seed N]\n"
          "                 [--press NODE_PATH[@FRAME]]...\n"
          "  --headless         run with no window and no sound\n"
          "  --frames N         stop after N frames of 1/60 s\n"
@@ -148,7 +148,8 @@ const char* launch_usage() {
          "                     (default: 30 frames after the previous press); exits 2 when\n"
          "                     it is missing or hidden (for developers)\n"
          "  --dev-battle FILE  fight the battle of a developer battle record (JSON) (for developers)\n"
-         "  --seed N           the seed of the random draws of a developer battle\n"
+         "  --seed N           seed the logic's random draws of the whole run (weather, enemy groups,\n"
+         "                     battles) with N, so the same input plays the same (for developers)\n"
          "  --until-end        with --headless or --screenshot: stop once the battle's end page has opened\n"
          "                     (--frames N caps the run)\n";
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/input_map.h"
 #include "engine/platform/windowed_loop.h"
@@ -100,7 +99,7 @@ int main(int argc, char** argv) {
   configure_engine();
   engine::SceneTree tree;
   const std::unique_ptr<sandtable::Probe> probe = sandtable::Probe::from_environment(tree);
-  sandtable::StartUpPreparation::run(tree);
+  sandtable::StartUpPreparation::run(tree, options->seed);
   if (options->ui_showcase) tree.get_root()->add_child(engine::make_ui_showcase());
   if (options->new_sandbox) sandtable::enter_new_sandbox_game();
   if (!options->load_save_name.empty() && !sandtable::enter_saved_sandbox_game(options->load_save_name)) {
@@ -139,7 +138,6 @@ int main(int argc, char** argv) {
     if (world_goto && world_goto->has_failed()) return sandtable::WorldGoto::FAILED_EXIT_CODE;
     return press_script && press_script->has_failed() ? sandtable::PressScript::FAILED_EXIT_CODE : code;
   };
-  if (options->seed) engine::global_random().set_seed(*options->seed);
   sandtable::DevBattleScene* dev_battle = nullptr;
   if (!options->dev_battle_path.empty()) {
     auto battle = make_dev_battle(options->dev_battle_path);

@@ -31,6 +31,7 @@
 #include "game/ui/choice_widgets.h"
 #include "game/ui/message_item.h"
 #include "game/ui/switch_buttons.h"
+#include "game/unit/unit_config.h"
 #include "game/world/location.h"
 #include "game/world/ws_team_unit.h"
 
@@ -144,7 +145,7 @@ const char* facing_name(UnitConstant::DIRECTION_ENUM::Value facing) {
 Json player_units_json(const BattleScene& battle, const engine::ViewportFit& fit) {
   Json units = Json::array();
   const auto team = battle.team_id_team_node_list_dic.find(GlobalArmyData::instance().get_my_team_id());
-  if (team == battle.team_id_team_node_list_dic.end() || !team->second) return units;
+  if (team == battle.team_id_team_node_list_dic.end() || !team->second || !battle.players_control) return units;
   const BattleUnitList& selected = *battle.players_control;
   for (const engine::Ref<BSTeamUnit>& unit : *team->second) {
     if (!unit || !unit->_is_living()) continue;
@@ -162,7 +163,21 @@ Json player_units_json(const BattleScene& battle, const engine::ViewportFit& fit
   return units;
 }
 
-// The facing arrow of a formation order while it is dragged out.
+// The mean window point of the selected living units; null with none.
+Json selected_centre_json(const BattleScene& battle, const engine::ViewportFit& fit) {
+  if (!battle.players_control) return nullptr;
+  engine::Vector2 sum;
+  int living = 0;
+  for (const engine::Ref<BSTeamUnit>& unit : *battle.players_control) {
+    if (!unit || !unit->_is_living()) continue;
+    sum += to_window(*unit, unit->get_global_position(), fit);
+    ++living;
+  }
+  if (living == 0) return nullptr;
+  return point_json(sum / double(living));
+}
+
+// The facing arrow of a formation order while the player drags it out.
 Json formation_arrow_json(const FormationSetEffect& arrow, const engine::ViewportFit& fit) {
   return {{"shown", arrow.is_visible() && !arrow.is_hiding()},
           {"point", node_point(arrow, fit)},
@@ -177,7 +192,11 @@ Json battle_json(const BattleScene& battle, const engine::ViewportFit& fit) {
                         {"teammate", battle.teammate_unit_total},
                         {"enemy", battle.enemy_unit_total}}},
              {"selected", battle.players_control ? battle.players_control->size() : 0},
+             {"selected_centre", selected_centre_json(battle, fit)},
              {"zoom", battle.get_camera() ? battle.get_camera()->get_zoom().x : 0.0},
+             {"zoom_bounds", Json::array({UnitConfig::CAMERA_SCALE_MIN, UnitConfig::CAMERA_SCALE_MAX})},
+             {"move_type", battle.get_move_type() == UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK ? "MOVE_AND_ATTACK"
+                                                                                                   : "MOVE"},
              {"player_units", player_units_json(battle, fit)}};
   if (const FormationSetEffect* arrow = battle.get_formation_set_effect()) {
     entry["formation_arrow"] = formation_arrow_json(*arrow, fit);
@@ -230,6 +249,11 @@ Json watched_json(const engine::SceneTree& tree, const std::vector<std::string>&
     Json entry = Json::object();
     if (const auto* node2d = dynamic_cast<const engine::Node2D*>(node)) entry["point"] = node_point(*node2d, fit);
     if (const auto* label = dynamic_cast<const engine::Label*>(node)) entry["text"] = label->get_text();
+    if (const auto* item = dynamic_cast<const engine::CanvasItem*>(node)) {
+      entry["visible"] = item->is_visible_in_tree();
+      // Some show a state by fading in rather than by showing.
+      entry["opacity"] = item->get_modulate().a;
+    }
     watched[path] = std::move(entry);
   }
   return watched;

@@ -62,14 +62,19 @@ void register_scenes() {
   register_battle_interface_scenes();
 }
 
-void run(engine::SceneTree& tree) {
+void run(engine::SceneTree& tree, std::optional<uint64_t> seed) {
   register_scenes();
   MessageListInterface::install(&tree);
   GlobalSound::install(&tree);
   GlobalCMData::install(&tree);
 
   engine::print_debug("游戏启动, 预处理数据");
-  engine::global_random().randomize();
+  // A fixed seed makes every draw of the run repeat, the weather and the enemy groups too.
+  if (seed) {
+    engine::global_random().set_seed(*seed);
+  } else {
+    engine::global_random().randomize();
+  }
   CommonUtils::cosmetic_random().randomize();
   prepare_catalogues();
   SaveGameUtils::load_user_setting();

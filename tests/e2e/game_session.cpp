@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -162,6 +163,25 @@ std::string GameTest::find_control(const std::string& suffix, std::chrono::milli
     return false;
   });
   return found;
+}
+
+::testing::AssertionResult GameTest::see_opening_then_notices(size_t count) {
+  if (auto shown = wait_state("the opening", [](const Json& s) { return shows_screen(s, "FirstMenu/MenuLayer/StartInterface"); });
+      !shown) {
+    return shown;
+  }
+  if (auto ended = wait_state("the opening ends", [](const Json& s) { return !shows_screen(s, "/StartInterface"); }); !ended) {
+    return ended;
+  }
+  // The notices come one after another; each stays a few seconds.
+  std::set<std::string> seen;
+  wait_until(15s, [&] {
+    const Json now = state();
+    for (const Json& notice : now.value("notices", Json::array())) seen.insert(notice["text"].get<std::string>());
+    return seen.size() >= count;
+  });
+  if (seen.size() == count) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << seen.size() << " notices seen, not " << count;
 }
 
 bool GameTest::shows_screen(const Json& state, const std::string& suffix) {

@@ -64,6 +64,8 @@ class GameTest : public ::testing::Test {
   ::testing::AssertionResult press(const std::string& path, std::chrono::milliseconds timeout = 10s);
   // The path of the first shown control whose path ends so; empty when none shows in time.
   std::string find_control(const std::string& suffix, std::chrono::milliseconds timeout = 10s) const;
+  // The start screen's opening curtain, its end, and then `count` different notices in turn.
+  ::testing::AssertionResult see_opening_then_notices(size_t count);
   // Whether a shown screen's path ends so.
   static bool shows_screen(const Json& state, const std::string& suffix);
 

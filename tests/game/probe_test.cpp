@@ -84,14 +84,23 @@ TEST_F(ProbeTest, ScreensAreLayerChildrenAndWholePicturePages) {
   EXPECT_EQ(screens, json::array({"Interface/Menu", "Interface/Menu/SettingPage"}));
 }
 
-TEST_F(ProbeTest, WatchedNodesGiveTheirPointAndText) {
+TEST_F(ProbeTest, WatchedNodesGiveTheirPointTextVisibilityAndOpacity) {
   auto* mover = tree_.get_root()->create_child<engine::Node2D>("Mover");
   mover->set_position({30, 40});
-  layer_->create_child<engine::Label>("uid_0001")->set_name("Uid");
+  auto* uid = layer_->create_child<engine::Label>("uid_0001");
+  uid->set_name("Uid");
+  uid->set_modulate({1, 1, 1, 0.25f});
+  auto* hidden = layer_->create_child<engine::Control>("Hidden");
+  hidden->set_visible(false);
+  hidden->create_child<engine::Control>("Inner");
   const json watched = ProbeSnapshot::game_state(tree_, engine::ViewportFit::fit({640, 360}, {1280, 720}),
-                                                 {"Mover", "Interface/Uid", "Gone"})["watched"];
+                                                 {"Mover", "Interface/Uid", "Interface/Hidden/Inner", "Gone"})["watched"];
   EXPECT_EQ(watched["Mover"]["point"], json::array({60.0, 80.0}));
+  EXPECT_EQ(watched["Mover"]["visible"], true);
   EXPECT_EQ(watched["Interface/Uid"]["text"], "uid_0001");
+  EXPECT_EQ(watched["Interface/Uid"]["opacity"], 0.25);
+  EXPECT_EQ(watched["Interface/Hidden/Inner"]["visible"], false) << "a hidden parent hides it";
+  EXPECT_EQ(watched["Interface/Hidden/Inner"]["opacity"], 1.0);
   EXPECT_FALSE(watched.contains("Gone"));
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/random.h"
+
 #include "game/campaign/global_cm_data.h"
 #include "game/equipment/equipment_list_hair.h"
 #include "game/equipment/equipment_list_body.h"
@@ -41,6 +45,29 @@ TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
   EXPECT_EQ(&MessageListInterface::instance(), tree_.get_root()->get_node("MessageListInterface"));
   EXPECT_EQ(&GlobalSound::instance(), tree_.get_root()->get_node("GlobalSound"));
   EXPECT_EQ(&GlobalCMData::instance(), tree_.get_root()->get_node("GlobalCMData"));
+}
+
+// A fixed seed repeats the whole run's draws from start-up on, the weather included; without
+// one the stream starts anew.
+TEST_F(StartUpTest, ASeedFixesTheLogicStreamFromTheStart) {
+  struct Draws {
+    bool rain;
+    int day_or_night;
+    std::vector<uint32_t> next;
+    bool operator==(const Draws&) const = default;
+  };
+  const auto start = [this](std::optional<uint64_t> seed) {
+    engine::SceneTree tree;
+    StartUpPreparation::run(tree, seed);
+    Draws draws{common().bs_is_rain, static_cast<int>(common().bs_day_or_night_enum), {}};
+    for (int i = 0; i < 8; ++i) draws.next.push_back(engine::global_random().randi());
+    return draws;
+  };
+  const Draws seeded = start(7);
+  EXPECT_EQ(engine::global_random().get_seed(), 7u);
+  EXPECT_EQ(start(7), seeded);
+  EXPECT_NE(start(8).next, seeded.next);
+  EXPECT_NE(start(std::nullopt).next, seeded.next);
 }
 
 }  // namespace
