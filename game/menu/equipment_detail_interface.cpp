@@ -1,5 +1,6 @@
 #include "game/menu/equipment_detail_interface.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/display.h"
@@ -187,6 +188,10 @@ void EquipmentDetailInterface::init_data(const engine::Dictionary& record) {
   text_node->set_text(with_options ? kOptionsLeadingLines + lines : lines);
   special_text_node->set_text(content.get("special_content", "").as_string());
   title_node->set_position({title_node->get_position().x, title_init_y + (with_options ? OPTIONS_TITLE_SHIFT : 0.0)});
+  // Our small font makes the empty lines shorter than the title's shift: the lines go down by
+  // the rest, so the lowered price never sits on the first of them.
+  const double leading = kOptionsLeadingLines.size() * text_node->get_line_height();
+  content_node->set_position({kPadding, kContentY + (with_options ? std::max(0.0, OPTIONS_TITLE_SHIFT - leading) : 0.0)});
 
   price_node->set_text(std::to_string(WeaponUtils::get_price(record)));
   equipment_type_node->set_text(WeaponUtils::get_equipment_type_zh_name(uid));
@@ -204,7 +209,7 @@ void EquipmentDetailInterface::fit_to_text() {
   const double special = special_text_node->get_text().empty() ? 0.0 : special_text_node->get_combined_minimum_size().y;
   special_text_node->set_rect({0, ordinary, kInnerWidth, special});
   text_node->set_size({kInnerWidth, ordinary + special});
-  set_size({WIDTH, kContentY + text_node->get_size().y + kBottomMargin});
+  set_size({WIDTH, content_node->get_position().y + text_node->get_size().y + kBottomMargin});
 }
 
 void EquipmentDetailInterface::init_data2(const engine::Dictionary& record, int64_t goods_space) {

@@ -171,11 +171,16 @@ TEST_F(EquipmentWidgetTest, OptionsFollowTheGoodsSpace) {
       {{{"uid", "oh_sword_0001"}, {"is_lock", true}}, Space::MY_GOODS, {"EquipButton", "GiveButton", "UnLockButton"}},
   };
   auto* title = dynamic_cast<engine::Control*>(popup->get_node("EquipmentDetailSpace/Title"));
+  auto* price = dynamic_cast<engine::Control*>(popup->get_node("EquipmentDetailSpace/Title/Price"));
+  auto* text = dynamic_cast<engine::Label*>(popup->get_node("EquipmentDetailSpace/Content/Text"));
   for (const Case& c : cases) {
     popup->init_data2(c.record, c.space);
     EXPECT_EQ(visible_options(*popup), c.buttons);
     const double shift = c.buttons.empty() ? 0.0 : EquipmentDetailInterface::OPTIONS_TITLE_SHIFT;
     EXPECT_EQ(title->get_position().y, title_y + shift);
+    // The first attribute line, after the empty lines before it, starts below the price.
+    const double leading = c.buttons.empty() ? 0.0 : 4 * text->get_line_height();
+    EXPECT_GE(text->get_global_position().y + leading, price->get_global_rect().end().y) << c.space;
   }
 
   // The last case is the locked sword: unlocking swaps the button.
