@@ -164,8 +164,10 @@ bool GameTest::shows_screen(const Json& state, const std::string& suffix) {
                      [&](const Json& screen) { return screen.get<std::string>().ends_with(suffix); });
 }
 
+void GameTest::move_pointer(double x, double y) { xdotool({"mousemove", "--window", window_, number(x), number(y)}); }
+
 void GameTest::click_at(double x, double y, int button) {
-  xdotool({"mousemove", "--window", window_, number(x), number(y)});
+  move_pointer(x, y);
   xdotool({"click", std::to_string(button)});
 }
 
@@ -194,6 +196,10 @@ void GameTest::wheel_at(double x, double y, int notches, const std::string& modi
 }
 
 void GameTest::key(const std::string& keys) { xdotool({"key", "--clearmodifiers", keys}); }
+
+void GameTest::key_down(const std::string& key) { xdotool({"keydown", key}); }
+
+void GameTest::key_up(const std::string& key) { xdotool({"keyup", key}); }
 
 ::testing::AssertionResult GameTest::paste_text(const std::string& text) {
   const std::filesystem::path file = folder_ / "clipboard.txt";

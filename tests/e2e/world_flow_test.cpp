@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "wait.h"
+#include "world_map.h"
+#include "world_play.h"
+
+namespace e2e {
+namespace {
+
+const std::string kLoadRows = "FirstMenu/MenuLayer/StartGameMenu/SaveGameMenu/Panel/ScrollContainer/ButtonList/";
+const std::string kStartMenu = "FirstMenu/MenuLayer/StartGameMenu/Content/ButtonList/";
+const std::string kInterface = "MainWorld/WorldScene/InterfaceLayer/";
+
+double camera_zoom(const Json& state) { return state["camera"]["zoom"].get<double>(); }
+double camera_x(const Json& state) { return state["camera"]["position"][0].get<double>(); }
+
+class WorldFlowTest : public WorldPlay {
+ protected:
+  // Restarts on the start screen and loads the save through 加载游戏; its row shows the hero's
+  // name and the counts of the saved team.
+  void load_from_start_screen(const std::string& save) {
+    const std::string row = kLoadRows + save + "/";
+    const std::vector<std::string> labels{"PlayerName", "PlayerLevel", "HeroCount", "UnitCount"};
+    std::vector<std::string> watched;
+    for (const std::string& label : labels) watched.push_back(row + label);
+    std::vector<std::string> args;
+    if (getenv("SEED")) args = {"--seed", getenv("SEED")};
+    launch(args, watched);
+    ASSERT_TRUE(wait_state("the start screen past its opening", [](const Json& s) {
+      return s["scene"] == "FirstMenu" && !shows_screen(s, "/StartInterface");
+    }));
+    ASSERT_TRUE(press(kStartMenu + "LoadGameButton"));
+    ASSERT_TRUE(wait_control(row + "ButtonSelect"));
+    const Json record = inspect_save(save);
+    const Json& team = record["team_data"];
+    const auto heroes = std::count_if(team.begin(), team.end(), [](const Json& unit) { return unit.contains("hero_uid"); });
+    const Json shown = state()["watched"];
+    EXPECT_EQ(shown[row + "PlayerName"].value("text", ""), "李四");
+    EXPECT_EQ(shown[row + "HeroCount"].value("text", ""), std::to_string(heroes));
+    EXPECT_EQ(shown[row + "UnitCount"].value("text", ""), std::to_string(team.size()));
+    screenshot("load_menu");
+    ASSERT_TRUE(press(row + "ButtonSelect"));
+    ASSERT_TRUE(wait_state("the loaded world", [](const Json& s) {
+      return s["scene"] == "MainWorld" && s.contains("team_position") && s.contains("camera");
+    }, 20s));
+    screenshot("world");
+  }
+
+  void team_menu_pauses_and_resumes() {
+    ASSERT_TRUE(press(kInterface + "ButtonList/BottomRightButtonList/MyTeamButton"));
+    ASSERT_TRUE(wait_state("the team menu pauses", [](const Json& s) { return s["paused"] && shows_screen(s, "/TeamMenu"); }));
+    screenshot("team_menu");
+    const std::string close = find_control(kInterface + "TeamMenu/CloseButton");
+    ASSERT_FALSE(close.empty()) << "the team menu's close button";
+    ASSERT_TRUE(press(close));
+    ASSERT_TRUE(wait_state("the world runs again", [](const Json& s) { return !s["paused"] && !shows_screen(s, "/TeamMenu"); }));
+  }
+
+  // Down notches draw the camera back (a larger zoom shows more of the map), up notches bring it in.
+  void wheel_zooms() {
+    const Json window = probe_file("ui.json")["window"];
+    const double x = window[0].get<double>() / 2, y = window[1].get<double>() / 3;
+    const double before = camera_zoom(state());
+    wheel_at(x, y, -3);
+    ASSERT_TRUE(wait_state("the wheel draws the camera back", [&](const Json& s) { return camera_zoom(s) > before + 0.2; }));
+    const double back = camera_zoom(state());
+    wheel_at(x, y, 3);
+    ASSERT_TRUE(wait_state("the wheel brings the camera in", [&](const Json& s) { return camera_zoom(s) < back - 0.2; }));
+  }
+
+  // The camera moves while an arrow key is held, and stands once it is let go.
+  void arrows_pan() {
+    for (const auto& [key_name, sign] : {std::pair<std::string, int>{"Left", -1}, {"Right", 1}}) {
+      const double before = camera_x(state());
+      key_down(key_name);
+      const bool moved = wait_state(key_name + " pans", [&](const Json& s) { return (camera_x(s) - before) * sign > 50; });
+      key_up(key_name);
+      ASSERT_TRUE(moved);
+    }
+  }
+
+  // Waits for the camera to stand, so window points keep their place on the map.
+  void wait_camera_still() {
+    Json last;
+    ASSERT_TRUE(wait_until(5s, [&] {
+      const Json now = state()["camera"];
+      const bool still = now == last;
+      last = now;
+      return still;
+    })) << "the camera keeps moving";
+  }
+
+  // A click on the ground sends the team towards it: the team's map position moves along the
+  // click's direction (the window and the map differ by a shift and a scale only).
+  void click_moves_the_team(const WorldMap::Point& target) {
+    const Json start = state();
+    const WorldMap::Point from = WorldMap::point_of(WorldMap::player_team(start));
+    const double dx = target.first - from.first, dy = target.second - from.second;
+    const double length = std::hypot(dx, dy);
+    click_at(target.first, target.second);
+    ASSERT_TRUE(wait_state("the team walks towards the click", [&](const Json& s) {
+      const double moved_x = s["team_position"][0].get<double>() - start["team_position"][0].get<double>();
+      const double moved_y = s["team_position"][1].get<double>() - start["team_position"][1].get<double>();
+      return (moved_x * dx + moved_y * dy) / length > 10.0;
+    }));
+  }
+
+  // A click on a moving team: the pointer rests on it until the world marks it pointed at (the
+  // world reads the pointer's overlaps of its last physics step), then clicks.
+  void click_team(const std::string& team_id) {
+    const bool pointed = wait_until(5s, [&] {
+      const Json team = WorldMap::team_by_id(state(), team_id);
+      if (team.is_null()) return false;
+      if (team.value("pointed_at", false)) return true;
+      move_pointer(WorldMap::point_of(team).first, WorldMap::point_of(team).second);
+      return false;
+    });
+    std::cerr << "POINTED " << pointed << "\n";
+    if (pointed) {
+      const Json team = WorldMap::team_by_id(state(), team_id);
+      click_at(WorldMap::point_of(team).first, WorldMap::point_of(team).second);
+    }
+  }
+
+  // Walks to the team until a meeting opens. The bigger robber teams near the start walk faster
+  // than the player's and reach it first: the meeting is with whichever team came, and the
+  // player fights it. The met team's id.
+  std::string walk_into_a_fight(const std::string& team_id) {
+    std::string met;
+    const bool opened = wait_until(60s, [&] {
+      if (shows_screen(state(), kMeetingDialog)) return true;
+      click_team(team_id);
+      return wait_state("a meeting", [](const Json& s) { return shows_screen(s, kMeetingDialog); }, 3s).operator bool();
+    });
+    EXPECT_TRUE(opened) << "no meeting on the way to " << team_id;
+    if (!opened) return met;
+    const std::vector<std::string> options = meeting_options();
+    EXPECT_TRUE(std::find(options.begin(), options.end(), "战斗") != options.end()) << "no 战斗 option";
+    met = state()["meeting"].value("team_id", "");
+    screenshot("meeting");
+    EXPECT_TRUE(choose_meeting_option("战斗"));
+    EXPECT_TRUE(wait_battle_after_meeting());
+    return met;
+  }
+
+  // Waits for the end page of the battle; its state.json "battle" entry.
+  Json wait_battle_result() {
+    EXPECT_TRUE(wait_state("the end page", [](const Json& s) {
+      return s.contains("battle") && s["battle"].contains("result") && shows_screen(s, "/BattleEndMenu");
+    }, 240s));
+    return state()["battle"];
+  }
+
+  // On a win the next step opens the trophies, taken with their money by the confirm; on a loss
+  // the page goes back. Either way the world shows again.
+  void leave_the_end_page(bool won) {
+    const std::string page = "MainWorld/BattleScene/CanvasLayer/BattleEndMenu/ButtonList/";
+    if (won) {
+      ASSERT_TRUE(press(page + "NextStepButton"));
+      ASSERT_TRUE(wait_state("the trophies", [](const Json& s) { return shows_screen(s, "/TrophyExchangeInterface"); }));
+      screenshot("trophies");
+      const std::string confirm = find_control("TrophyExchangeInterface/ConfirmButton");
+      ASSERT_FALSE(confirm.empty()) << "the trophies' confirm";
+      ASSERT_TRUE(press(confirm));
+    } else {
+      ASSERT_TRUE(press(page + "NextLevelButton"));
+    }
+    ASSERT_TRUE(wait_state("back on the world", [](const Json& s) {
+      return s["scene_type"] == "BIG_MAP" && !s.contains("battle") && !WorldMap::player_team(s).is_null();
+    }, 20s));
+  }
+};
+
+TEST_F(WorldFlowTest, LoadedWorldMovesMeetsFightsAndBuys) {
+  ASSERT_NO_FATAL_FAILURE(make_character("李四"));
+  const std::string save = save_files().front();
+  ASSERT_NO_FATAL_FAILURE(load_from_start_screen(save));
+  ASSERT_NO_FATAL_FAILURE(wheel_zooms());
+  ASSERT_NO_FATAL_FAILURE(arrows_pan());
+  ASSERT_NO_FATAL_FAILURE(wait_camera_still());
+  ASSERT_NO_FATAL_FAILURE(team_menu_pauses_and_resumes());
+  ASSERT_NO_FATAL_FAILURE(click_moves_the_team(WorldMap::walk_away_point(state(), 120.0)));
+
+  // The fight: the met team's units are the battle's enemies.
+  const Json before = state();
+  const Json robber = WorldMap::smallest_other_team(before);
+  ASSERT_FALSE(robber.is_null());
+  const std::string met = walk_into_a_fight(robber["team_id"]);
+  ASSERT_FALSE(met.empty());
+  const Json met_team = WorldMap::team_by_id(before, met);
+  screenshot("battle");
+  const Json battle = wait_battle_result();
+  screenshot("end_page");
+  ASSERT_TRUE(battle.contains("result"));
+  EXPECT_EQ(battle["total"]["enemy"], met_team["unit_count"]) << "the battle fights the met team";
+  const bool won = battle["result"] == "WIN";
+  EXPECT_EQ(won ? battle["living"]["enemy"] : battle["living"]["player"], 0) << battle.dump();
+  const auto goods_before = inspect_save(save)["my_goods_list"];
+  ASSERT_NO_FATAL_FAILURE(leave_the_end_page(won));
+  screenshot("after_battle");
+  std::cerr << "AFTER " << state().dump() << "\n";
+  std::cerr << probe_file("ui.json").dump(1) << "\n";
+}
+
+}  // namespace
+}  // namespace e2e
