@@ -16,18 +16,14 @@ const std::set<std::string> kOnlyLoaded{"tscn/bs/boat/BSBoat0001"};
 // Scenes no end-to-end route reaches yet; each one a test reaches can leave the list.
 const std::set<std::string> kNotYetReached{
     "Avatar02",
-    "BattleTool",
     "tscn/interface/ConscriptionUnitInterface",
     "tscn/bs/BSTeamUnitTeammate",
     "tscn/bs/FireLockShootEffect",
-    "tscn/bs/interface/BattleEndCountStatisticsInterface",
-    "tscn/bs/interface/StatisticsSoldierInterface",
     "tscn/ui/40HexagonButton",
     "tscn/ui/ButtonBox",
     "tscn/ui/CheckOutClickBox",
     "tscn/ui/EquipmentMoveTag",
     "tscn/ui/HexagonButton",
-    "tscn/ui/SmallButton",
     "tscn/ui/TagSelectedEffect",
     "tscn/ws/interface/BuildAnnexItemInterface",
     "tscn/ws/interface/BuildHeroItemInterface",

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include "wait.h"
@@ -12,6 +13,7 @@ namespace {
 const std::string kLoadRows = "FirstMenu/MenuLayer/StartGameMenu/SaveGameMenu/Panel/ScrollContainer/ButtonList/";
 const std::string kStartMenu = "FirstMenu/MenuLayer/StartGameMenu/Content/ButtonList/";
 const std::string kInterface = "MainWorld/WorldScene/InterfaceLayer/";
+const std::string kShop = kInterface + "GoodsExchangeInterface/";
 
 double camera_zoom(const Json& state) { return state["camera"]["zoom"].get<double>(); }
 double camera_x(const Json& state) { return state["camera"]["position"][0].get<double>(); }
@@ -25,9 +27,7 @@ class WorldFlowTest : public WorldPlay {
     const std::vector<std::string> labels{"PlayerName", "PlayerLevel", "HeroCount", "UnitCount"};
     std::vector<std::string> watched;
     for (const std::string& label : labels) watched.push_back(row + label);
-    std::vector<std::string> args;
-    if (getenv("SEED")) args = {"--seed", getenv("SEED")};
-    launch(args, watched);
+    launch({}, watched);
     ASSERT_TRUE(wait_state("the start screen past its opening", [](const Json& s) {
       return s["scene"] == "FirstMenu" && !shows_screen(s, "/StartInterface");
     }));
@@ -117,7 +117,6 @@ class WorldFlowTest : public WorldPlay {
       move_pointer(WorldMap::point_of(team).first, WorldMap::point_of(team).second);
       return false;
     });
-    std::cerr << "POINTED " << pointed << "\n";
     if (pointed) {
       const Json team = WorldMap::team_by_id(state(), team_id);
       click_at(WorldMap::point_of(team).first, WorldMap::point_of(team).second);
@@ -143,6 +142,91 @@ class WorldFlowTest : public WorldPlay {
     EXPECT_TRUE(choose_meeting_option("战斗"));
     EXPECT_TRUE(wait_battle_after_meeting());
     return met;
+  }
+
+  // Esc, then the Esc menu's quick save, which rewrites the loaded file; the menu closes again.
+  void quick_save(const std::string& save) {
+    const auto written = std::filesystem::last_write_time(save_folder() / save);
+    key("Escape");
+    ASSERT_TRUE(press(kInterface + "EscMenu/Background/QuickSaveButton"));
+    ASSERT_TRUE(wait_until(5s, [&] { return std::filesystem::last_write_time(save_folder() / save) != written; }))
+        << "quick save rewrites the loaded file";
+    key("Escape");
+    ASSERT_TRUE(wait_state("the Esc menu closes", [](const Json& s) { return !shows_screen(s, "/EscMenu"); }));
+  }
+
+  // Mobile: a tap on the row opens its popup of options.
+  void tap_shop_item(const std::string& row) {
+    ASSERT_TRUE(press(row));
+    ASSERT_FALSE(find_control("EquipmentOptionsInterface/TakeButton").empty()) << "no popup with 买入";
+  }
+
+  // The location nearest the player's team whose point lies in the window.
+  Json nearest_shown_location(const Json& now) const {
+    const Json window = probe_file("ui.json")["window"];
+    const WorldMap::Point player = WorldMap::point_of(WorldMap::player_team(now));
+    Json best;
+    for (const Json& location : now["locations"]) {
+      const auto [x, y] = WorldMap::point_of(location);
+      if (x < 0 || y < 0 || x > window[0].get<double>() || y > window[1].get<double>()) continue;
+      if (best.is_null() || WorldMap::distance({x, y}, player) < WorldMap::distance(WorldMap::point_of(best), player)) {
+        best = location;
+      }
+    }
+    return best;
+  }
+
+  // Clicks the location once the pointer rests on it.
+  void click_location(const std::string& name) {
+    const auto find = [&] {
+      for (const Json& location : state().value("locations", Json::array())) {
+        if (location["name"] == name) return location;
+      }
+      return Json();
+    };
+    Json location;
+    const bool pointed = wait_until(5s, [&] {
+      location = find();
+      if (location.is_null()) return false;
+      if (location["pointed_at"]) return true;
+      move_pointer(WorldMap::point_of(location).first, WorldMap::point_of(location).second);
+      return false;
+    });
+    if (pointed) click_at(WorldMap::point_of(location).first, WorldMap::point_of(location).second);
+  }
+
+  // A meeting on the way: the passing-by 离开 (the last one) where it is offered, else the fight.
+  void answer_meeting_on_the_way() {
+    const std::vector<std::string> options = meeting_options();
+    if (options.empty()) return;
+    if (std::find(options.begin(), options.end(), "离开") != options.end()) {
+      ASSERT_TRUE(choose_meeting_option("离开", /*last=*/true));
+      // The next meeting may open as soon as this one closes.
+      ASSERT_TRUE(wait_until(5s, [&] { return shown_meeting_options().empty(); })) << "the choice is not taken";
+      return;
+    }
+    ASSERT_TRUE(choose_meeting_option("战斗"));
+    ASSERT_TRUE(wait_battle_after_meeting());
+    const Json battle = wait_battle_result();
+    ASSERT_NO_FATAL_FAILURE(leave_the_end_page(battle["result"] == "WIN"));
+  }
+
+  // Walks to the location until its castle menu opens, answering the meetings on the way.
+  void walk_to_location(const std::string& name) {
+    const auto deadline = std::chrono::steady_clock::now() + 180s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const Json now = state();
+      if (shows_screen(now, "/CastleMenu")) return;
+      if (shows_screen(now, kMeetingDialog)) {
+        ASSERT_NO_FATAL_FAILURE(answer_meeting_on_the_way());
+        continue;
+      }
+      click_location(name);
+      wait_state("the castle menu or a meeting", [](const Json& s) {
+        return shows_screen(s, "/CastleMenu") || shows_screen(s, kMeetingDialog);
+      }, 10s);
+    }
+    FAIL() << "the castle menu of " << name << " did not open in time";
   }
 
   // Waits for the end page of the battle; its state.json "battle" entry.
@@ -197,11 +281,46 @@ TEST_F(WorldFlowTest, LoadedWorldMovesMeetsFightsAndBuys) {
   EXPECT_EQ(battle["total"]["enemy"], met_team["unit_count"]) << "the battle fights the met team";
   const bool won = battle["result"] == "WIN";
   EXPECT_EQ(won ? battle["living"]["enemy"] : battle["living"]["player"], 0) << battle.dump();
-  const auto goods_before = inspect_save(save)["my_goods_list"];
+  const Json at_load = inspect_save(save);
   ASSERT_NO_FATAL_FAILURE(leave_the_end_page(won));
   screenshot("after_battle");
-  std::cerr << "AFTER " << state().dump() << "\n";
-  std::cerr << probe_file("ui.json").dump(1) << "\n";
+  if (won) {
+    ASSERT_NO_FATAL_FAILURE(quick_save(save));
+    const Json after = inspect_save(save);
+    EXPECT_TRUE(after["my_goods_list"] != at_load["my_goods_list"] ||
+                after["player_data"]["money"] != at_load["player_data"]["money"])
+        << "the trophies changed neither the goods nor the money";
+  }
+
+  // The camera drawn all the way back brings the nearby locations into the window.
+  const Json window = probe_file("ui.json")["window"];
+  wheel_at(window[0].get<double>() / 2, window[1].get<double>() / 3, -15);
+  ASSERT_NO_FATAL_FAILURE(wait_camera_still());
+  const Json location = nearest_shown_location(state());
+  ASSERT_FALSE(location.is_null()) << "no location in sight";
+  ASSERT_NO_FATAL_FAILURE(walk_to_location(location["name"]));
+  screenshot("castle_menu");
+  ASSERT_TRUE(press(find_control("CastleMenu/WeaponShop")));
+  ASSERT_TRUE(wait_state("the weapon shop", [](const Json& s) { return shows_screen(s, "/GoodsExchangeInterface"); }));
+  screenshot("weapon_shop");
+
+  // The third row of the shop, as the save lists its goods; bought through its popup.
+  const Json shop = inspect_save(save)["castle_data"]["castle_0001"]["weapon_shop"]["goods_list"];
+  ASSERT_GE(shop.size(), 3u);
+  const std::string bought = shop[2]["weapon_dic"]["uid"];
+  const double money = state()["money"].get<double>();
+  ASSERT_NO_FATAL_FAILURE(tap_shop_item(kShop + "OtherGoodsInterface/ScrollContainer/GoodList/GoodRightInterface3/ButtonSelect"));
+  screenshot("shop_popup");
+  ASSERT_TRUE(press(find_control("EquipmentOptionsInterface/TakeButton")));
+  ASSERT_TRUE(press(kShop + "ConfirmButton"));
+  EXPECT_TRUE(wait_state("the money falls", [&](const Json& s) { return s["money"].get<double>() < money; }));
+
+  ASSERT_NO_FATAL_FAILURE(quick_save(save));
+  const Json goods = inspect_save(save)["my_goods_list"];
+  EXPECT_TRUE(std::any_of(goods.begin(), goods.end(), [&](const Json& item) { return item["weapon_dic"]["uid"] == bought; }))
+      << bought << " is not in " << goods.dump();
+  const Json missing = probe_file("missing.json");
+  EXPECT_TRUE(missing["pictures"].empty() && missing["sounds"].empty()) << missing.dump(1);
 }
 
 }  // namespace

@@ -17,18 +17,26 @@ void WorldPlay::click_on_the_lines() {
   click_at(window[0].get<double>() / 2, window[1].get<double>() * 0.85);
 }
 
+std::vector<std::string> WorldPlay::shown_meeting_options() const {
+  std::vector<std::string> texts;
+  const Json ui = probe_file("ui.json");
+  for (const Json& entry : ui.value("controls", Json::array())) {
+    if (entry["path"].get<std::string>().starts_with(kMeetingDialog + kOptionList)) texts.push_back(entry["text"]);
+  }
+  return texts;
+}
+
 std::vector<std::string> WorldPlay::meeting_options(std::chrono::milliseconds timeout) {
   // The options come in one by one: the list is whole once two readings agree.
   std::vector<std::string> texts, last;
   wait_until(timeout, [&] {
     last = texts;
-    texts.clear();
-    const Json ui = probe_file("ui.json");
-    for (const Json& entry : ui.value("controls", Json::array())) {
-      if (entry["path"].get<std::string>().starts_with(kMeetingDialog + kOptionList)) texts.push_back(entry["text"]);
-    }
-    if (texts.empty()) click_on_the_lines();
-    return !texts.empty() && texts == last;
+    texts = shown_meeting_options();
+    if (!texts.empty()) return texts == last;
+    // A click once the dialog is gone would be an order to walk.
+    if (!shows_screen(state(), kMeetingDialog)) return true;
+    click_on_the_lines();
+    return false;
   });
   return texts;
 }
@@ -51,7 +59,8 @@ std::vector<std::string> WorldPlay::meeting_options(std::chrono::milliseconds ti
   const bool held = wait_until(timeout, [&] {
     const Json now = state();
     if (!now.is_null() && condition(now)) return true;
-    click_on_the_lines();
+    // A click once the dialog is gone would be an order to walk.
+    if (shows_screen(now, kMeetingDialog)) click_on_the_lines();
     return false;
   });
   if (held) return ::testing::AssertionSuccess();

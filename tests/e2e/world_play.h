@@ -14,8 +14,10 @@ class WorldPlay : public CharacterMaker {
 
   // A click on the dialog's text box at the bottom shows the whole line or goes to the next.
   void click_on_the_lines();
+  // The texts of the meeting's options now shown.
+  std::vector<std::string> shown_meeting_options() const;
   // Clicks through the dialog's lines until its options show; their texts, empty when none
-  // showed in time.
+  // showed in time or the dialog closed.
   std::vector<std::string> meeting_options(std::chrono::milliseconds timeout = 15s);
   // Presses the option with that text (the last one when `last`, else the first); whether it
   // was offered.
