@@ -171,6 +171,7 @@ ShownState gather_shown(const engine::SceneTree& tree, const engine::ViewportFit
       shown.teams.push_back({{"path", path_under_root(*team)},
                              {"team_id", team->get_team_id()},
                              {"is_player", team->get_is_player()},
+                             {"is_robber", team->army_identity == WSTeamUnitConstant::ARMY_IDENTITY_ENUM::ROBBER},
                              {"unit_count", team->get_unit_count()},
                              {"point", node_point(*team, fit)},
                              {"pointed_at", team->is_pointed_at()}});

@@ -117,31 +117,59 @@ class WorldFlowTest : public WorldPlay {
       move_pointer(WorldMap::point_of(team).first, WorldMap::point_of(team).second);
       return false;
     });
-    if (pointed) {
-      const Json team = WorldMap::team_by_id(state(), team_id);
-      click_at(WorldMap::point_of(team).first, WorldMap::point_of(team).second);
-    }
+    const Json team = WorldMap::team_by_id(state(), team_id);
+    if (team.is_null()) return;
+    // Out of the window, a click on the ground at its edge heads that way.
+    const Json window = probe_file("ui.json")["window"];
+    const double x = std::clamp(WorldMap::point_of(team).first, 2.0, window[0].get<double>() - 2.0);
+    const double y = std::clamp(WorldMap::point_of(team).second, 2.0, window[1].get<double>() - 2.0);
+    if (pointed || x != WorldMap::point_of(team).first || y != WorldMap::point_of(team).second) click_at(x, y);
   }
 
-  // Walks to the team until a meeting opens. The bigger robber teams near the start walk faster
-  // than the player's and reach it first: the meeting is with whichever team came, and the
-  // player fights it. The met team's id.
-  std::string walk_into_a_fight(const std::string& team_id) {
-    std::string met;
-    const bool opened = wait_until(60s, [&] {
-      if (shows_screen(state(), kMeetingDialog)) return true;
-      click_team(team_id);
-      return wait_state("a meeting", [](const Json& s) { return shows_screen(s, kMeetingDialog); }, 3s).operator bool();
-    });
-    EXPECT_TRUE(opened) << "no meeting on the way to " << team_id;
-    if (!opened) return met;
-    const std::vector<std::string> options = meeting_options();
-    EXPECT_TRUE(std::find(options.begin(), options.end(), "战斗") != options.end()) << "no 战斗 option";
-    met = state()["meeting"].value("team_id", "");
-    screenshot("meeting");
-    EXPECT_TRUE(choose_meeting_option("战斗"));
-    EXPECT_TRUE(wait_battle_after_meeting());
-    return met;
+  // A click on the ground 200 px from the player's team towards a map point.
+  void head_towards(const WorldMap::Point& map_point) {
+    const Json now = state();
+    const WorldMap::Point player = WorldMap::point_of(WorldMap::player_team(now));
+    const double dx = map_point.first - now["team_position"][0].get<double>();
+    const double dy = map_point.second - now["team_position"][1].get<double>();
+    const double length = std::max(1.0, std::hypot(dx, dy));
+    const Json window = probe_file("ui.json")["window"];
+    click_at(std::clamp(player.first + dx / length * 200.0, 2.0, window[0].get<double>() - 2.0),
+             std::clamp(player.second + dy / length * 200.0, 2.0, window[1].get<double>() - 2.0));
+  }
+
+  // Walks to the smallest robber team shown until the meeting with it opens, and fights it;
+  // while none shows (teams far from the player's are hidden) it heads for `area`. Other teams
+  // met on the way are passed by where the dialog offers it, else fought. The team fought as
+  // state.json showed it at the meeting.
+  Json walk_into_a_fight(const WorldMap::Point& area) {
+    const auto deadline = std::chrono::steady_clock::now() + 150s;
+    std::string target;
+    while (std::chrono::steady_clock::now() < deadline) {
+      const Json now = state();
+      if (!shows_screen(now, kMeetingDialog)) {
+        const Json robber = WorldMap::smallest_robber_team(now);
+        target = robber.is_null() ? "" : robber["team_id"].get<std::string>();
+        if (target.empty()) {
+          head_towards(area);
+        } else {
+          click_team(target);
+        }
+        wait_state("a meeting", [](const Json& s) { return shows_screen(s, kMeetingDialog); }, 3s);
+        continue;
+      }
+      const std::vector<std::string> options = meeting_options();
+      if (options.empty()) continue;
+      const Json at_meeting = state();
+      const std::string met = at_meeting["meeting"].value("team_id", "");
+      screenshot("meeting");
+      if (met != target && passed_by(options)) continue;
+      EXPECT_TRUE(choose_meeting_option("战斗"));
+      EXPECT_TRUE(wait_battle_after_meeting());
+      return WorldMap::team_by_id(at_meeting, met);
+    }
+    ADD_FAILURE() << "no fight with a robber team in time";
+    return nullptr;
   }
 
   // Esc, then the Esc menu's quick save, which rewrites the loaded file; the menu closes again.
@@ -153,6 +181,12 @@ class WorldFlowTest : public WorldPlay {
         << "quick save rewrites the loaded file";
     key("Escape");
     ASSERT_TRUE(wait_state("the Esc menu closes", [](const Json& s) { return !shows_screen(s, "/EscMenu"); }));
+  }
+
+  void close_shop() {
+    if (!shows_screen(state(), "/GoodsExchangeInterface")) return;
+    ASSERT_TRUE(press(kShop + "CloseButton"));
+    ASSERT_TRUE(wait_state("the shop closes", [](const Json& s) { return !shows_screen(s, "/GoodsExchangeInterface"); }));
   }
 
   // Mobile: a tap on the row opens its popup of options.
@@ -195,16 +229,19 @@ class WorldFlowTest : public WorldPlay {
     if (pointed) click_at(WorldMap::point_of(location).first, WorldMap::point_of(location).second);
   }
 
+  // Chooses the passing-by 离开 (the last 离开) when the options offer it; whether they did.
+  bool passed_by(const std::vector<std::string>& options) {
+    if (std::find(options.begin(), options.end(), "离开") == options.end()) return false;
+    EXPECT_TRUE(choose_meeting_option("离开", /*last=*/true));
+    // The next meeting may open as soon as this one closes.
+    EXPECT_TRUE(wait_until(5s, [&] { return shown_meeting_options().empty(); })) << "the choice is not taken";
+    return true;
+  }
+
   // A meeting on the way: the passing-by 离开 (the last one) where it is offered, else the fight.
   void answer_meeting_on_the_way() {
     const std::vector<std::string> options = meeting_options();
-    if (options.empty()) return;
-    if (std::find(options.begin(), options.end(), "离开") != options.end()) {
-      ASSERT_TRUE(choose_meeting_option("离开", /*last=*/true));
-      // The next meeting may open as soon as this one closes.
-      ASSERT_TRUE(wait_until(5s, [&] { return shown_meeting_options().empty(); })) << "the choice is not taken";
-      return;
-    }
+    if (options.empty() || passed_by(options)) return;
     ASSERT_TRUE(choose_meeting_option("战斗"));
     ASSERT_TRUE(wait_battle_after_meeting());
     const Json battle = wait_battle_result();
@@ -261,38 +298,16 @@ TEST_F(WorldFlowTest, LoadedWorldMovesMeetsFightsAndBuys) {
   ASSERT_NO_FATAL_FAILURE(make_character("李四"));
   const std::string save = save_files().front();
   ASSERT_NO_FATAL_FAILURE(load_from_start_screen(save));
+  // The robbers' ground, where the flow comes back to fight.
+  const Json loaded = state();
+  const WorldMap::Point start_position = {loaded["team_position"][0].get<double>(), loaded["team_position"][1].get<double>()};
   ASSERT_NO_FATAL_FAILURE(wheel_zooms());
   ASSERT_NO_FATAL_FAILURE(arrows_pan());
   ASSERT_NO_FATAL_FAILURE(wait_camera_still());
   ASSERT_NO_FATAL_FAILURE(team_menu_pauses_and_resumes());
   ASSERT_NO_FATAL_FAILURE(click_moves_the_team(WorldMap::walk_away_point(state(), 120.0)));
 
-  // The fight: the met team's units are the battle's enemies.
-  const Json before = state();
-  const Json robber = WorldMap::smallest_other_team(before);
-  ASSERT_FALSE(robber.is_null());
-  const std::string met = walk_into_a_fight(robber["team_id"]);
-  ASSERT_FALSE(met.empty());
-  const Json met_team = WorldMap::team_by_id(before, met);
-  screenshot("battle");
-  const Json battle = wait_battle_result();
-  screenshot("end_page");
-  ASSERT_TRUE(battle.contains("result"));
-  EXPECT_EQ(battle["total"]["enemy"], met_team["unit_count"]) << "the battle fights the met team";
-  const bool won = battle["result"] == "WIN";
-  EXPECT_EQ(won ? battle["living"]["enemy"] : battle["living"]["player"], 0) << battle.dump();
-  const Json at_load = inspect_save(save);
-  ASSERT_NO_FATAL_FAILURE(leave_the_end_page(won));
-  screenshot("after_battle");
-  if (won) {
-    ASSERT_NO_FATAL_FAILURE(quick_save(save));
-    const Json after = inspect_save(save);
-    EXPECT_TRUE(after["my_goods_list"] != at_load["my_goods_list"] ||
-                after["player_data"]["money"] != at_load["player_data"]["money"])
-        << "the trophies changed neither the goods nor the money";
-  }
-
-  // The camera drawn all the way back brings the nearby locations into the window.
+  // The location: the camera drawn all the way back brings the nearby ones into the window.
   const Json window = probe_file("ui.json")["window"];
   wheel_at(window[0].get<double>() / 2, window[1].get<double>() / 3, -15);
   ASSERT_NO_FATAL_FAILURE(wait_camera_still());
@@ -314,11 +329,35 @@ TEST_F(WorldFlowTest, LoadedWorldMovesMeetsFightsAndBuys) {
   ASSERT_TRUE(press(find_control("EquipmentOptionsInterface/TakeButton")));
   ASSERT_TRUE(press(kShop + "ConfirmButton"));
   EXPECT_TRUE(wait_state("the money falls", [&](const Json& s) { return s["money"].get<double>() < money; }));
-
   ASSERT_NO_FATAL_FAILURE(quick_save(save));
   const Json goods = inspect_save(save)["my_goods_list"];
   EXPECT_TRUE(std::any_of(goods.begin(), goods.end(), [&](const Json& item) { return item["weapon_dic"]["uid"] == bought; }))
       << bought << " is not in " << goods.dump();
+
+  ASSERT_NO_FATAL_FAILURE(close_shop());
+  ASSERT_TRUE(press(find_control("CastleMenu/Leave")));
+  ASSERT_TRUE(wait_state("the castle left", [](const Json& s) { return !shows_screen(s, "/CastleMenu") && !s["paused"]; }));
+
+  // The fight, back where the robbers started: the met team's units are the battle's enemies.
+  const Json met_team = walk_into_a_fight(start_position);
+  ASSERT_FALSE(met_team.is_null()) << "the met team is not shown";
+  screenshot("battle");
+  const Json battle = wait_battle_result();
+  screenshot("end_page");
+  ASSERT_TRUE(battle.contains("result"));
+  EXPECT_EQ(battle["total"]["enemy"], met_team["unit_count"]) << "the battle fights the met team";
+  const bool won = battle["result"] == "WIN";
+  EXPECT_EQ(won ? battle["living"]["enemy"] : battle["living"]["player"], 0) << battle.dump();
+  const Json before_battle = inspect_save(save);
+  ASSERT_NO_FATAL_FAILURE(leave_the_end_page(won));
+  screenshot("after_battle");
+  if (won) {
+    ASSERT_NO_FATAL_FAILURE(quick_save(save));
+    const Json after = inspect_save(save);
+    EXPECT_TRUE(after["my_goods_list"] != before_battle["my_goods_list"] ||
+                after["player_data"]["money"] != before_battle["player_data"]["money"])
+        << "the trophies changed neither the goods nor the money";
+  }
   const Json missing = probe_file("missing.json");
   EXPECT_TRUE(missing["pictures"].empty() && missing["sounds"].empty()) << missing.dump(1);
 }

@@ -39,8 +39,11 @@ Json nearest_other_team(const Json& state) {
   });
 }
 
-Json smallest_other_team(const Json& state) {
-  return best_other_team(state, [](const Json& a, const Json& b) { return a["unit_count"] < b["unit_count"]; });
+Json smallest_robber_team(const Json& state) {
+  const Json best = best_other_team(state, [](const Json& a, const Json& b) {
+    return a["is_robber"] != b["is_robber"] ? a["is_robber"].get<bool>() : a["unit_count"] < b["unit_count"];
+  });
+  return !best.is_null() && best["is_robber"] ? best : Json();
 }
 
 Json team_by_id(const Json& state, const std::string& team_id) {

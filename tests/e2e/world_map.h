@@ -17,8 +17,8 @@ double distance(const Point& a, const Point& b);
 Json player_team(const Json& state);
 // The other team nearest the player's; null when there is none.
 Json nearest_other_team(const Json& state);
-// The other team with the fewest units; null when there is none.
-Json smallest_other_team(const Json& state);
+// The robber team with the fewest units; null when there is none.
+Json smallest_robber_team(const Json& state);
 // The team of that id; null once it is gone.
 Json team_by_id(const Json& state, const std::string& team_id);
 // A point `length` px from the player's team, away from the nearest other team.
