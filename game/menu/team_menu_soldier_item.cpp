@@ -89,7 +89,7 @@ void TeamMenuSoldierItem::init_hero_data(const engine::Dictionary& record) {
 
 void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records, SoldierRowValues& known_values) {
   clear_shown();
-  if (records.is_empty()) return;
+  if (records.is_empty()) return drop_figure();
   json = records[0].as_dictionary();
   shortcut_num = GlobalUserSetting::instance().get_soldier_shortcut(json.get("soldier_uid", "").as_string());
   values = known_values.of(json);

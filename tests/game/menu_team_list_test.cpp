@@ -287,6 +287,7 @@ TEST_F(TeamListTest, ARowFilledAgainShowsWhatANewRowWould) {
       {"one kind, then another", soldiers({soldier(kThreeStar)}), soldiers({soldier(kOneStar)})},
       {"one kind, then the same again", soldiers({soldier(kOneStar)}), soldiers({soldier(kOneStar)})},
       {"soldiers, then a hero nobody knows", soldiers({hurt}), hero("no_such_hero")},
+      {"soldiers, then no records", soldiers({hurt}), soldiers({})},
   };
   for (const Case& c : cases) {
     SoldierRowValues known;
