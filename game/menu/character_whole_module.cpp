@@ -88,4 +88,12 @@ void TagAvatar::init_data_by_values(const UnitAttributeValues& values) {
   UnitFigureLayers::draw_layers(layers_, values);
 }
 
+// The layers as a new avatar has them: shown, with no picture.
+void TagAvatar::clear_figure() {
+  for (engine::Sprite* layer : layers_) {
+    layer->set_texture(nullptr);
+    layer->set_visible(true);
+  }
+}
+
 }  // namespace sandtable

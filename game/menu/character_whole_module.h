@@ -39,6 +39,8 @@ class TagAvatar : public engine::TextureRect {
   std::string get_class() const override { return "TagAvatar"; }
 
   void init_data_by_values(const UnitAttributeValues& values);
+  // Only the frame shows.
+  void clear_figure();
 
   engine::Rect2 rect_infantry;
   engine::Rect2 rect_cavalry;

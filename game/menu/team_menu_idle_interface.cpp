@@ -25,6 +25,9 @@ TeamMenuIdleInterface::TeamMenuIdleInterface() : Control("TeamMenuIdleInterface"
   scroll->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
   rows_node = scroll->create_child<engine::VBoxContainer>();
   rows_node->set_name("VBoxContainer");
+  rows_.emplace(*rows_node, [this](TeamMenuSoldierItem& row) {
+    row.choose_soldier_sign.connect(this, &TeamMenuIdleInterface::select_node);
+  });
 }
 
 void TeamMenuIdleInterface::init_data(engine::Array records, bool keep_selection) {
@@ -54,14 +57,12 @@ void TeamMenuIdleInterface::init_data(engine::Array records, bool keep_selection
   }
   for (const engine::Variant& item : team_data_format) {
     const engine::Dictionary row_record = item.as_dictionary();
-    auto* row = rows_node->create_child<TeamMenuSoldierItem>();
-    rows_.push_back(row);
+    TeamMenuSoldierItem* row = &rows_->take();
     if (row_record.get("unit_type").as_int() == UnitType::HERO) {
       row->init_hero_data(row_record.get("hero").as_dictionary());
     } else {
       row->init_soldier_data(row_record.get("team").as_array(), row_values_);
     }
-    row->choose_soldier_sign.connect(this, &TeamMenuIdleInterface::select_node);
     if (keep_selection && matches_remembered(row_record)) row->select();
   }
   row_values_.end_rebuild();
@@ -78,12 +79,11 @@ void TeamMenuIdleInterface::clear_data() {
   team_data_format = engine::Array();
   soldier_uid_index_dic = engine::Dictionary();
   selected_node = nullptr;
-  for (TeamMenuSoldierItem* row : rows_) row->queue_free();
-  rows_.clear();
+  rows_->put_away();
 }
 
 void TeamMenuIdleInterface::select_first_node() {
-  if (!rows_.empty()) rows_.front()->select();
+  if (!get_rows().empty()) get_rows().front()->select();
 }
 
 void TeamMenuIdleInterface::select_node(TeamMenuSoldierItem* row) {

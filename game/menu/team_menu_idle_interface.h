@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -7,6 +8,7 @@
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
 #include "game/menu/soldier_row_values.h"
+#include "game/menu/team_row_pool.h"
 
 namespace engine {
 class VBoxContainer;
@@ -35,7 +37,7 @@ class TeamMenuIdleInterface : public engine::Control {
   // The records join the list without a team number or a control group.
   void add(const engine::Array& records);
 
-  const std::vector<TeamMenuSoldierItem*>& get_rows() const { return rows_; }
+  const std::vector<TeamMenuSoldierItem*>& get_rows() const { return rows_->shown(); }
 
   engine::Array idle_team_data;
   engine::Array team_data_format;
@@ -49,7 +51,7 @@ class TeamMenuIdleInterface : public engine::Control {
   bool matches_remembered(const engine::Dictionary& row_record) const;
 
   UnitDetailTarget* detail_target_ = nullptr;
-  std::vector<TeamMenuSoldierItem*> rows_;
+  std::optional<TeamRowPool> rows_;
   SoldierRowValues row_values_;
   engine::VBoxContainer* rows_node = nullptr;
 };

@@ -101,6 +101,9 @@ TeamMenuMyTeam::TeamMenuMyTeam() : Control("TeamMenuMyTeam") {
   scroll->set_rect({0, 0, kListWidth, kSize.y});
   rows_node = scroll->create_child<engine::VBoxContainer>();
   rows_node->set_name("VBoxContainer");
+  rows_.emplace(*rows_node, [this](TeamMenuSoldierItem& row) {
+    row.choose_soldier_sign.connect(this, &TeamMenuMyTeam::select_node);
+  });
 
   auto* button_list2 = create_child<engine::Control>("ButtonList2");
   button_list2->set_rect({kListWidth + 8, 0, kButtonWidth, 4 * (kButtonHeight + 4)});
@@ -164,16 +167,14 @@ engine::Dictionary TeamMenuMyTeam::init_data(engine::Array records, bool keep_se
     if (row->get_unit_type() == UnitType::SOLDIER && row->get_values()) {
       spend_money += row->get_values()->money_spend * row->get_count();
     }
-    if (keep_selection ? matches_remembered(*row) : rows_.size() == 1) row->select();
+    if (keep_selection ? matches_remembered(*row) : get_rows().size() == 1) row->select();
   }
   row_values_.end_rebuild();
   return engine::Dictionary{{"spend_money", spend_money}};
 }
 
 TeamMenuSoldierItem* TeamMenuMyTeam::make_row(const engine::Dictionary& row_record) {
-  auto* row = rows_node->create_child<TeamMenuSoldierItem>();
-  rows_.push_back(row);
-  row->choose_soldier_sign.connect(this, &TeamMenuMyTeam::select_node);
+  TeamMenuSoldierItem* row = &rows_->take();
   if (row_record.get("unit_type", UnitType::HERO).as_int() == UnitType::HERO) {
     row->init_hero_data(row_record);
   } else {
@@ -192,8 +193,7 @@ bool TeamMenuMyTeam::matches_remembered(const TeamMenuSoldierItem& row) const {
 void TeamMenuMyTeam::clear_data() {
   team_data_format = engine::Array();
   selected_node = nullptr;
-  for (TeamMenuSoldierItem* row : rows_) row->queue_free();
-  rows_.clear();
+  rows_->put_away();
 }
 
 void TeamMenuMyTeam::select_node(TeamMenuSoldierItem* row) {
@@ -217,7 +217,7 @@ void TeamMenuMyTeam::select_node(TeamMenuSoldierItem* row) {
 }
 
 void TeamMenuMyTeam::select_node_by_uid(const engine::String& uid) {
-  for (TeamMenuSoldierItem* row : rows_) {
+  for (TeamMenuSoldierItem* row : get_rows()) {
     if (row->get_uid() == uid) {
       row->select();
       return;

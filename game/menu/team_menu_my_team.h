@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -7,6 +8,7 @@
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
 #include "game/menu/soldier_row_values.h"
+#include "game/menu/team_row_pool.h"
 
 namespace engine {
 class Label;
@@ -57,7 +59,7 @@ class TeamMenuMyTeam : public engine::Control {
   void _on_SkillLearnButton_pressed();
   void _on_ShowTeamSkillButton_pressed();
 
-  const std::vector<TeamMenuSoldierItem*>& get_rows() const { return rows_; }
+  const std::vector<TeamMenuSoldierItem*>& get_rows() const { return rows_->shown(); }
   TeamInfoBox* get_team_info_box() const { return team_info_box_node; }
   ShortcutNumSetBigInterface* get_shortcut_picker() const { return shortcut_num_set_big_interface_node; }
 
@@ -79,7 +81,7 @@ class TeamMenuMyTeam : public engine::Control {
   void show_organize_number(int64_t number);
 
   UnitDetailTarget* detail_target_ = nullptr;
-  std::vector<TeamMenuSoldierItem*> rows_;
+  std::optional<TeamRowPool> rows_;
   SoldierRowValues row_values_;
   engine::VBoxContainer* rows_node = nullptr;
   engine::Control* button_column_node = nullptr;

@@ -61,15 +61,17 @@ TeamMenuSoldierItem::TeamMenuSoldierItem() {
                                               kSoldierUpgradeIcon);
   injury_icon_ = MenuParts::add_marker(*this, "InjuryIcon", {SIZE.x - 36, SIZE.y - 14, kMarkerSide, kMarkerSide},
                                        WidgetSupport::widget_image("bar_fill_red"));
+  clear_shown();
 }
 
 std::string TeamMenuSoldierItem::shortcut_text(int64_t number) { return number == 0 ? "?" : std::to_string(number); }
 
 void TeamMenuSoldierItem::init_hero_data(const engine::Dictionary& record) {
+  clear_shown();
   json = record;
   shortcut_num = GlobalUserSetting::instance().get_soldier_shortcut(record.get("hero_uid", "").as_string());
   values = UnitAttributeValuesUtils::instance_by_json(record);
-  if (!values) return;
+  if (!values) return drop_figure();
   hero_hp_node->set_text(std::to_string(percent_of(values->hp, static_cast<double>(values->hp_max))) + "%");
   show_common(HERO_TAG_COLOR);
   hero_info_node->set_visible(true);
@@ -86,11 +88,12 @@ void TeamMenuSoldierItem::init_hero_data(const engine::Dictionary& record) {
 }
 
 void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records, SoldierRowValues& known_values) {
-  if (records.is_empty()) return;
+  clear_shown();
+  if (records.is_empty()) return drop_figure();
   json = records[0].as_dictionary();
   shortcut_num = GlobalUserSetting::instance().get_soldier_shortcut(json.get("soldier_uid", "").as_string());
   values = known_values.of(json);
-  if (!values) return;
+  if (!values) return drop_figure();
   const SoldierKindSummary summary = known_values.summary_of(records);
   hp_percent = percent_of(summary.hp, summary.hp_max);
   count = records.size();
@@ -114,8 +117,38 @@ void TeamMenuSoldierItem::init_soldier_data(const engine::Array& records, Soldie
   if (!allow_upgrade_team_data_index_list.is_empty()) allow_upgrade_icon_.show();
 }
 
+// A refilled row keeps nothing of the unit it showed before, apart from its figure, which a
+// row asked to show the same values again need not draw anew.
+void TeamMenuSoldierItem::clear_shown() {
+  values = nullptr;
+  json = engine::Dictionary();
+  count = 1;
+  hp_percent = -1;
+  allow_upgrade_team_data_index_list = engine::Array();
+  player_unallocated_attribute_point = 0;
+  shortcut_num = 0;
+  for (engine::Label* label : {name_node, hero_hp_node, level_node, soldier_hp_node, living_count_node,
+                               injured_count_node, star_node}) {
+    label->set_text("");
+  }
+  organize_num_node->set_text(shortcut_text(0));
+  hero_info_node->set_visible(false);
+  soldier_info_node->set_visible(false);
+  allow_upgrade_icon_.picture->set_texture(engine::load_texture(kSoldierUpgradeIcon));
+  allow_upgrade_icon_.hide();
+  injury_icon_.hide();
+}
+
+void TeamMenuSoldierItem::drop_figure() {
+  tag_avatar_node->clear_figure();
+  figure_values_ = nullptr;
+}
+
 void TeamMenuSoldierItem::show_common(engine::Color tag_color) {
-  tag_avatar_node->init_data_by_values(*values);
+  if (values != figure_values_) {
+    tag_avatar_node->init_data_by_values(*values);
+    figure_values_ = values;
+  }
   name_node->set_text(values->hero_name);
   soldier_hero_tag_node->set_self_modulate(tag_color);
   organize_num_node->set_text(shortcut_text(shortcut_num));

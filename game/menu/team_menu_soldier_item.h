@@ -28,6 +28,7 @@ class TeamMenuSoldierItem : public ButtonSelect {
   TeamMenuSoldierItem();
   std::string get_class() const override { return "TeamMenuSoldierItem"; }
 
+  // Each init shows only what it is given, so a row may be filled again for another unit.
   // A record holding at least `unit_type` and `hero_uid`; the hero registry completes it.
   void init_hero_data(const engine::Dictionary& record);
   // The kind's unit records in team order, at least one; the values come from the list's table.
@@ -56,8 +57,12 @@ class TeamMenuSoldierItem : public ButtonSelect {
 
  private:
   void show_common(engine::Color tag_color);
+  void clear_shown();
+  void drop_figure();
 
   UnitAttributeValuesUtils::ValuesPtr values;
+  // Held, not only compared, so a new unit's values never share the address of the drawn ones.
+  UnitAttributeValuesUtils::ValuesPtr figure_values_;
   engine::Dictionary json;
   int64_t count = 1;
   int64_t hp_percent = -1;

@@ -1,9 +1,14 @@
 // The team menu's lists: the number picker, the rows, the team list and the idle list.
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
 #include "game/menu/shortcut_num_set_big_interface.h"
 #include "game/menu/soldier_kind_summary.h"
 #include "game/menu/soldier_row_values.h"
@@ -228,6 +233,74 @@ TEST_F(TeamListTest, HeroRowHealthPointsMarkerAndInjury) {
   EXPECT_LT(expected, 100) << "cut, not rounded";
 }
 
+// What a row shows, node by node: texts, what is hidden, pictures and tints, and its getters.
+std::string shown_by(const TeamMenuSoldierItem& row) {
+  std::string out = row.get_uid() + " n" + std::to_string(row.get_count()) + " hp" + std::to_string(row.get_hp_percent()) +
+                    " up" + std::to_string(row.get_allow_upgrade_soldier_count()) + " pts" +
+                    std::to_string(row.get_player_unallocated_attribute_point()) + (row.get_values() ? " values" : "") + "\n";
+  std::vector<const engine::Node*> nodes;
+  for (int i = row.get_child_count() - 1; i >= 0; --i) nodes.push_back(row.get_child(i));
+  while (!nodes.empty()) {
+    const engine::Node* node = nodes.back();
+    nodes.pop_back();
+    out += node->get_name();
+    if (const auto* item = dynamic_cast<const engine::CanvasItem*>(node); item && !item->is_visible()) out += " hidden";
+    if (const auto* text = dynamic_cast<const engine::Label*>(node)) out += " '" + text->get_text() + "'";
+    std::shared_ptr<engine::Texture> picture;
+    if (const auto* rect = dynamic_cast<const engine::TextureRect*>(node)) picture = rect->get_texture();
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+      picture = sprite->get_texture();
+      const engine::Color tint = sprite->get_modulate();
+      out += " tint " + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b);
+    }
+    if (picture) out += " " + picture->get_path();
+    out += "\n";
+    for (int i = node->get_child_count() - 1; i >= 0; --i) nodes.push_back(node->get_child(i));
+  }
+  return out;
+}
+
+// A list refills the rows of its last build, so a row filled again must show what a new row
+// would: nothing of the unit it showed before.
+TEST_F(TeamListTest, ARowFilledAgainShowsWhatANewRowWould) {
+  common().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
+  hero_record(kCompanionUid)["unallocated_attribute_point"] = 5;
+  hero_record(kCompanionUid)["living_status"] = UnitConstant::LIVING_STATUS_ENUM::SERIOUS_INJURY;
+  Dictionary hurt = upgradable(kThreeStar);
+  hurt["living_status"] = UnitConstant::LIVING_STATUS_ENUM::SERIOUS_INJURY;
+  hurt["hp"] = 1;
+  using Fill = std::function<void(TeamMenuSoldierItem&, SoldierRowValues&)>;
+  const auto hero = [](const char* uid) { return Fill([uid](TeamMenuSoldierItem& row, SoldierRowValues&) { row.init_hero_data(hero_item(uid)); }); };
+  const auto soldiers = [](Array records) {
+    return Fill([records](TeamMenuSoldierItem& row, SoldierRowValues& known) { row.init_soldier_data(records, known); });
+  };
+  struct Case {
+    const char* name;
+    Fill before;
+    Fill after;
+  };
+  const Case cases[] = {
+      {"hero with points and an injury, then healthy soldiers", hero(kCompanionUid), soldiers({soldier(kOneStar), soldier(kOneStar)})},
+      {"hurt upgradable soldiers, then a hero without points", soldiers({hurt, soldier(kThreeStar)}),
+       hero(InitHeroConstants::PLAYER_HERO_ID.data())},
+      {"hero with points, then upgradable soldiers", hero(kCompanionUid), soldiers({upgradable(kOneStar)})},
+      {"one kind, then another", soldiers({soldier(kThreeStar)}), soldiers({soldier(kOneStar)})},
+      {"one kind, then the same again", soldiers({soldier(kOneStar)}), soldiers({soldier(kOneStar)})},
+      {"soldiers, then a hero nobody knows", soldiers({hurt}), hero("no_such_hero")},
+      {"soldiers, then no records", soldiers({hurt}), soldiers({})},
+  };
+  for (const Case& c : cases) {
+    SoldierRowValues known;
+    auto* refilled = add<TeamMenuSoldierItem>();
+    c.before(*refilled, known);
+    const std::string before = shown_by(*refilled);
+    c.after(*refilled, known);
+    auto* fresh = add<TeamMenuSoldierItem>();
+    c.after(*fresh, known);
+    EXPECT_EQ(shown_by(*refilled), shown_by(*fresh)) << c.name << "; first it showed:\n" << before;
+  }
+}
+
 // ---- Team list ----
 
 TEST_F(TeamListTest, TeamListOrdersHeroesThenKindsByStarAndCountsMoney) {
@@ -328,6 +401,42 @@ TEST_F(TeamListTest, RebuildKeepsTheSelectionAndFirstNodeLooksAtTheLatestBuild) 
   list->refresh_data();
   list->select_first_node();
   EXPECT_EQ(list->get_selected_node(), list->get_rows()[0]);
+}
+
+// Rebuilds refill the rows they have, hide the ones left over and build only the missing ones;
+// the box shows exactly the listed rows, and a kept row is no longer selected.
+TEST_F(TeamListTest, RebuildsRefillTheirRowsAndShowOnlyTheListedOnes) {
+  auto* list = add<TeamMenuMyTeam>();
+  const auto box_shows = [&] {
+    std::vector<engine::Node*> shown;
+    engine::Node* box = list->get_node("ScrollContainer/VBoxContainer");
+    for (int i = 0; i < box->get_child_count(); ++i) {
+      if (dynamic_cast<engine::CanvasItem*>(box->get_child(i))->is_visible()) shown.push_back(box->get_child(i));
+    }
+    return shown;
+  };
+  const auto rows_as_nodes = [&] { return std::vector<engine::Node*>(list->get_rows().begin(), list->get_rows().end()); };
+  list->init_data(Array{player_item(), soldier(kOneStar), soldier(kThreeStar)});
+  const std::vector<TeamMenuSoldierItem*> first = list->get_rows();
+  first[2]->select();
+
+  list->init_data(Array{soldier(kOther)});
+  ASSERT_EQ(row_names(list->get_rows()), (std::vector<std::string>{std::string(kOther) + " x1"}));
+  EXPECT_EQ(list->get_rows()[0], first[0]) << "the first row is filled again";
+  EXPECT_EQ(box_shows(), rows_as_nodes());
+  EXPECT_FALSE(first[2]->is_select) << "a row put away is not selected";
+  EXPECT_EQ(list->get_selected_node(), list->get_rows()[0]);
+
+  list->init_data(Array{player_item(), hero_item(kCompanionUid), soldier(kOneStar), soldier(kThreeStar)});
+  EXPECT_EQ(row_names(list->get_rows()),
+            (std::vector<std::string>{player_uid() + " x1", std::string(kCompanionUid) + " x1",
+                                      std::string(kThreeStar) + " x1", std::string(kOneStar) + " x1"}));
+  EXPECT_EQ(std::vector<TeamMenuSoldierItem*>(list->get_rows().begin(), list->get_rows().begin() + 3), first);
+  EXPECT_EQ(box_shows(), rows_as_nodes()) << "a new row goes below the refilled ones";
+  frame();
+  int selected = 0;
+  for (TeamMenuSoldierItem* row : list->get_rows()) selected += row->is_select;
+  EXPECT_EQ(selected, 1);
 }
 
 TEST_F(TeamListTest, TeamSkillBoxTextAndToggle) {
