@@ -20,9 +20,9 @@ const std::string kCards = kMain + "ScrollContainer/CardList/";
 const std::string kHeroPage = kMain + "CMTeamMenu/";
 const std::string kCreateHero = kHeroPage + "CMCreateHeroInterface/";
 const std::string kGoods = kMain + "CMGoodsExchangeInterface/";
-const std::string kFirstWeaponSlot = kGoods + "GoodsMenuCharactarInterface/CharacterMenu/EquipmentItemWeapon1/FrameBox";
-const std::string kSlotDetailName =
-    kGoods + "GoodsMenuCharactarInterface/CharacterMenu/DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/Title/Name";
+const std::string kHeroSlots = kGoods + "GoodsMenuCharactarInterface/CharacterMenu/";
+const std::string kFirstWeaponSlot = kHeroSlots + "EquipmentItemWeapon1/FrameBox";
+const std::string kSlotDetailName = kHeroSlots + "DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/Title/Name";
 const std::string kSetup = kMenu + "CampaignModeInitInterface/";
 const std::string kShop = kSetup + "CMConfigSoldierInterface/";
 const std::string kCount = kShop + "SoldierCountControlInterface/";
@@ -134,8 +134,8 @@ class CampaignFlowTest : public GameTest {
       ASSERT_TRUE(pointer_.pick_up_and_drop(kFirstWeaponSlot, kGoods + "OtherGoodsInterface/SellArea/TextureButton"));
     } else {
       ASSERT_TRUE(press(kFirstWeaponSlot));
-      ASSERT_TRUE(press(kGoods +
-                        "DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/EquipmentOptionsInterface/GiveButtonFE"));
+      const std::string detail = kGoods + "DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/";
+      ASSERT_TRUE(press(detail + "EquipmentOptionsInterface/GiveButtonFE"));
     }
   }
   // Two fingers or the left button box from one corner to the other.
