@@ -23,6 +23,7 @@
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/input/formation_set_effect.h"
 #include "game/battle/unit/bs_team_unit.h"
+#include "game/menu/team_meet_dialog_menu.h"
 #include "game/state/common_constants.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
@@ -216,6 +217,7 @@ struct ShownState {
   Json teams = Json::array();
   Json locations = Json::array();
   Json battle;
+  Json meeting;
 };
 
 ShownState gather_shown(const engine::SceneTree& tree, const engine::ViewportFit& fit) {
@@ -228,14 +230,19 @@ ShownState gather_shown(const engine::SceneTree& tree, const engine::ViewportFit
       shown.teams.push_back({{"path", path_under_root(*team)},
                              {"team_id", team->get_team_id()},
                              {"is_player", team->get_is_player()},
+                             {"is_robber", team->army_identity == WSTeamUnitConstant::ARMY_IDENTITY_ENUM::ROBBER},
                              {"unit_count", team->get_unit_count()},
-                             {"point", node_point(*team, fit)}});
+                             {"point", node_point(*team, fit)},
+                             {"pointed_at", team->is_pointed_at()}});
     } else if (const auto* location = dynamic_cast<const Location*>(&node)) {
       shown.locations.push_back({{"path", path_under_root(*location)},
                                  {"name", location->location_name},
-                                 {"point", node_point(*location, fit)}});
+                                 {"point", node_point(*location, fit)},
+                                 {"pointed_at", location->is_pointed_at()}});
     } else if (const auto* battle = dynamic_cast<const BattleScene*>(&node); battle && battle->is_open()) {
       shown.battle = battle_json(*battle, fit);
+    } else if (const auto* dialog = dynamic_cast<const TeamMeetDialogMenu*>(&node); dialog && dialog->meet_ws_node) {
+      shown.meeting = {{"team_id", dialog->meet_ws_node->get_team_id()}};
     }
   });
   return shown;
@@ -292,8 +299,12 @@ Json game_state(const engine::SceneTree& tree, const engine::ViewportFit& fit, c
   const auto* world = dynamic_cast<const WorldSceneNode*>(common.world_scene_node.get());
   if (const engine::Node2D* team = world ? world->get_player_team_node() : nullptr) {
     state["team_position"] = point_json(team->get_global_position());
+    if (const engine::Camera2D* camera = world->get_camera()) {
+      state["camera"] = {{"position", point_json(camera->get_position())}, {"zoom", camera->get_zoom().x}};
+    }
   }
   if (!shown.battle.is_null()) state["battle"] = std::move(shown.battle);
+  if (!shown.meeting.is_null()) state["meeting"] = std::move(shown.meeting);
   if (!watched.empty()) state["watched"] = watched_json(tree, watched, fit);
   return state;
 }

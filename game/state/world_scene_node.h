@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Camera2D;
 class Node2D;
 }
 
@@ -14,6 +15,8 @@ class WorldSceneNode {
 
   // The player's team node once a game has started on this world, else null.
   virtual engine::Node2D* get_player_team_node() const = 0;
+  // The camera the world is seen through.
+  virtual engine::Camera2D* get_camera() const = 0;
 };
 
 }  // namespace sandtable

@@ -102,6 +102,8 @@ void Location::update_castle_name_scale(double scale) {
   if (scale >= 1.0) castle_name_node->set_scale({kNameScale * scale, kNameScale * scale});
 }
 
+bool Location::is_pointed_at() const { return selected_effect_node->is_visible(); }
+
 void Location::_on_MouseCheckBox_area_entered(engine::Area2D* /*area*/) { selected_effect_node->set_visible(true); }
 
 void Location::_on_MouseCheckBox_area_exited(engine::Area2D* /*area*/) { selected_effect_node->set_visible(false); }

@@ -47,6 +47,8 @@ class Location : public engine::Node2D, public Reachable {
   void update_light_engry(double scale);
   void update_castle_name_scale(double scale);
   double get_light_energy() const;
+  // Whether the pointer rests on the location (its highlight shows).
+  bool is_pointed_at() const;
   // The light's energy as the scene sets it, before the night takes over.
   void set_light_energy(double energy);
 

@@ -129,7 +129,7 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   engine::Navigation2D* get_navigation_node() const { return navigation_node; }
   engine::Node2D* get_team_list_node() const { return team_list_node; }
   DayAndNight* get_day_and_night_node() const { return day_and_night_node; }
-  engine::Camera2D* get_camera() const { return camera_node; }
+  engine::Camera2D* get_camera() const override { return camera_node; }
   OperationController* get_operation_controller() const { return operation_controller_node; }
   engine::Area2D* get_mouse_area() const { return mouse_area_node; }
   engine::Node2D* get_cloud_list() const { return cloud_list_node; }

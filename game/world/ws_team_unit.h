@@ -45,6 +45,8 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
 
   // ---- WSTeamNode ----
   const engine::String& get_team_id() const override { return team_id; }
+  // Whether the pointer rests on the team and its detail box shows.
+  bool is_pointed_at() const { return detail_box_shown_; }
   bool get_is_player() const override { return is_player; }
   engine::Variant get_data_json() const override;
   engine::String get_team_name() const override { return team_info_bean.team_name; }

@@ -234,6 +234,10 @@ void GameTest::wheel_at(double x, double y, int notches, const std::string& modi
 
 void GameTest::key(const std::string& keys) { xdotool({"key", "--clearmodifiers", keys}); }
 
+void GameTest::key_down(const std::string& key) { xdotool({"keydown", key}); }
+
+void GameTest::key_up(const std::string& key) { xdotool({"keyup", key}); }
+
 ::testing::AssertionResult GameTest::paste_text(const std::string& text) {
   const std::filesystem::path file = folder_ / "clipboard.txt";
   std::ofstream(file) << text;

@@ -86,6 +86,9 @@ class GameTest : public ::testing::Test {
   // Wheel notches at a point: up (button 4) when `notches` > 0, down (button 5) otherwise.
   void wheel_at(double x, double y, int notches, const std::string& modifiers = "");
   void key(const std::string& keys);
+  // A key held down until `key_up`, for actions read while a key is down.
+  void key_down(const std::string& key);
+  void key_up(const std::string& key);
   // Puts the text (Chinese too) on the X clipboard and pastes it into the focused field with
   // Ctrl+V. Typed Chinese goes through a keymap that xdotool rewrites for every character, and
   // a busy game reads some of those keys after the map has changed back.

@@ -4,6 +4,7 @@
 #include "game_session.h"
 #include "screen_routes.h"
 #include "wait.h"
+#include "world_play.h"
 
 namespace e2e {
 namespace {
@@ -90,41 +91,18 @@ TEST_P(ReachabilityTest, TheRouteShowsTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Each, ReachabilityTest, ::testing::ValuesIn(screen_routes()),
                          [](const auto& info) { return info.param.name; });
 
-class MeetingTest : public GameTest {
- protected:
-  // A click on the dialog's text box at the bottom shows the whole line or goes to the next.
-  void click_on_the_lines() {
-    const Json window = probe_file("ui.json")["window"];
-    click_at(window[0].get<double>() / 2, window[1].get<double>() * 0.85);
-  }
-};
+class MeetingTest : public WorldPlay {};
 
 // A robber team walks into the player's: the meeting dialog, its lines shown by clicks, then its
 // options; 战斗 opens the battle.
 TEST_F(MeetingTest, MeetingDialogOffersTheFight) {
-  const std::string dialog = "MainWorld/WorldScene/InterfaceLayer/TeamMeetDialogMenu";
-  const std::string options = dialog + "/DialogOptionListBox/ScrollContainer/OptionList/";
   launch({"--dev-scene", "team-meet"});
-  ASSERT_TRUE(wait_state("the meeting dialog", [&](const Json& s) { return shows_screen(s, dialog); }, 20s));
-  std::string fight;
-  const bool offered = wait_until(15s, [&] {
-    const Json ui = probe_file("ui.json");
-    for (const Json& entry : ui.value("controls", Json::array())) {
-      if (entry["path"].get<std::string>().starts_with(options) && entry["text"] == "战斗") fight = entry["path"];
-    }
-    if (fight.empty()) click_on_the_lines();
-    return !fight.empty();
-  });
-  ASSERT_TRUE(offered) << "no 战斗 option";
+  ASSERT_TRUE(wait_state("the meeting dialog", [&](const Json& s) { return shows_screen(s, kMeetingDialog); }, 20s));
+  const std::vector<std::string> options = meeting_options();
+  ASSERT_TRUE(std::find(options.begin(), options.end(), "战斗") != options.end()) << "no 战斗 option";
   screenshot("meeting_dialog");
-  ASSERT_TRUE(press(fight));
-  // The player's answer is a line of its own, then the battle opens.
-  EXPECT_TRUE(wait_until(15s, [&] {
-    const Json now = state();
-    if (now["scene_type"] == "BATTLE" && now.contains("battle")) return true;
-    click_on_the_lines();
-    return false;
-  })) << "no battle after 战斗";
+  ASSERT_TRUE(choose_meeting_option("战斗"));
+  EXPECT_TRUE(wait_battle_after_meeting());
   screenshot("meeting_battle");
 }
 

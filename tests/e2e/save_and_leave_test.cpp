@@ -1,9 +1,9 @@
-#include <cmath>
 #include <ctime>
 #include <filesystem>
 
 #include "game_session.h"
 #include "wait.h"
+#include "world_map.h"
 
 namespace e2e {
 namespace {
@@ -23,27 +23,6 @@ std::string local_time() {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
   return text;
-}
-
-// A window point 80 px from the player's team, away from the nearest other team.
-std::pair<double, double> walk_away_point(const Json& state) {
-  Json player, nearest;
-  double best = 1e18;
-  for (const Json& team : state["teams"]) {
-    if (team["is_player"]) player = team["point"];
-  }
-  for (const Json& team : state["teams"]) {
-    if (team["is_player"]) continue;
-    const double dx = team["point"][0].get<double>() - player[0].get<double>();
-    const double dy = team["point"][1].get<double>() - player[1].get<double>();
-    if (dx * dx + dy * dy < best) {
-      best = dx * dx + dy * dy;
-      nearest = team["point"];
-    }
-  }
-  double dx = player[0].get<double>() - nearest[0].get<double>(), dy = player[1].get<double>() - nearest[1].get<double>();
-  const double length = std::max(1.0, std::hypot(dx, dy));
-  return {player[0].get<double>() + dx / length * 80.0, player[1].get<double>() + dy / length * 80.0};
 }
 
 class SaveAndLeaveTest : public GameTest {
@@ -91,7 +70,7 @@ TEST_F(SaveAndLeaveTest, SavesOverwritesDeletesQuickSavesAndLoadsWhereTheTeamSto
   // The team walks off its start, away from the nearest other team so that no meeting comes
   // between, and the load below has somewhere to put it back.
   const Json start = team_position(state());
-  const auto [x, y] = walk_away_point(state());
+  const auto [x, y] = WorldMap::walk_away_point(state(), 80.0);
   click_at(x, y);
   ASSERT_TRUE(wait_state("the team walks", [&](const Json& s) { return team_position(s) != start; }));
   screenshot("world");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/display.h"
 #include "engine/ui/label.h"
 #include "game/equipment/good_constant.h"
 #include "game/equipment/weapon_constant.h"
@@ -291,7 +294,10 @@ TEST_F(PointerEquipTest, PointingAtARowShowsItsDetailUntilThePointerLeaves) {
   for (GoodRowBase* row : {&my_row(0), &other_row(0)}) {
     point_at(*row->get_node_as<engine::Control>("ButtonSelect"));
     ASSERT_TRUE(detail.is_visible()) << row->get_path();
-    EXPECT_EQ(detail.get_global_position(), row->get_detail_show_position());
+    // At the row's point, moved left where it would leave the screen.
+    const engine::Vector2 point = row->get_detail_show_position();
+    const double right_edge = engine::Display::get_design_size().x - detail.get_size().x;
+    EXPECT_EQ(detail.get_global_position(), engine::Vector2(std::min(point.x, right_edge), point.y));
     point_at(*shop.get_node_as<engine::Control>("ConfirmButton"));
     EXPECT_FALSE(detail.is_visible()) << "leaving the row hides it";
   }

@@ -165,6 +165,7 @@ class FakeWorld : public engine::Node, public WorldSceneNode {
  public:
   FakeWorld() : Node("WorldScene") {}
   engine::Node2D* get_player_team_node() const override { return player_team; }
+  engine::Camera2D* get_camera() const override { return nullptr; }
   engine::Node2D* player_team = nullptr;
 };
 
