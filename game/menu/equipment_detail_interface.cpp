@@ -126,6 +126,12 @@ EquipmentDetailInterface::EquipmentDetailInterface() : Control("EquipmentDetailI
   frame.texture_margins = kFrameMargins;
   space_node->set_style(frame);
   space_node->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
+  // The pointer's popup shows while the pointer rests on an item and may lie over it: the
+  // pointer goes through to the item.
+  if (!kMobile) {
+    set_mouse_filter(engine::MouseFilter::IGNORE);
+    space_node->set_mouse_filter(engine::MouseFilter::IGNORE);
+  }
 
   title_node = space_node->create_child<engine::Control>();
   title_node->set_name("Title");

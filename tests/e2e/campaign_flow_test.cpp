@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_session.h"
+#include "pointer_gestures.h"
 #include "wait.h"
 
 namespace e2e {
@@ -19,6 +20,9 @@ const std::string kCards = kMain + "ScrollContainer/CardList/";
 const std::string kHeroPage = kMain + "CMTeamMenu/";
 const std::string kCreateHero = kHeroPage + "CMCreateHeroInterface/";
 const std::string kGoods = kMain + "CMGoodsExchangeInterface/";
+const std::string kHeroSlots = kGoods + "GoodsMenuCharactarInterface/CharacterMenu/";
+const std::string kFirstWeaponSlot = kHeroSlots + "EquipmentItemWeapon1/FrameBox";
+const std::string kSlotDetailName = kHeroSlots + "DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/Title/Name";
 const std::string kSetup = kMenu + "CampaignModeInitInterface/";
 const std::string kShop = kSetup + "CMConfigSoldierInterface/";
 const std::string kCount = kShop + "SoldierCountControlInterface/";
@@ -43,8 +47,8 @@ double y_of(const Json& point) { return point[1].get<double>(); }
 double distance(const Json& a, double x, double y) { return std::hypot(x_of(a) - x, y_of(a) - y); }
 
 // The watched nodes: every card and one past the last, the two cards' selection frames, the
-// selected level, the set-up's money left, the bought count, the end page, which fades in, and
-// the frame of the kind to buy.
+// selected level, the set-up's money left, the bought count, the end page, which fades in, the
+// frame of the kind to buy and the name on a pointed slot's details.
 std::vector<std::string> watched_nodes() {
   std::vector<std::string> paths;
   for (int level = 1; level <= kLevels + 1; ++level) paths.push_back(card(level));
@@ -55,6 +59,7 @@ std::vector<std::string> watched_nodes() {
   paths.push_back(kCount + "PropValue");
   paths.push_back(kBattle + "BattleEndMenu");
   paths.push_back(kShop + "ScrollContainer/SoldierListBox/" + kWinningKind + "/SelectEffect");
+  paths.push_back(kSlotDetailName);
   return paths;
 }
 
@@ -115,21 +120,61 @@ class CampaignFlowTest : public GameTest {
     return ::testing::AssertionFailure() << path << " does not come to rest";
   }
 
-  // ---- Steps that depend on the input scheme: fingers here ----
+  // ---- Steps that depend on the input scheme ----
 
-  // The hero's first weapon goes to the other side through its detail's sell button.
-  void give_away_first_weapon() {
-    ASSERT_TRUE(press(kGoods + "GoodsMenuCharactarInterface/CharacterMenu/EquipmentItemWeapon1/FrameBox"));
-    ASSERT_TRUE(press(
-        kGoods + "DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/EquipmentOptionsInterface/GiveButtonFE"));
+  // The hero's first weapon goes to the other side: a finger opens its details and presses
+  // their give button; the pointer rests on it to see its details, then carries it over.
+  void give_away_first_weapon(const std::string& weapon_name) {
+    if (kPointerScheme) {
+      ASSERT_TRUE(pointer_.hover(kFirstWeaponSlot));
+      EXPECT_TRUE(wait_state("the weapon's details", [&](const Json& s) {
+        return member(watched(s, kSlotDetailName), "text") == weapon_name;
+      })) << watched_text(kSlotDetailName);
+      screenshot("goods_weapon_details");
+      ASSERT_TRUE(pointer_.pick_up_and_drop(kFirstWeaponSlot, kGoods + "OtherGoodsInterface/SellArea/TextureButton"));
+    } else {
+      ASSERT_TRUE(press(kFirstWeaponSlot));
+      const std::string detail = kGoods + "DetailLayer/EquipmentDetailInterface/EquipmentDetailSpace/";
+      ASSERT_TRUE(press(detail + "EquipmentOptionsInterface/GiveButtonFE"));
+    }
   }
-  // A two-finger box from one corner to the other.
+  // Two fingers or the left button box from one corner to the other.
   void box_select(double from_x, double from_y, double to_x, double to_y) {
-    drag(from_x, from_y, to_x, to_y, 1, "shift");
+    if (kPointerScheme) {
+      pointer_.box_select({from_x, from_y}, {to_x, to_y});
+    } else {
+      drag(from_x, from_y, to_x, to_y, 1, "shift");
+    }
   }
-  void order_at(double x, double y) { click_at(x, y); }
-  // Held until the ring fills, then dragged out; `check` runs while the finger is still down.
+  // A finger's tap moves as the switch says, so it is turned to move-and-attack first; a right
+  // click is that order itself.
+  void order_moving_and_attacking(double x, double y) {
+    if (kPointerScheme) {
+      pointer_.order({x, y});
+      EXPECT_TRUE(wait_state("the selection ordered to attack on the way", [](const Json& s) {
+        for (const Json& unit : s["battle"].value("player_units", Json::array())) {
+          if (unit["selected"] == true && unit["order"] == "walk_and_search") return true;
+        }
+        return false;
+      }));
+      return;
+    }
+    ASSERT_EQ(battle()["move_type"], "MOVE");
+    ASSERT_TRUE(
+        press(kBattle + "SoldierTypeSelectButtonListBox/BoxContainer/MobileButtonContainer/MoveTypeSwitchButton"));
+    EXPECT_TRUE(
+        wait_state("move and attack", [](const Json& s) { return s["battle"]["move_type"] == "MOVE_AND_ATTACK"; }));
+    click_at(x, y);
+  }
+  // A finger or the right button held until the ring fills, then dragged out; `check` runs while
+  // it is still down.
   void formation_order(double at_x, double at_y, double toward_x, double toward_y, const std::function<void()>& check) {
+    if (kPointerScheme) {
+      ASSERT_TRUE(pointer_.begin_formation({at_x, at_y}, {toward_x, toward_y}));
+      check();
+      pointer_.end_formation();
+      return;
+    }
     move_pointer(at_x, at_y);
     button_down(1);
     std::this_thread::sleep_for(900ms);
@@ -137,6 +182,19 @@ class CampaignFlowTest : public GameTest {
     check();
     button_up(1);
   }
+  // Ctrl + wheel pinches once the settings turn two fingers to zooming; the pointer's wheel
+  // zooms as it is.
+  void allow_zooming() {
+    if (kPointerScheme) return;
+    ASSERT_TRUE(press(kBattle + "EscMenuButton"));
+    ASSERT_TRUE(press(kBattleMenu + "Setting"));
+    ASSERT_TRUE(press(kBattle + kPinchZoom));
+    ASSERT_TRUE(wait_until(5s, [&] { return control(kBattle + kPinchZoom).value("selected", false); }));
+    ASSERT_TRUE(press(kBattle + "SettingInterface/Panel/CloseButton"));
+    ASSERT_TRUE(press(kBattleMenu + "BackGameButton"));
+    ASSERT_TRUE(wait_state("the battle menu closes", [](const Json& s) { return !shows_screen(s, "/BSEscMenu"); }));
+  }
+  void zoom_notches(int notches) { wheel_at(640, 360, notches, kPointerScheme ? "" : "ctrl"); }
 
   // ---- The flow's parts ----
 
@@ -199,7 +257,7 @@ class CampaignFlowTest : public GameTest {
     ASSERT_GT(price, 10) << "the sale pays for a re-draw";
     ASSERT_EQ(state()["money"], 0) << "the campaign starts with no money";
     ASSERT_TRUE(press(kMain + "MyStuffButton"));
-    give_away_first_weapon();
+    give_away_first_weapon(item["resolved"].value("zh_name", ""));
     ASSERT_TRUE(wait_control(kGoods + "OtherGoodsInterface/ScrollContainer/GoodList/GoodRightInterface/ButtonSelect"))
         << "the weapon on the other side";
     ASSERT_TRUE(press(kGoods + "ConfirmButton"));
@@ -278,15 +336,10 @@ class CampaignFlowTest : public GameTest {
                            }))
         << "of " << total;
 
-    ASSERT_EQ(battle()["move_type"], "MOVE");
-    ASSERT_TRUE(
-        press(kBattle + "SoldierTypeSelectButtonListBox/BoxContainer/MobileButtonContainer/MoveTypeSwitchButton"));
-    EXPECT_TRUE(
-        wait_state("move and attack", [](const Json& s) { return s["battle"]["move_type"] == "MOVE_AND_ATTACK"; }));
-
     const Json boxed = battle()["selected_centre"];
     const double order_x = x_of(boxed) + 260, order_y = y_of(boxed);
-    order_at(order_x, order_y);
+    order_moving_and_attacking(order_x, order_y);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(wait_state("the selection walks to the tap", [&](const Json& s) {
       return !s["battle"]["selected_centre"].is_null() &&
              distance(s["battle"]["selected_centre"], order_x, order_y) < distance(boxed, order_x, order_y) - 60;
@@ -305,24 +358,20 @@ class CampaignFlowTest : public GameTest {
           3s));
       screenshot("formation_arrow");
     });
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(wait_state(
         "the arrow goes", [](const Json& s) { return !s["battle"]["formation_arrow"]["shown"]; }, 3s));
     EXPECT_TRUE(wait_state("the selection walks to the anchor", [&](const Json& s) {
       return !s["battle"]["selected_centre"].is_null() &&
              distance(s["battle"]["selected_centre"], anchor_x, anchor_y) < distance(walked, anchor_x, anchor_y) - 40;
     }));
-    zoom_with_pinches();
+    zoom_within_bounds();
   }
 
-  // Ctrl + wheel pinches once the settings turn two fingers to zooming; it stops at each bound.
-  void zoom_with_pinches() {
-    ASSERT_TRUE(press(kBattle + "EscMenuButton"));
-    ASSERT_TRUE(press(kBattleMenu + "Setting"));
-    ASSERT_TRUE(press(kBattle + kPinchZoom));
-    ASSERT_TRUE(wait_until(5s, [&] { return control(kBattle + kPinchZoom).value("selected", false); }));
-    ASSERT_TRUE(press(kBattle + "SettingInterface/Panel/CloseButton"));
-    ASSERT_TRUE(press(kBattleMenu + "BackGameButton"));
-    ASSERT_TRUE(wait_state("the battle menu closes", [](const Json& s) { return !shows_screen(s, "/BSEscMenu"); }));
+  // The wheel zooms in and out; it stops at each bound.
+  void zoom_within_bounds() {
+    allow_zooming();
+    if (HasFatalFailure()) return;
     const Json bounds = battle()["zoom_bounds"];
     const double low = bounds[0], high = bounds[1];
     const double before = battle()["zoom"];
@@ -332,11 +381,11 @@ class CampaignFlowTest : public GameTest {
         return zoom >= low - 1e-6 && zoom <= high + 1e-6 && holds(zoom);
       });
     };
-    wheel_at(640, 360, 2, "ctrl");
-    EXPECT_TRUE(settled([&](double zoom) { return zoom < before - 0.05; })) << "spread fingers come closer";
-    wheel_at(640, 360, 60, "ctrl");
+    zoom_notches(2);
+    EXPECT_TRUE(settled([&](double zoom) { return zoom < before - 0.05; })) << "two notches up come closer";
+    zoom_notches(60);
     EXPECT_TRUE(settled([&](double zoom) { return std::abs(zoom - low) < 0.01; })) << "the closest view";
-    wheel_at(640, 360, -60, "ctrl");
+    zoom_notches(-60);
     EXPECT_TRUE(settled([&](double zoom) { return std::abs(zoom - high) < 0.01; })) << "the widest view";
   }
 
@@ -421,9 +470,10 @@ class CampaignFlowTest : public GameTest {
  private:
   // The battles that reached their end page, for the screenshots' names.
   int battles_ = 0;
+  PointerGestures pointer_{*this};
 };
 
-// The campaign from the start screen: a hero, a sale, an army, a battle commanded by fingers and
+// The campaign from the start screen: a hero, a sale, an army, a battle commanded by hand and
 // its record in the campaign file; then a battle left through its menu is lost.
 TEST_F(CampaignFlowTest, HeroSaleArmyBattleAndItsRecord) {
   open_campaign();

@@ -19,12 +19,9 @@ const std::set<std::string> kOnlyLoaded{"tscn/bs/boat/BSBoat0001"};
 const std::set<std::string> kOnlyExtended{"tscn/ui/40HexagonButton", "tscn/ui/ButtonBox", "tscn/ui/HexagonButton"};
 // Registered but built by nothing in the game.
 const std::set<std::string> kNeverBuilt{"tscn/ui/CheckOutClickBox", "tscn/ui/TagSelectedEffect"};
-// The held item of the pointer scheme's pick-up-and-drop, which this build's finger never makes.
+// The held item of the pointer scheme's pick-up-and-drop, which the finger never makes: the
+// pointer build checks it.
 const std::set<std::string> kPointerOnly{"tscn/ui/EquipmentMoveTag"};
-
-bool excused(const std::string& path) {
-  return kOnlyLoaded.count(path) || kOnlyExtended.count(path) || kNeverBuilt.count(path) || kPointerOnly.count(path);
-}
 
 // What the tests' runs recorded: the scene paths registered and built, and the classes of the
 // nodes they had.
@@ -46,6 +43,30 @@ Records read_records() {
   return records;
 }
 
+// Built through the library, or as a node of the class its path names.
+bool built(const Records& records, const std::string& path) {
+  return records.built.count(path) || records.classes.count(path.substr(path.rfind('/') + 1));
+}
+
+#if defined(E2E_POINTER_SCHEME)
+
+// The pointer runs build what only the pointer's gestures make.
+TEST(SceneCoverage, PointerRunsBuildThePointerOnlyScenes) {
+  ASSERT_TRUE(std::filesystem::is_directory(scene_record_folder())) << "no test recorded its scenes";
+  const Records records = read_records();
+  std::vector<std::string> unreached;
+  for (const std::string& path : kPointerOnly) {
+    if (!built(records, path)) unreached.push_back(path);
+  }
+  EXPECT_TRUE(unreached.empty()) << "pointer scenes no test built: " << ::testing::PrintToString(unreached);
+}
+
+#else
+
+bool excused(const std::string& path) {
+  return kOnlyLoaded.count(path) || kOnlyExtended.count(path) || kNeverBuilt.count(path) || kPointerOnly.count(path);
+}
+
 // Every scene the library knows shows in some end-to-end test: built through the library, or as
 // a node of the class its path names. A new scene without a route fails here.
 TEST(SceneCoverage, EveryRegisteredSceneIsBuiltBySomeTest) {
@@ -54,8 +75,7 @@ TEST(SceneCoverage, EveryRegisteredSceneIsBuiltBySomeTest) {
   ASSERT_FALSE(records.registered.empty());
   std::vector<std::string> unreached;
   for (const std::string& path : records.registered) {
-    const std::string class_name = path.substr(path.rfind('/') + 1);
-    if (records.built.count(path) || records.classes.count(class_name) || excused(path)) continue;
+    if (built(records, path) || excused(path)) continue;
     unreached.push_back(path);
   }
   EXPECT_TRUE(unreached.empty()) << "scenes no test built: " << ::testing::PrintToString(unreached);
@@ -99,6 +119,8 @@ TEST(SceneCoverage, EveryScreenHasARoute) {
   }
   EXPECT_TRUE(unrouted.empty()) << "screens without a route: " << ::testing::PrintToString(unrouted);
 }
+
+#endif
 
 }  // namespace
 }  // namespace e2e

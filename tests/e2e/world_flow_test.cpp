@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "pointer_gestures.h"
 #include "wait.h"
 #include "world_map.h"
 #include "world_play.h"
@@ -14,6 +15,9 @@ const std::string kLoadRows = "FirstMenu/MenuLayer/StartGameMenu/SaveGameMenu/Pa
 const std::string kStartMenu = "FirstMenu/MenuLayer/StartGameMenu/Content/ButtonList/";
 const std::string kInterface = "MainWorld/WorldScene/InterfaceLayer/";
 const std::string kShop = kInterface + "GoodsExchangeInterface/";
+const std::string kBoughtRow = kShop + "OtherGoodsInterface/ScrollContainer/GoodList/GoodRightInterface3/";
+const std::string kShopDetail = kShop + "DetailLayer/EquipmentDetailInterface";
+const std::string kShopDetailName = kShopDetail + "/EquipmentDetailSpace/Title/Name";
 
 double camera_zoom(const Json& state) { return state["camera"]["zoom"].get<double>(); }
 double camera_x(const Json& state) { return state["camera"]["position"][0].get<double>(); }
@@ -21,11 +25,12 @@ double camera_x(const Json& state) { return state["camera"]["position"][0].get<d
 class WorldFlowTest : public WorldPlay {
  protected:
   // Restarts on the start screen and loads the save through 加载游戏; its row shows the hero's
-  // name and the counts of the saved team.
+  // name and the counts of the saved team. The shop's row to buy and a pointed item's details are
+  // watched too.
   void load_from_start_screen(const std::string& save) {
     const std::string row = kLoadRows + save + "/";
     const std::vector<std::string> labels{"PlayerName", "PlayerLevel", "HeroCount", "UnitCount"};
-    std::vector<std::string> watched;
+    std::vector<std::string> watched{kBoughtRow + "Name", kShopDetailName};
     for (const std::string& label : labels) watched.push_back(row + label);
     launch({}, watched);
     ASSERT_TRUE(wait_state("the start screen past its opening", [](const Json& s) {
@@ -189,10 +194,26 @@ class WorldFlowTest : public WorldPlay {
     ASSERT_TRUE(wait_state("the shop closes", [](const Json& s) { return !shows_screen(s, "/GoodsExchangeInterface"); }));
   }
 
-  // Mobile: a tap on the row opens its popup of options.
-  void tap_shop_item(const std::string& row) {
-    ASSERT_TRUE(press(row));
+  // ---- Steps that depend on the input scheme ----
+
+  // The shop's row goes to my goods: a finger taps it and buys through its popup of options;
+  // the pointer rests on it to see its details, then carries it over.
+  void buy_shop_item(const std::string& row) {
+    if (kPointerScheme) {
+      ASSERT_TRUE(pointer_.hover(row + "ButtonSelect"));
+      EXPECT_TRUE(wait_state("the item's details", [&](const Json& s) {
+        const Json& shown = s["watched"];
+        return shows_screen(s, kShopDetail) && !shown[kShopDetailName].value("text", "").empty() &&
+               shown[kShopDetailName].value("text", "") == shown[kBoughtRow + "Name"].value("text", "");
+      })) << state()["watched"].dump();
+      screenshot("shop_details");
+      ASSERT_TRUE(pointer_.pick_up_and_drop(row + "ButtonSelect", kShop + "MyGoodsInterface/SellArea/TextureButton"));
+      return;
+    }
+    ASSERT_TRUE(press(row + "ButtonSelect"));
     ASSERT_FALSE(find_control("EquipmentOptionsInterface/TakeButton").empty()) << "no popup with 买入";
+    screenshot("shop_popup");
+    ASSERT_TRUE(press(find_control("EquipmentOptionsInterface/TakeButton")));
   }
 
   // The location nearest the player's team whose point lies in the window.
@@ -292,6 +313,9 @@ class WorldFlowTest : public WorldPlay {
       return s["scene_type"] == "BIG_MAP" && !s.contains("battle") && !WorldMap::player_team(s).is_null();
     }, 20s));
   }
+
+ private:
+  PointerGestures pointer_{*this};
 };
 
 TEST_F(WorldFlowTest, LoadedWorldMovesMeetsFightsAndBuys) {
@@ -319,14 +343,12 @@ TEST_F(WorldFlowTest, LoadedWorldMovesMeetsFightsAndBuys) {
   ASSERT_TRUE(wait_state("the weapon shop", [](const Json& s) { return shows_screen(s, "/GoodsExchangeInterface"); }));
   screenshot("weapon_shop");
 
-  // The third row of the shop, as the save lists its goods; bought through its popup.
+  // The third row of the shop, as the save lists its goods.
   const Json shop = inspect_save(save)["castle_data"]["castle_0001"]["weapon_shop"]["goods_list"];
   ASSERT_GE(shop.size(), 3u);
   const std::string bought = shop[2]["weapon_dic"]["uid"];
   const double money = state()["money"].get<double>();
-  ASSERT_NO_FATAL_FAILURE(tap_shop_item(kShop + "OtherGoodsInterface/ScrollContainer/GoodList/GoodRightInterface3/ButtonSelect"));
-  screenshot("shop_popup");
-  ASSERT_TRUE(press(find_control("EquipmentOptionsInterface/TakeButton")));
+  ASSERT_NO_FATAL_FAILURE(buy_shop_item(kBoughtRow));
   ASSERT_TRUE(press(kShop + "ConfirmButton"));
   EXPECT_TRUE(wait_state("the money falls", [&](const Json& s) { return s["money"].get<double>() < money; }));
   ASSERT_NO_FATAL_FAILURE(quick_save(save));

@@ -304,6 +304,23 @@ TEST_F(PointerEquipTest, PointingAtARowShowsItsDetailUntilThePointerLeaves) {
   EXPECT_FALSE(shop.equipment_move_tag) << "pointing picks nothing up";
 }
 
+// A shop row's popup, moved left off the screen's edge, lies over the row itself: the pointer
+// still picks up the row under it.
+TEST_F(PointerEquipTest, ARowUnderItsOwnDetailIsStillPickedUp) {
+  if (!test_support::kPointerScheme) GTEST_SKIP() << "only the pointer's popup shows on resting";
+  auto& shop = open(engine::Array(), engine::Array{stack(item("helmet_0001"), 1)}, MenuType::EXCHANGE_GOODS);
+  shop.use_flow(std::make_unique<PointerExchangeFlow>(shop));
+  const auto& button = *other_row(0).get_node_as<engine::Control>("ButtonSelect");
+  const engine::Rect2 rect = button.get_global_rect();
+  const engine::Vector2 centre = rect.position + rect.size / 2.0;
+  point_to(centre);
+  ASSERT_TRUE(shop.get_detail()->is_visible());
+  ASSERT_TRUE(shop.get_detail()->get_global_rect().has_point(centre)) << "the popup lies over the row";
+  press_mouse(engine::MouseButton::LEFT, centre);
+  frame();
+  EXPECT_TRUE(shop.equipment_move_tag) << "the row is picked up";
+}
+
 TEST_F(PointerEquipTest, TheCarriedTagFollowsThePointerAndARightClickDropsIt) {
   if (!test_support::kPointerScheme) GTEST_SKIP() << "only a mouse pointer carries a tag";
   auto* shop = add<GoodsExchangeInterface>();
