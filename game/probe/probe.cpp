@@ -18,7 +18,11 @@ Probe::Probe(engine::SceneTree& tree, std::filesystem::path directory, std::vect
   hook_id_ = tree_.add_pre_process_hook([this](double) { poll(std::chrono::steady_clock::now()); });
 }
 
-Probe::~Probe() { tree_.remove_hook(hook_id_); }
+Probe::~Probe() {
+  tree_.remove_hook(hook_id_);
+  // A run stopped within a poll interval of building a scene still reports it.
+  write_scenes();
+}
 
 std::unique_ptr<Probe> Probe::from_environment(engine::SceneTree& tree) {
   const char* directory = std::getenv(DIRECTORY_VARIABLE);
@@ -41,6 +45,10 @@ void Probe::poll(std::chrono::steady_clock::time_point now) {
   write_if_changed("ui.json", ProbeSnapshot::ui_controls(tree_, fit).dump(1));
   write_if_changed("state.json", ProbeSnapshot::game_state(tree_, fit, watched_).dump(1));
   write_if_changed("missing.json", ProbeSnapshot::missing_assets().dump(1));
+  write_scenes();
+}
+
+void Probe::write_scenes() {
   ProbeSnapshot::collect_classes(tree_, classes_seen_);
   write_if_changed("scenes.json", ProbeSnapshot::instanced_scenes(classes_seen_).dump(1));
 }

@@ -35,6 +35,7 @@ class Probe {
   int get_write_count() const { return write_count_; }
 
  private:
+  void write_scenes();
   void write_if_changed(const std::string& name, const std::string& text);
 
   engine::SceneTree& tree_;

@@ -16,6 +16,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
 #include "game/probe/probe.h"
 #include "game/probe/probe_snapshot.h"
 
@@ -143,6 +144,21 @@ TEST_F(ProbeTest, WritesOnlyWhatChangedAndNotMoreThanFourTimesASecond) {
   EXPECT_EQ(read("ui.json")["controls"][0]["text"], "覆盖");
   probe.poll(start + std::chrono::milliseconds(600));
   EXPECT_EQ(probe.get_write_count(), 5) << "nothing changed";
+}
+
+TEST_F(ProbeTest, ANodeBuiltJustBeforeTheEndStillShowsInTheScenes) {
+  const auto lists_picture = [this] {
+    const json classes = read("scenes.json")["classes"];
+    return std::find(classes.begin(), classes.end(), "TextureRect") != classes.end();
+  };
+  {
+    Probe probe(tree_, directory_);
+    probe.poll(Clock::now());
+    layer_->create_child<engine::TextureRect>();
+    probe.poll(Clock::now());
+    ASSERT_FALSE(lists_picture()) << "within the poll interval";
+  }
+  EXPECT_TRUE(lists_picture()) << "written as the probe goes";
 }
 
 TEST_F(ProbeTest, TheTreeHookPollsEachFrame) {
