@@ -232,7 +232,8 @@ void EquipmentDetailInterface::show_menu(double max_y_value, std::optional<engin
   const double right_overflow = get_global_position().x + get_size().x - engine::Display::get_design_size().x;
   if (right_overflow > 0.0) set_global_position(get_global_position() - engine::Vector2(right_overflow, 0.0));
   if (max_y <= 0.0) return;
-  const double bottom = get_global_position().y + text_node->get_size().y + kBottomMargin;
+  // The whole popup, title and lines, stays above the bound.
+  const double bottom = get_global_position().y + get_size().y;
   if (bottom > max_y) set_global_position(get_global_position() - engine::Vector2(0.0, bottom - max_y));
 }
 

@@ -221,7 +221,8 @@ TEST_F(EquipmentWidgetTest, PopupStaysInsideTheScreen) {
                                  .y;
   ASSERT_GT(text_height, 0.0);
   popup->show_menu(300.0, engine::Vector2(50, 290));
-  EXPECT_DOUBLE_EQ(popup->get_global_position().y + text_height + 8.0, 300.0);
+  EXPECT_DOUBLE_EQ(popup->get_global_position().y + popup->get_size().y, 300.0);
+  EXPECT_GE(popup->get_size().y, text_height + 8.0) << "the title above the lines counts too";
   popup->show_menu(0.0, engine::Vector2(50, 290));
   EXPECT_EQ(popup->get_global_position(), engine::Vector2(50, 290)) << "no bound: stays where placed";
   // Placed beside a slot at the right edge, it moves left until its right side meets the screen's.
