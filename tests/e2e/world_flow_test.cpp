@@ -200,6 +200,10 @@ class WorldFlowTest : public WorldPlay {
   // the pointer rests on it to see its details, then carries it over.
   void buy_shop_item(const std::string& row) {
     if (kPointerScheme) {
+      // The shop opens under the pointer, which may rest on another row: off the rows first, so
+      // only the row pointed at next shows its details.
+      ASSERT_TRUE(pointer_.hover(kShop + "ConfirmButton"));
+      ASSERT_TRUE(wait_state("no item's details", [](const Json& s) { return !shows_screen(s, kShopDetail); }));
       ASSERT_TRUE(pointer_.hover(row + "ButtonSelect"));
       EXPECT_TRUE(wait_state("the item's details", [&](const Json& s) {
         const Json& shown = s["watched"];
