@@ -110,15 +110,15 @@ std::optional<LaunchOptions> parse_launch_options(const std::vector<std::string>
     error = "--until-end needs --dev-battle";
     return std::nullopt;
   }
-  if ((options.new_sandbox ? 1 : 0) + (options.new_character ? 1 : 0) + (options.load_save_name.empty() ? 0 : 1) > 1) {
+  if ((options.new_sandbox ? 1 : 0) + (options.new_character ? 1 : 0) + (options.load_save_name ? 1 : 0) > 1) {
     error = "--new-sandbox, --new-character and --load exclude each other";
     return std::nullopt;
   }
-  if (!options.go_to_location.empty() && !options.new_sandbox && options.load_save_name.empty()) {
+  if (!options.go_to_location.empty() && !options.new_sandbox && !options.load_save_name) {
     error = "--goto needs --new-sandbox or --load";
     return std::nullopt;
   }
-  if (options.no_teams && !options.new_sandbox && options.load_save_name.empty()) {
+  if (options.no_teams && !options.new_sandbox && !options.load_save_name) {
     error = "--no-teams needs --new-sandbox or --load";
     return std::nullopt;
   }

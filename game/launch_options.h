@@ -21,7 +21,8 @@ struct LaunchOptions {
   bool new_sandbox = false;
   // The start screen on the look editor of a new sandbox character.
   bool new_character = false;
-  std::string load_save_name;
+  // Set by --load, even to an empty name, which loads nothing and so ends the run.
+  std::optional<std::string> load_save_name;
   // With either of those: the player's team walks to this location (--goto LOCATION).
   std::string go_to_location;
   // With either of those: the world map has none of the other teams (--no-teams), so that a

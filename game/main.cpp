@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -85,6 +86,9 @@ void run_until_end(engine::SceneTree& tree, const sandtable::DevBattleScene& bat
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past a file-size limit (ulimit -f) then fails with EFBIG and is a failed save,
+  // as on a full disk, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto options = sandtable::parse_launch_options(args, error);
@@ -102,8 +106,8 @@ int main(int argc, char** argv) {
   sandtable::StartUpPreparation::run(tree, options->seed);
   if (options->ui_showcase) tree.get_root()->add_child(engine::make_ui_showcase());
   if (options->new_sandbox) sandtable::enter_new_sandbox_game();
-  if (!options->load_save_name.empty() && !sandtable::enter_saved_sandbox_game(options->load_save_name)) {
-    std::fprintf(stderr, "sandtable: the save %s cannot be loaded\n", options->load_save_name.c_str());
+  if (options->load_save_name && !sandtable::enter_saved_sandbox_game(*options->load_save_name)) {
+    std::fprintf(stderr, "sandtable: the save \"%s\" cannot be loaded\n", options->load_save_name->c_str());
     return 1;
   }
   // The world builds its teams from the army records when its scene enters, a frame later.
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
       engine::run_headless(tree, options->frames < 0 ? default_frames : options->frames);
     }
   };
-  const bool developer_start = options->ui_showcase || options->new_sandbox || !options->load_save_name.empty() ||
+  const bool developer_start = options->ui_showcase || options->new_sandbox || options->load_save_name ||
                                !options->dev_scene.empty() || !options->dev_battle_path.empty();
   if (options->new_character) {
     tree.change_scene_to(sandtable::FirstMenu02::with_look_editor());

@@ -180,6 +180,18 @@ constexpr int64_t saturating_int64(double v) {
   if (v < -kTwoToThe63) return INT64_MIN;
   return static_cast<int64_t>(v);
 }
+// Sums and products of whole amounts, held at the ends of int64 instead of overflowing.
+constexpr int64_t saturating_add(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+  return sum;
+}
+constexpr int64_t saturating_mul(int64_t a, int64_t b) {
+  int64_t product = 0;
+  if (__builtin_mul_overflow(a, b, &product)) return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+  return product;
+}
+constexpr int64_t saturating_neg(int64_t a) { return a == INT64_MIN ? INT64_MAX : -a; }
 inline double deg2rad(double d) { return d * PI / 180.0; }
 inline double rad2deg(double r) { return r * 180.0 / PI; }
 // Wraps into [-PI, PI).

@@ -337,9 +337,10 @@ Vector2 Navigation2D::poly_closest(int poly, Vector2 p) const {
 
 int Navigation2D::locate(Vector2 p) const {
   if (cells_.empty()) return -1;
-  const int cx = static_cast<int>(std::floor(p.x / cell_)) - gx0_,
-            cy = static_cast<int>(std::floor(p.y / cell_)) - gy0_;
-  if (cx < 0 || cy < 0 || cx >= gw_ || cy >= gh_) return -1;
+  // Compared as reals first: a point far away (or NaN) has no cell index that fits an int.
+  const double fx = std::floor(p.x / cell_) - gx0_, fy = std::floor(p.y / cell_) - gy0_;
+  if (!(fx >= 0 && fy >= 0 && fx < gw_ && fy < gh_)) return -1;
+  const int cx = static_cast<int>(fx), cy = static_cast<int>(fy);
   for (int poly : cells_[static_cast<size_t>(cy) * static_cast<size_t>(gw_) + static_cast<size_t>(cx)]) {
     if (is_on(poly) && poly_contains(poly, p)) return poly;
   }
@@ -355,6 +356,7 @@ int Navigation2D::closest(Vector2 p, Vector2* out) const {
   }
   // Rings of cells around the point, until no nearer polygon can be found.
   const double fx = std::floor(p.x / cell_) - gx0_, fy = std::floor(p.y / cell_) - gy0_;
+  if (std::isnan(fx) || std::isnan(fy)) return -1;
   if (fx < -4 || fy < -4 || fx > gw_ + 4 || fy > gh_ + 4) {
     // Far outside: every polygon.
     int best = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/display.h"
 #include "engine/ui/label.h"
@@ -333,7 +334,8 @@ void GoodsExchangeInterface::move(engine::Control& item, int64_t count, bool fro
   }
   // Only these items changed place: the difference moves by their shares, not by a recount.
   if (menu_type == MenuTypes::EXCHANGE_GOODS) {
-    _set_price_dif(price_dif + count * (price_share(record, to) - price_share(record, from)));
+    _set_price_dif(engine::saturating_add(
+        price_dif, engine::saturating_mul(count, price_share(record, to) - price_share(record, from))));
   }
   if (from_drop_area) _remove_equipment_move_tag();
 }
@@ -346,15 +348,17 @@ GoodsPanelBase& GoodsExchangeInterface::panel_of(const GoodRowBase& row) const {
 void GoodsExchangeInterface::_update_price_dif() {
   if (menu_type != MenuTypes::EXCHANGE_GOODS) return;
   int64_t sum = 0;
-  for (const engine::Variant& stack : save_my_goods_json_list) {
-    sum += price_share(stack.as_dictionary().get("weapon_dic").as_dictionary(), Place::MY_GOODS) *
-           stack.as_dictionary().get("count").as_int();
-  }
-  for_each_worn(save_hero_list, [&sum](const engine::Dictionary& record) { sum += price_share(record, Place::WORN); });
-  for (const engine::Variant& stack : save_other_goods_json_list) {
-    sum += price_share(stack.as_dictionary().get("weapon_dic").as_dictionary(), Place::OTHER_GOODS) *
-           stack.as_dictionary().get("count").as_int();
-  }
+  const auto add_stacks = [&sum](const engine::Array& stacks, Place place) {
+    for (const engine::Variant& stack : stacks) {
+      const int64_t share = price_share(stack.as_dictionary().get("weapon_dic").as_dictionary(), place);
+      sum = engine::saturating_add(sum, engine::saturating_mul(share, stack.as_dictionary().get("count").as_int()));
+    }
+  };
+  add_stacks(save_my_goods_json_list, Place::MY_GOODS);
+  for_each_worn(save_hero_list, [&sum](const engine::Dictionary& record) {
+    sum = engine::saturating_add(sum, price_share(record, Place::WORN));
+  });
+  add_stacks(save_other_goods_json_list, Place::OTHER_GOODS);
   _set_price_dif(sum);
 }
 
@@ -362,7 +366,8 @@ void GoodsExchangeInterface::_set_price_dif(int64_t amount) {
   price_dif = amount;
   price_dif2_node->set_visible(amount != 0);
   price_dif2_node->set_text(amount > 0 ? "(+" + std::to_string(amount) + ")" : "(" + std::to_string(amount) + ")");
-  my_money_node->set_text("我的斐隆:" + std::to_string(GlobalPlayerData::instance().get_money() + price_dif));
+  my_money_node->set_text("我的斐隆:" +
+                          std::to_string(engine::saturating_add(GlobalPlayerData::instance().get_money(), price_dif)));
 }
 
 bool GoodsExchangeInterface::has_changes() const {
@@ -381,11 +386,13 @@ bool GoodsExchangeInterface::_save_and_reload(bool reload) {
   GlobalPlayerData& player = GlobalPlayerData::instance();
   const int64_t money = player.get_money();
   // Money cannot go below nothing, so an unpaid purchase would be a gift.
-  if (money + price_dif < 0) {
-    MessageListInterface::instance().add_simple_warn_special(kNotEnoughMoney, engine::Array{-price_dif, money});
+  if (engine::saturating_add(money, price_dif) < 0) {
+    MessageListInterface::instance().add_simple_warn_special(kNotEnoughMoney,
+                                                             engine::Array{engine::saturating_neg(price_dif), money});
     return false;
   }
-  player.update_money(price_dif);
+  // More money than a file may hold is refused as well, so nothing is exchanged.
+  if (!player.update_money(price_dif)) return false;
   mark_stacks(save_my_goods_json_list, Origin::MINE);
   for_each_worn(save_hero_list, [](engine::Dictionary record) { record["good_origin"] = Origin::MINE; });
   mark_stacks(save_other_goods_json_list, Origin::OTHER);

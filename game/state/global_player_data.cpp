@@ -1,9 +1,9 @@
 #include "game/state/global_player_data.h"
 
-#include "game/world/ws_team_unit_utils.h"
-
 #include "engine/core/log.h"
+#include "game/state/save_record_checks.h"
 #include "game/unit/unit_constant.h"
+#include "game/world/ws_team_unit_utils.h"
 
 namespace sandtable {
 
@@ -36,7 +36,9 @@ bool GlobalPlayerData::money_enough(int64_t cost) const { return get_money() >= 
 bool GlobalPlayerData::update_money(int64_t difference) {
   const int64_t money = get_money();
   int64_t result = 0;
-  if (__builtin_add_overflow(money, difference, &result) || result < 0) {
+  // Never more than a save may hold, so the game writes no file that it would refuse.
+  if (__builtin_add_overflow(money, difference, &result) || result < 0 ||
+      !SaveRecordChecks::is_within(SaveRecordChecks::Quantity::MONEY, result)) {
     engine::print_error("斐隆变动无效, 拒绝: 现有 ", money, ", 变动 ", difference);
     return false;
   }

@@ -42,7 +42,7 @@ class GlobalPlayerData : public GlobalPlayerDataFields {
   int64_t get_money() const;
   bool money_enough(int64_t cost) const;
   // Refused, returning false and changing nothing, when the money would go below 0 or
-  // past the largest amount.
+  // past the most a save may hold (SaveRecordChecks).
   bool update_money(int64_t difference);
 
   // New empty containers in place of the game's; the recorded day and night stay.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/unit/unit_attribute_values_steps.h"
 #include "game/unit/unit_attribute_values_utils.h"
@@ -202,7 +203,7 @@ const SlotField* weapon_slot_field(const String& name) {
 }
 
 void update_speed_real(UnitAttributeValues& values) {
-  values.speed_real = UnitUtils::get_speed(values.speed_init, static_cast<int64_t>(values.weight));
+  values.speed_real = UnitUtils::get_speed(values.speed_init, engine::saturating_int64(values.weight));
 }
 
 }  // namespace
@@ -268,17 +269,19 @@ int64_t get_combat_capability(const UnitAttributeValues& values) {
       &UnitAttributeValues::practise_th_crossbow, &UnitAttributeValues::practise_oh_throw,
       &UnitAttributeValues::practise_shield,
   };
-  double capability = static_cast<double>(values.base_strength + values.base_agile + values.base_physical);
+  // Summed as reals: whole attributes of any size cannot overflow here.
+  double capability = static_cast<double>(values.base_strength) + static_cast<double>(values.base_agile) +
+                      static_cast<double>(values.base_physical);
   for (const auto member : kCountedPractise) capability += 0.6 * static_cast<double>(values.*member);
   capability += 50.0 * static_cast<double>(values.star);
   if (values.arms_type == Arms::CAVALRY) capability *= 1.3;
-  return static_cast<int64_t>(capability);
+  return engine::saturating_int64(capability);
 }
 
 int64_t get_money_spend(const UnitAttributeValues& values) {
   if (values.money_spend > 0) return values.money_spend;
-  return static_cast<int64_t>(static_cast<double>(values.combat_capability) *
-                              UnitConfig::COMBAT_CAPABILITY_TO_MONEY_RATIO);
+  return engine::saturating_int64(static_cast<double>(values.combat_capability) *
+                                  UnitConfig::COMBAT_CAPABILITY_TO_MONEY_RATIO);
 }
 
 }  // namespace unit_attribute_values_steps

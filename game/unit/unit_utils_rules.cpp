@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/common_utils.h"
 #include "game/unit/base_utils.h"
@@ -44,12 +45,12 @@ std::optional<UnitConstant::ATTACK_BIG_TYPE_ENUM::Value> attack_class(std::strin
 
 int64_t get_speed(int64_t speed, int64_t weight) {
   const double share = std::min(static_cast<double>(weight) / kSpeedWeightDivisor, kSpeedLossMax);
-  return static_cast<int64_t>((1.0 - share) * static_cast<double>(speed));
+  return engine::saturating_int64((1.0 - share) * static_cast<double>(speed));
 }
 
 int64_t get_damage(int64_t atk, double def) {
   const double share = def / (def + UnitConfig::COMPUTE_DAMAGE_FACTOR);
-  return std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(atk) * (1.0 - share)));
+  return std::max<int64_t>(1, engine::saturating_int64(static_cast<double>(atk) * (1.0 - share)));
 }
 
 double get_lance_atk(engine::Vector2 walk_vector, double atk) {
@@ -98,7 +99,9 @@ Dictionary get_bonus_ratio_json_by_practise(int64_t practise, std::string_view m
   return ratios;
 }
 
-int64_t get_hp_max(int64_t base_physical) { return kBaseHp + base_physical * UnitConfig::BASE_PHYSICAL_TO_HP; }
+int64_t get_hp_max(int64_t base_physical) {
+  return engine::saturating_add(kBaseHp, engine::saturating_mul(base_physical, UnitConfig::BASE_PHYSICAL_TO_HP));
+}
 
 int64_t get_hp_max_by_json(const Dictionary& record) { return get_hp_max(record["base_physical"].as_int()); }
 
@@ -181,16 +184,21 @@ void injury_value_reduce(Dictionary record, double amount) {
   if (hp.is_number() && hp.as_float() >= 0 && hp.as_float() < 1) record["hp"] = 1;
 }
 
-int64_t get_exp(int64_t combat_capability) { return combat_capability * UnitConstant::COMBAT_CAPABILITY_TO_EXP; }
+int64_t get_exp(int64_t combat_capability) {
+  return engine::saturating_mul(combat_capability, UnitConstant::COMBAT_CAPABILITY_TO_EXP);
+}
 
 int64_t get_unit_acquire_exp(const Dictionary& unit_json, double average_exp) {
   const bool living = is_living_by_json(unit_json);
   const double low = living ? 0.5 : 0.3;
   const double high = living ? 1.2 : 0.8;
-  return CommonUtils::random_num(static_cast<int64_t>(average_exp * low), static_cast<int64_t>(average_exp * high));
+  return CommonUtils::random_num(engine::saturating_int64(average_exp * low),
+                                 engine::saturating_int64(average_exp * high));
 }
 
-int64_t get_hero_upgrade_need_exp(int64_t level) { return 1000 + (level - 1) * 500; }
+int64_t get_hero_upgrade_need_exp(int64_t level) {
+  return engine::saturating_add(1000, engine::saturating_mul(engine::saturating_add(level, -1), 500));
+}
 
 Array get_used_weapon_type_list(const Dictionary& hero_json) {
   Array kinds;
@@ -221,17 +229,19 @@ String get_practise_feild_name(const String& practise_exp_field) {
   return field;
 }
 
-int64_t get_practise_upgrade_exp(int64_t practise) { return practise <= 90 ? 100 : 100 + (practise - 90) * 40; }
+int64_t get_practise_upgrade_exp(int64_t practise) {
+  return practise <= 90 ? 100 : engine::saturating_add(100, engine::saturating_mul(practise - 90, 40));
+}
 
 int64_t get_price_by_unit_attribute(int64_t price, int64_t trade, int64_t intellect) {
   double discount = static_cast<double>(trade) * UnitConfig::SKILL_TRADE_EFFECT_PRICE_SCALE_MAX /
                     static_cast<double>(UnitConfig::DEFALUT_SKILL_MAX);
   discount *= 1.0 + static_cast<double>(intellect) * UnitConstant::BASE_INTELLECT_PLUS_RATIO;
-  return std::max<int64_t>(0, static_cast<int64_t>(static_cast<double>(price) * (1.0 - discount)));
+  return std::max<int64_t>(0, engine::saturating_int64(static_cast<double>(price) * (1.0 - discount)));
 }
 
 int64_t get_build_upgrade_skill_engineer_mix(int64_t next_star) {
-  return next_star * UnitConfig::BUILD_UPGRADE_STAR_SKILL_SCALE;
+  return engine::saturating_mul(next_star, UnitConfig::BUILD_UPGRADE_STAR_SKILL_SCALE);
 }
 
 String get_horse_animation_name(const String& name) {

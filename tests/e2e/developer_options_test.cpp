@@ -1,5 +1,12 @@
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <sstream>
 
 #include "game_session.h"
@@ -124,6 +131,129 @@ TEST(DeveloperSceneTable, NamesEverySceneTheGameKnows) {
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, known);
   EXPECT_EQ(listing.exit_code, 2);
+}
+
+// The game and inspect on a data folder of their own, with no window: what they say and how
+// they end.
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("sandtable_headless_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(save_dir());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path save_dir() const { return dir_ / "save"; }
+  // `command` in a shell, both outputs together, with the data folder set.
+  CommandResult run(const std::string& command) const {
+    return run_command({"sh", "-c", command + " 2>&1"},
+                       {{"SANDTABLE_DATA_DIR", dir_.string()}, {"SDL_AUDIODRIVER", "dummy"}});
+  }
+  static std::string game(const std::string& args) { return std::string(E2E_GAME_BINARY) + " --headless " + args; }
+  static std::string inspect(const std::string& args) { return std::string(E2E_INSPECT_BINARY) + " " + args; }
+  void write_msgpack(const std::string& name, const Json& value) const {
+    const std::vector<std::uint8_t> bytes = Json::to_msgpack(value);
+    std::ofstream(save_dir() / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                              static_cast<std::streamsize>(bytes.size()));
+  }
+  static Json sandbox_save(const Json& player_data) {
+    return {{"team_data", Json::array()},   {"idle_team_data", Json::array()}, {"my_goods_list", Json::array()},
+            {"player_data", player_data},    {"army_data", Json::object()},     {"hero_data_dic", Json::object()},
+            {"castle_data", Json::object()}};
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(HeadlessRunTest, AnEmptySaveNameIsRefusedLikeAnyBadName) {
+  for (const char* name : {"''", "../outside.sav", "savegame_none.sav"}) {
+    SCOPED_TRACE(name);
+    const CommandResult result = run(game(std::string("--frames 2 --load ") + name));
+    EXPECT_EQ(result.exit_code, 1) << result.output;
+    EXPECT_NE(result.output.find("cannot be loaded"), std::string::npos) << result.output;
+  }
+}
+
+// What stands in place of a save is named for what it is, never taken for a missing file.
+TEST_F(HeadlessRunTest, WhatIsNoFileInPlaceOfASaveIsNamedForWhatItIs) {
+  std::filesystem::create_directories(save_dir() / "savegame_folder.sav");
+  ASSERT_EQ(::mkfifo((save_dir() / "savegame_pipe.sav").c_str(), 0600), 0);
+  std::filesystem::create_symlink("savegame_loop.sav", save_dir() / "savegame_loop.sav");
+  std::filesystem::create_symlink("/dev/zero", save_dir() / "savegame_zero.sav");
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = (save_dir() / "savegame_socket.sav").string();
+  ASSERT_LT(socket_path.size(), sizeof(address.sun_path));
+  std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  const struct {
+    const char* name;
+    const char* said;
+  } cases[] = {
+      {"savegame_folder.sav", "a folder"},         {"savegame_pipe.sav", "a pipe"},
+      {"savegame_loop.sav", "symbolic links"},     {"savegame_zero.sav", "a character device"},
+      {"savegame_socket.sav", "a socket"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandResult loaded = run(game(std::string("--frames 2 --load ") + c.name));
+    EXPECT_EQ(loaded.exit_code, 1) << loaded.output;
+    EXPECT_NE(loaded.output.find(c.said), std::string::npos) << loaded.output;
+    EXPECT_EQ(loaded.output.find(std::string("存档文件不存在: ") + c.name), std::string::npos) << loaded.output;
+    EXPECT_EQ(loaded.output.find("team_data"), std::string::npos) << loaded.output;
+    const CommandResult inspected = run(inspect(std::string("save ") + c.name));
+    EXPECT_EQ(inspected.exit_code, 1) << inspected.output;
+    EXPECT_NE(inspected.output.find(c.said), std::string::npos) << inspected.output;
+  }
+  ::close(listener);
+}
+
+// inspect refuses what the game refuses, in the game's words, and leaves the file in place.
+TEST_F(HeadlessRunTest, InspectRefusesWhatTheGameRefusesWithTheSameReason) {
+  write_msgpack("savegame_nan.sav", sandbox_save({{"money", std::nan("")}, {"position_x", 100.0}}));
+  write_msgpack("savegame_far.sav", sandbox_save({{"money", 10}, {"position_x", 1e15}}));
+  write_msgpack("savegame_good.sav", sandbox_save({{"money", 10}, {"position_x", 100.0}}));
+  const struct {
+    const char* name;
+    const char* reason;
+  } refused[] = {
+      {"savegame_nan.sav", "存档的 player_data 的 money 超出范围"},
+      {"savegame_far.sav", "存档的 player_data 的 position_x 超出范围"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const CommandResult loaded = run(game(std::string("--frames 2 --load ") + c.name));
+    const CommandResult inspected = run(inspect(std::string("save ") + c.name));
+    EXPECT_EQ(loaded.exit_code, 1) << loaded.output;
+    EXPECT_EQ(inspected.exit_code, 1) << inspected.output;
+    EXPECT_NE(loaded.output.find(c.reason), std::string::npos) << loaded.output;
+    EXPECT_NE(inspected.output.find(c.reason), std::string::npos) << inspected.output;
+  }
+  EXPECT_EQ(run(inspect("save savegame_good.sav")).exit_code, 0);
+
+  const Json campaign = {{"level_max", 10000}};
+  write_msgpack("cm_data", campaign);
+  const CommandResult saved = run(inspect("save cm_data"));
+  EXPECT_EQ(saved.exit_code, 1) << saved.output;
+  EXPECT_NE(saved.output.find("level_max 超出范围: 10000"), std::string::npos) << saved.output;
+  const CommandResult level = run(inspect("campaign 3"));
+  EXPECT_EQ(level.exit_code, 1) << level.output;
+  EXPECT_NE(level.output.find("level_max 超出范围: 10000"), std::string::npos) << level.output;
+  EXPECT_TRUE(std::filesystem::exists(save_dir() / "cm_data")) << "a look moves nothing";
+}
+
+// Past a file-size limit a save fails as on a full disk; the game is not killed.
+TEST_F(HeadlessRunTest, AWritePastAFileSizeLimitIsAFailedSave) {
+  const CommandResult result = run("ulimit -f 1 && " + game("--frames 2 --new-sandbox"));
+  EXPECT_EQ(result.exit_code, 0) << result.output;
+  EXPECT_NE(result.output.find("存档写入失败"), std::string::npos) << result.output;
+  for (const auto& entry : std::filesystem::directory_iterator(save_dir())) {
+    EXPECT_EQ(entry.path().filename().string().find("savegame_"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "bench/world_navigation_map.h"
@@ -99,6 +100,21 @@ TEST_F(NavigationTest, OutsidePointsAreClampedToTheMesh) {
   EXPECT_EQ(nav->get_closest_point({500, -20}), Vector2(500, 0));
   // A point far away is clamped too.
   EXPECT_EQ(nav->get_closest_point({1e7, 500}), Vector2(1000, 500));
+  // So far that its cell number fits no int: a point of the nearest side (from there the
+  // reals cannot tell its points apart).
+  for (const auto& [far, side_x, side_y] : {std::tuple{Vector2(1e15, 500), 1000.0, -1.0},
+                                            std::tuple{Vector2(500, -1e15), -1.0, 0.0},
+                                            std::tuple{Vector2(-1e15, 500), 0.0, -1.0}}) {
+    const Vector2 closest = nav->get_closest_point(far);
+    if (side_x >= 0) {
+      EXPECT_EQ(closest.x, side_x);
+    }
+    if (side_y >= 0) {
+      EXPECT_EQ(closest.y, side_y);
+    }
+    EXPECT_TRUE(closest.x >= 0 && closest.x <= 1000 && closest.y >= 0 && closest.y <= 1000);
+    EXPECT_FALSE(nav->get_simple_path(far, {500, 500}).empty());
+  }
   // Start and end in one spot: the spot twice.
   const auto same = nav->get_simple_path({10, 10}, {10, 10});
   EXPECT_EQ(same, (std::vector<Vector2>{{10, 10}, {10, 10}}));

@@ -26,17 +26,20 @@ TEST(LaunchOptionsTest, SandboxShortcutsParseAndExcludeEachOther) {
     std::vector<std::string> args;
     bool valid;
     bool new_sandbox;
-    std::string load;
+    std::optional<std::string> load;
     bool new_character = false;
   };
   const Case cases[] = {
-      {{"--new-sandbox", "--headless", "--frames", "60"}, true, true, ""},
+      {{"--new-sandbox", "--headless", "--frames", "60"}, true, true, std::nullopt},
       {{"--load", "savegame_1.sav", "--screenshot", "w.png"}, true, false, "savegame_1.sav"},
-      {{"--load"}, false, false, ""},
-      {{"--new-sandbox", "--load", "savegame_1.sav"}, false, false, ""},
-      {{"--new-character", "--screenshot", "c.png"}, true, false, "", true},
-      {{"--new-character", "--new-sandbox"}, false, false, ""},
-      {{"--new-character", "--load", "savegame_1.sav"}, false, false, ""},
+      // An empty name is a name to refuse at loading, not an absent option.
+      {{"--load", ""}, true, false, ""},
+      {{"--load"}, false, false, std::nullopt},
+      {{"--new-sandbox", "--load", "savegame_1.sav"}, false, false, std::nullopt},
+      {{"--new-sandbox", "--load", ""}, false, false, std::nullopt},
+      {{"--new-character", "--screenshot", "c.png"}, true, false, std::nullopt, true},
+      {{"--new-character", "--new-sandbox"}, false, false, std::nullopt},
+      {{"--new-character", "--load", "savegame_1.sav"}, false, false, std::nullopt},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/user_files.h"
 #include "engine/core/variant.h"
 #include "game/campaign/cm_soldier_purchase.h"
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/campaign/hero_generate_utils.h"
+#include "game/state/save_game_constants.h"
 #include "game/state/save_game_utils.h"
+#include "game/state/save_record_checks.h"
 #include "game/unit/hero_utils.h"
 #include "tools/inspect/subcommands.h"
 #include "tools/inspect/unit_report.h"
@@ -36,7 +39,21 @@ struct CampaignArguments {
 bool parse_arguments(const std::vector<std::string>& arguments, CampaignArguments& parsed) {
   if (arguments.size() != 1 && !(arguments.size() == 3 && arguments[1] == "--seed")) return false;
   if (arguments.size() == 3 && !parse_integer(arguments[2], parsed.seed)) return false;
-  return parse_integer(arguments[0], parsed.level) && parsed.level >= 1;
+  // No campaign file may hold a level past the last one the game takes.
+  return parse_integer(arguments[0], parsed.level) &&
+         sandtable::SaveRecordChecks::is_within(sandtable::SaveRecordChecks::Quantity::CAMPAIGN_LEVEL,
+                                                engine::Variant(parsed.level));
+}
+
+// Why the game would refuse the campaign file of the data folder, empty when it takes it or
+// there is none. The game moves a refused file aside; a look at it must leave it in place.
+std::string campaign_file_refusal() {
+  const engine::UserFolder folder{std::string(sandtable::SaveGameConstants::SAVE_DIR)};
+  const std::string_view name = sandtable::SaveGameUtils::CM_DATA_FILE_NAME;
+  if (!folder.exists(name)) return {};
+  const engine::FileBytesResult read = folder.read_bytes(name);
+  if (!read.ok()) return read.error;
+  return sandtable::SaveGameUtils::refusal_of_bytes(read.bytes, name, sandtable::SaveGameUtils::FileKind::CAMPAIGN);
 }
 
 }  // namespace
@@ -47,6 +64,10 @@ int run_campaign(const std::vector<std::string>& arguments) {
   if (!parse_arguments(arguments, parsed)) {
     std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (const std::string refusal = campaign_file_refusal(); !refusal.empty()) {
+    std::fprintf(stderr, "inspect: the campaign file is refused as the game refuses it: %s\n", refusal.c_str());
+    return 1;
   }
   prepare_unit_registries();
   sandtable::GlobalCMData& campaign = sandtable::GlobalCMData::instance();

@@ -5,6 +5,7 @@
 
 #include "engine/core/user_files.h"
 #include "game/state/save_game_constants.h"
+#include "game/state/save_game_utils.h"
 #include "tools/inspect/subcommands.h"
 #include "tools/json/variant_json.h"
 
@@ -24,18 +25,27 @@ std::filesystem::path locate(const std::string& argument) {
 
 }  // namespace
 
-// Read with the game's own limits, so a file the game refuses is refused here too.
+// Read with the game's own limits and checks, so a file the game refuses is refused here
+// too, with the reason the game gives. The kind of file comes from its name, as in the game.
 int run_save(const std::vector<std::string>& arguments) {
   if (arguments.size() != 1) {
     std::fputs("usage: inspect save <file>\n", stderr);
     return 2;
   }
-  const engine::FileReadResult read = engine::read_value_file(locate(arguments[0]));
+  const std::filesystem::path path = locate(arguments[0]);
+  const engine::FileBytesResult read = engine::read_file_bytes(path);
   if (!read.ok()) {
     std::fprintf(stderr, "inspect: not a save: %s\n", read.error.c_str());
     return 1;
   }
-  std::printf("%s\n", variant_json::dump(read.value).c_str());
+  const std::string name = path.filename().string();
+  const std::string refusal =
+      sandtable::SaveGameUtils::refusal_of_bytes(read.bytes, name, sandtable::SaveGameUtils::kind_of_file_name(name));
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "inspect: refused as the game refuses it: %s\n", refusal.c_str());
+    return 1;
+  }
+  std::printf("%s\n", variant_json::dump(engine::codec::decode(read.bytes).value).c_str());
   return 0;
 }
 
