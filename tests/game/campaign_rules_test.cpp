@@ -47,6 +47,21 @@ TEST_F(CampaignRulesTest, EachLevelAddsItsBlocksAmount) {
   }
 }
 
+// Levels past any file's: the budgets grow as the rule says until they reach the top of
+// int64, and stay there instead of wrapping.
+TEST_F(CampaignRulesTest, BudgetsOfLevelsPastAnyFileStayAtTheTop) {
+  // 200,000,000 whole blocks of ten: 10 * (1600 * 2e8 + 600 * 2e8 * (2e8 - 1) / 2) is past 2^63.
+  EXPECT_EQ(my_money(2'000'000'001), 15000 + 1200 * int64_t{2'000'000'000});
+  EXPECT_EQ(enemy_money(2'000'000'001), INT64_MAX);
+  EXPECT_EQ(my_money(INT64_MAX), INT64_MAX);
+  EXPECT_EQ(enemy_money(INT64_MAX), INT64_MAX);
+  EXPECT_EQ(CMUtils::get_refresh_enemy_need_money(INT64_MAX), INT64_MAX);
+  // Below the top the rule is unchanged: 10,000 levels are 999 whole blocks and 9 levels more.
+  constexpr int64_t kBlocks = 999;
+  EXPECT_EQ(enemy_money(10'000),
+            10000 + 10 * (1600 * kBlocks + 600 * kBlocks * (kBlocks - 1) / 2) + 9 * (1600 + 600 * kBlocks));
+}
+
 TEST_F(CampaignRulesTest, HeroCapGrowsEveryTwentyLevels) {
   const std::pair<int64_t, int64_t> cases[] = {{35, 2}, {39, 2}, {40, 3}, {59, 3}, {60, 4}};
   for (const auto& [level_max, cap] : cases) {

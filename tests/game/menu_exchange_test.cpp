@@ -176,6 +176,29 @@ TEST_F(ExchangeTest, APurchaseTheMoneyCannotPayIsRefused) {
   }
 }
 
+// Money stays a sane amount at the top of its range: the shop never shows a wrapped sum, and
+// a sale that would take the money past what a save may hold (10^12) is not made.
+TEST_F(ExchangeTest, ASaleAtTheTopOfTheMoneyNeitherWrapsNorGoesPastWhatASaveHolds) {
+  const engine::Dictionary sword = item(kSword);
+  const int64_t price = WeaponUtils::get_price(sword);
+  for (const int64_t start : {int64_t{1'000'000'000'000} - 1, INT64_MAX}) {
+    SCOPED_TRACE(start);
+    player().player_data["money"] = start;
+    player().my_goods_list = engine::Array{stack(sword.duplicate(true), 1)};
+    const engine::Array goods_before = player().my_goods_list;
+    auto& shop = open(player().my_goods_list, engine::Array(), MenuType::EXCHANGE_GOODS);
+    tap_transfer(my_row(0));
+    EXPECT_EQ(price_text(), "(+" + std::to_string(price) + ")");
+    const std::string shown = start == INT64_MAX ? "9223372036854775807" : std::to_string(start + price);
+    EXPECT_EQ(shop.get_my_money_label().get_text(), "我的斐隆:" + shown);
+    tap_screen("ConfirmButton");
+    EXPECT_EQ(money(), start);
+    EXPECT_TRUE(player().my_goods_list.same_as(goods_before));
+    shop.queue_free();
+    frame();
+  }
+}
+
 class EquipTest : public ExchangeTest {
  protected:
   void press_row(GoodRowBase& row) { tap_node(*row.get_node("ButtonSelect")); }

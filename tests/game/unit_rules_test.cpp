@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
+#include "game/unit/unit_attribute_values_steps.h"
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/unit/unit_utils.h"
 #include "unit_fixture.h"
@@ -157,6 +159,30 @@ TEST(UnitRules, ExperienceAndLevels) {
   EXPECT_EQ(UnitUtils::get_practise_feild_name("exp_practise_oh_axe"), "practise_oh_axe");
   EXPECT_EQ(UnitUtils::get_practise_exp_feild_name_list(Array{"th_bow", "shield"}),
             (Array{"exp_practise_th_bow", "exp_practise_shield"}));
+}
+
+// Values past anything a file may hold (made in memory) give the top or the bottom of int64,
+// never a wrapped sum or an undefined conversion.
+TEST(UnitRules, HugeAttributesGiveTheEndsOfTheRangeNotAWrappedSum) {
+  EXPECT_EQ(UnitUtils::get_hp_max(INT64_MAX / 2), INT64_MAX);
+  // The product is held at the bottom, the 200 of a body without physique still added.
+  EXPECT_EQ(UnitUtils::get_hp_max(INT64_MIN / 2), INT64_MIN + 200);
+  EXPECT_EQ(UnitUtils::get_exp(INT64_MAX), INT64_MAX);
+  EXPECT_EQ(UnitUtils::get_hero_upgrade_need_exp(INT64_MAX), INT64_MAX);
+  EXPECT_EQ(UnitUtils::get_hero_upgrade_need_exp(INT64_MIN), INT64_MIN + 1000);
+  EXPECT_EQ(UnitUtils::get_practise_upgrade_exp(INT64_MAX), INT64_MAX);
+  EXPECT_EQ(UnitUtils::get_damage(INT64_MAX, 0), INT64_MAX);
+  EXPECT_EQ(UnitUtils::get_speed(INT64_MAX, 0), INT64_MAX);
+  EXPECT_EQ(UnitUtils::get_price_by_unit_attribute(INT64_MAX, 0, 0), INT64_MAX);
+  EXPECT_EQ(UnitUtils::get_build_upgrade_skill_engineer_mix(INT64_MAX), INT64_MAX);
+
+  UnitAttributeValues values;
+  values.base_strength = INT64_MAX;
+  values.base_agile = INT64_MAX;
+  values.base_physical = 1;
+  EXPECT_EQ(unit_attribute_values_steps::get_combat_capability(values), INT64_MAX);
+  values.combat_capability = INT64_MAX;
+  EXPECT_EQ(unit_attribute_values_steps::get_money_spend(values), INT64_MAX);
 }
 
 TEST(UnitRules, PriceDiscountOfABuildingHero) {
