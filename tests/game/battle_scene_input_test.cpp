@@ -31,7 +31,7 @@ class BattleSceneInputTest : public BattleSceneTest {
     engine::Input::set_options({.emulate_touch_from_mouse = true, .emulate_mouse_from_touch = true});
     engine::Input::state().release_all();
     BattleSceneTest::SetUp();
-    ASSERT_TRUE(start(battle({team("me", soldiers(kFoot, 4)), team("them", soldiers(kFoot, 4))},
+    ASSERT_TRUE(start(battle({team("me", my_soldiers()), team("them", soldiers(kFoot, 4))},
                              {Array{"me"}, Array{"them"}})));
     step();
   }
@@ -39,6 +39,8 @@ class BattleSceneInputTest : public BattleSceneTest {
     BattleSceneTest::TearDown();
     engine::Input::set_options(saved_options_);
   }
+
+  virtual Array my_soldiers() const { return soldiers(kFoot, 4); }
 
   void send(std::unique_ptr<engine::InputEvent> event) {
     queue_.push(std::move(event));
@@ -50,6 +52,11 @@ class BattleSceneInputTest : public BattleSceneTest {
   void tap(engine::Vector2 at) {
     mouse(engine::MouseButton::LEFT, true, at);
     mouse(engine::MouseButton::LEFT, false, at);
+  }
+  void mouse_move(engine::Vector2 to) {
+    auto motion = std::make_unique<engine::InputEventMouseMotion>();
+    motion->position = motion->global_position = to;
+    send(std::move(motion));
   }
   void finger(bool down, engine::Vector2 at) { send(std::make_unique<engine::InputEventScreenTouch>(0, down, at)); }
   void finger_drag(engine::Vector2 to) {
@@ -176,6 +183,70 @@ TEST_F(BattleSceneInputTest, ClosingEndsTheBoxAndTheArrowAndReturnsTheZoomToItsS
   EXPECT_FALSE(scene_->get_formation_set_effect()->is_visible());
   EXPECT_DOUBLE_EQ(scene_->get_battle_camera().camera_scale, 1.3);
   EXPECT_DOUBLE_EQ(scene_->get_camera()->get_zoom().x, 1.3);
+}
+
+// A rider among the foot soldiers, for boxes drawn by hand.
+class BattleSceneBoxInputTest : public BattleSceneInputTest {
+ protected:
+  Array my_soldiers() const override {
+    Array list = soldiers(kFoot, 3);
+    list.append(soldier(test_support::kMounted));
+    return list;
+  }
+
+  engine::Vector2 on_screen(engine::Vector2 field_point) const {
+    return scene_->get_camera()->world_to_screen(field_point);
+  }
+
+  // The player's box gesture between two battlefield points, in the scheme in use.
+  void draw_box(Platform::Value platform, engine::Vector2 from, engine::Vector2 to) {
+    if (platform == Platform::PC) {
+      mouse_move(on_screen(from));
+      mouse(engine::MouseButton::LEFT, true, on_screen(from));
+      mouse_move(on_screen(to));
+      step();
+      mouse(engine::MouseButton::LEFT, false, on_screen(to));
+    } else {
+      scene_->_on_SoldierTypeSelectButtonListBox_region_switch_button_node(true);
+      finger(true, on_screen(from));
+      finger_drag(on_screen(to));
+      step();
+      finger(false, on_screen(to));
+    }
+  }
+};
+
+TEST_F(BattleSceneBoxInputTest, ABoxDrawnByHandTakesWhatItCoversOfTheFiguresInBothSchemes) {
+  struct Box {
+    const char* name;
+    engine::Vector2 from, to;  // from the unit's drawn ring
+    bool takes;
+  };
+  // Wider and taller than 30, so the pointer's drag opens a box at once.
+  const Box boxes[] = {{"from the head to just below the ring", {-20, -45}, {20, 3}, true},
+                       {"over the grass below the ring", {-20, 12}, {20, 50}, false}};
+  const engine::Vector2 middle = scene_->get_camera()->get_canvas_transform().affine_inverse().xform({320, 180});
+  for (const Platform::Value platform : {Platform::PC, Platform::MOBILE}) {
+    scene_->set_input_platform(platform);
+    for (const auto& unit : units_of("me")) {
+      // Alone in the middle of the view, the rest of the team well off.
+      for (const auto& other : units_of("me")) other->set_global_position(middle + engine::Vector2(0, 400));
+      unit->set_global_position(middle);
+      unit->force_update_transform();
+      step();
+      const engine::Vector2 ring = unit->get_node_as<engine::Node2D>("SelectedEffect")->get_global_position();
+      for (const Box& box : boxes) {
+        SCOPED_TRACE(testing::Message() << (platform == Platform::PC ? "pointer" : "touch") << ", "
+                                        << (unit->is_mounted() ? "rider" : "foot") << ": " << box.name);
+        draw_box(platform, ring + box.from, ring + box.to);
+        const std::vector<BSTeamUnit*> expected = box.takes ? std::vector<BSTeamUnit*>{unit.get()} : std::vector<BSTeamUnit*>{};
+        std::vector<BSTeamUnit*> taken;
+        for (const auto& selected : *scene_->players_control) taken.push_back(selected.get());
+        EXPECT_EQ(taken, expected);
+        EXPECT_FALSE(scene_->is_box_unit_switch());
+      }
+    }
+  }
 }
 
 }  // namespace

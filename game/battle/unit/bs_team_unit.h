@@ -91,6 +91,10 @@ class BSTeamUnit : public engine::KinematicBody2D,
   void selected();
   void cancel_selected();
   bool is_mounted() const { return values && values->arms_type == UnitConstant::ARMS_TYPE_ENUM::CAVALRY; }
+  // Where a rider's hooves are drawn from his body: his figure is raised onto the horse.
+  static engine::Vector2 mounted_footing();
+  // Where the unit's figure stands, from its body: its ring and shadow are drawn there.
+  engine::Vector2 get_drawn_footing() const { return is_mounted() ? mounted_footing() : engine::Vector2(); }
 
   // ---- States ----
   void _change_action_status(ActionStatus status, engine::Node2D* attacker = nullptr);

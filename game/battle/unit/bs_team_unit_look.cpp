@@ -142,9 +142,13 @@ void BSTeamUnit::_handle_cavalry_node() {
   CommonUtils::update_position_add_y(*get_node_as<engine::Node2D>("FlyerAdhereList"), hurt_box_raise);
   hurt_effect_list_node->set_position({0.0, hurt_box_raise});
   // Shadow and ring go where the raised hooves stand.
-  const double hooves = raise + (Layout::MOUNTED_GROUND_Y - Layout::FOOT_GROUND_Y);
-  CommonUtils::update_position_add_y(*shadow_node, hooves);
-  CommonUtils::update_position_add_y(*selected_effect_node, hooves);
+  CommonUtils::update_position_add_y(*shadow_node, mounted_footing().y);
+  CommonUtils::update_position_add_y(*selected_effect_node, mounted_footing().y);
+}
+
+engine::Vector2 BSTeamUnit::mounted_footing() {
+  const auto raise = static_cast<double>(UnitConfig::CAVALRY_NODE_POSITION_ADD);
+  return {0.0, raise + static_cast<double>(Layout::MOUNTED_GROUND_Y - Layout::FOOT_GROUND_Y)};
 }
 
 void BSTeamUnit::_handle_skin() {
