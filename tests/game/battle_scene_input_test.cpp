@@ -11,6 +11,7 @@
 #include "game/battle/scene/input/prepare_formation_progress.h"
 #include "game/battle/scene/input/zoom_bar.h"
 #include "game/ui/mouse_click.h"
+#include "game/unit/unit_config.h"
 
 namespace sandtable {
 namespace {
@@ -171,6 +172,57 @@ TEST_F(BattleSceneInputTest, TheHoldRingKeepsRealTimeInSlowMotion) {
   EXPECT_DOUBLE_EQ(ring.get_playback_speed(), normal / 0.4);
   EXPECT_DOUBLE_EQ(scene_->get_battle_camera().camera_zomm_update_speed, 15.0);
 }
+
+// How a touch that showed the hold ring ends.
+enum class HoldEnd { FORMATION_RELEASE, TAP, BATTLE_WON, BATTLE_CLOSED, BATTLE_RESET };
+
+std::string hold_end_name(const testing::TestParamInfo<HoldEnd>& info) {
+  static const char* const kNames[] = {"FormationRelease", "Tap", "BattleWon", "BattleClosed", "BattleReset"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+class HoldRingTest : public BattleSceneInputTest, public testing::WithParamInterface<HoldEnd> {};
+
+TEST_P(HoldRingTest, TheHoldRingGoesWhenTheHoldEnds) {
+  scene_->set_input_platform(Platform::MOBILE);
+  const PrepareFormationProgress& ring = *scene_->get_prepare_formation_progress();
+  const engine::Vector2 at{320.0, 200.0};
+  const engine::Vector2 dragged_to = at + engine::Vector2(60.0, 0.0);
+  finger(true, at);
+  EXPECT_TRUE(ring.is_visible_in_tree());
+  if (GetParam() != HoldEnd::TAP) {
+    // Held into a formation, its facing dragged out.
+    step(UnitConfig::BUTTON_LEFT_FORMATION_SET_DURATION_MOBILE + 1);
+    finger_drag(dragged_to);
+    ASSERT_TRUE(ring.is_visible_in_tree());
+  }
+  switch (GetParam()) {
+    case HoldEnd::FORMATION_RELEASE:
+      finger(false, dragged_to);
+      EXPECT_EQ(walking("me"), 4u);
+      break;
+    case HoldEnd::TAP:
+      finger(false, at);
+      break;
+    case HoldEnd::BATTLE_WON:
+      kill_all("them");
+      step();
+      EXPECT_TRUE(scene_->get_battle_end_menu()->is_visible_in_tree());
+      break;
+    case HoldEnd::BATTLE_CLOSED:
+      scene_->close();
+      break;
+    case HoldEnd::BATTLE_RESET:
+      scene_->reset();
+      break;
+  }
+  EXPECT_FALSE(ring.is_visible_in_tree());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, HoldRingTest,
+                         testing::Values(HoldEnd::FORMATION_RELEASE, HoldEnd::TAP, HoldEnd::BATTLE_WON,
+                                         HoldEnd::BATTLE_CLOSED, HoldEnd::BATTLE_RESET),
+                         hold_end_name);
 
 TEST_F(BattleSceneInputTest, ClosingEndsTheBoxAndTheArrowAndReturnsTheZoomToItsStart) {
   scene_->get_battle_camera().camera_scale = 0.7;
