@@ -436,6 +436,8 @@ class BSTeamUnit : public engine::KinematicBody2D,
   engine::Sprite* horse_node = nullptr;
   engine::Sprite* shadow_node = nullptr;
   engine::Sprite* selected_effect_node = nullptr;
+  // The arrows on an enemy picked for focus fire.
+  engine::Sprite* attack_selected_effect_node = nullptr;
   HurtBox* hurt_box_node = nullptr;
   RayDetect* ray_detect_node = nullptr;
   NavigationAgentCustom* navigation_agent_custom_node = nullptr;
