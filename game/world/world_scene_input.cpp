@@ -156,6 +156,9 @@ void WorldScene::_open_team_meet_page(WSTeamUnitPlayer* player_team, WSTeamUnit*
 void WorldScene::_on_TeamMeetDialogMenu_close_menu() {
   if (player) player->special_walk_target_unselect();
   if (player && met_team_node) player->part_from(*met_team_node);
+  // Also before a fight: the grace stands still while the battle holds the tree, so the team
+  // comes back to the world with all of it.
+  if (player) player->start_meet_grace();
   restart_from_menu();
 }
 
