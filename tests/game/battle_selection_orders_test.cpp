@@ -258,6 +258,15 @@ TEST_F(BattleSelectionTest, ABoxTakesAUnitWhereHisFigureIsDrawnOnFootAndMounted)
   }
 }
 
+TEST_F(BattleSelectionTest, ABoxTakesAtMostAThousandBodies) {
+  start_battle();
+  // 1,001 machines on one spot, far from the units.
+  for (int i = 0; i < 1001; ++i) add_machine<FakeCatapult>({2000, 1500});
+  box_select({1950, 1450}, {2050, 1550});
+  EXPECT_EQ(scene_->catapult_list_control.size(), 1000u);
+  EXPECT_TRUE(scene_->players_control->empty());
+}
+
 TEST_F(BattleSelectionTest, GroupCardsSelectTheirGroupOrTheWholeTeamAndKeepTheMachines) {
   start_battle();
   auto* catapult = add_machine<FakeCatapult>({100, 100});
