@@ -11,6 +11,7 @@
 #include "game/state/global_common_data.h"
 #include "game/state/global_player_data.h"
 #include "game/state/global_user_setting.h"
+#include "game/state/save_record_checks.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/world_scenes.h"
@@ -41,8 +42,9 @@ bool check_teams(const engine::Array& teams, std::vector<String>& ids, std::stri
       error = "two teams have the team_id " + team_id;
       return false;
     }
-    if (team.get("money", 0).as_int() < 0) {
-      error = "team " + team_id + " has money below 0";
+    // The numbers a save may hold, no more: a record is one more file from outside.
+    if (std::string refusal = SaveRecordChecks::team_record_refusal(team, "team " + team_id); !refusal.empty()) {
+      error = refusal;
       return false;
     }
     for (const Variant& unit : team.get("team_data").as_array()) {
@@ -128,11 +130,10 @@ std::optional<DevBattleRecord> DevBattleRecord::parse(const Dictionary& record, 
   const Dictionary weather = record.get("weather").as_dictionary();
   battle.night_ = weather.get("night", false).as_bool();
   battle.rain_ = weather.get("rain", false).as_bool();
+  error = SaveRecordChecks::field_refusal(record, "player_money", SaveRecordChecks::Quantity::MONEY, "the record");
+  if (error.empty()) error = SaveRecordChecks::unit_list_refusal(record.get("heroes").as_array(), "heroes");
+  if (!error.empty()) return std::nullopt;
   battle.player_money_ = record.get("player_money", 0).as_int();
-  if (battle.player_money_ < 0) {
-    error = "player_money below 0";
-    return std::nullopt;
-  }
   battle.teams_ = record.get("teams").as_array();
   if (!check_teams(battle.teams_, battle.team_ids_, error)) return std::nullopt;
   if (!parse_groups(record.get("battle_groups").as_array(), battle.team_ids_, battle.groups_, error)) return std::nullopt;

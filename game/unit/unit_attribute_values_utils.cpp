@@ -248,7 +248,7 @@ int64_t get_hp_percent(const Array& team_data) {
       return values ? Hp{true, static_cast<double>(values->hp_max), values->hp} : Hp{};
     });
     if (!hp.valid) continue;
-    const Variant& stored = record["hp"];
+    const Variant stored = record.get("hp");
     hp_sum += !own_hp ? hp.hp_without_own
                       : (stored.is_number() && stored.as_float() >= 0 ? std::min(stored.as_float(), hp.hp_max) : hp.hp_max);
     hp_max_sum += hp.hp_max;

@@ -208,13 +208,14 @@ TEST_F(UnitValuesTest, TeamHitPointsOfRecordsAlikeButForTheirHitPoints) {
   };
   for (const auto& c : cases) EXPECT_EQ(UnitAttributeValuesUtils::get_hp_percent(c.team), c.percent);
 
-  // As a full build does, each record gets its look.
-  const Array units = team({full, hurt});
+  // As a full build does, each record gets its look, and nothing else.
+  const Array units = team({full, without_hp});
   UnitAttributeValuesUtils::get_hp_percent(units);
   for (const engine::Variant& unit : units) {
     EXPECT_TRUE(unit.as_dictionary().has("hair"));
     EXPECT_TRUE(unit.as_dictionary().has("body"));
   }
+  EXPECT_FALSE(units[1].as_dictionary().has("hp"));
 }
 
 TEST_F(UnitValuesTest, TeamLists) {

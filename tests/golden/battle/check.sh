@@ -47,8 +47,8 @@ case "$mode" in
     for record in "$fifo" /dev/zero "$here/bad"; do
       stderr=$(timeout 20 "$battlesim" battle --record "$record" --seed 1 2>&1 >/dev/null)
       code=$?
-      if [[ $code -ne 2 || $stderr != *"not a regular file"* ]]; then
-        echo "FAIL: $record exited $code with: $stderr (wanted 2 and: not a regular file)" >&2
+      if [[ $code -ne 2 || $stderr != *"not a file"* ]]; then
+        echo "FAIL: $record exited $code with: $stderr (wanted 2 and: not a file)" >&2
         status=1
       fi
     done
