@@ -43,6 +43,14 @@ class BattleHudPressTest : public BattleSceneByHandTest {
     step(2);
   }
 
+  // Every unit of the losers falls to the first of the winners, and the end page opens.
+  void end_battle(const char* losers, const char* winners, Result::Value result) {
+    kill_all(losers, units_of(winners)[0].get());
+    step(30);
+    ASSERT_EQ(scene_->battle_result, result);
+    expect_hud_clear_of_end_page();
+  }
+
   engine::Control& control(const std::string& path) const { return *scene_->get_node_as<engine::Control>(path); }
 
   // The centre of the control, and the centres of its left and right thirds.
@@ -104,36 +112,29 @@ TEST_F(BattleHudPressTest, TenCardsFitAndEachTakesItsPressBesideTheSwitches) {
 
   if (!kTouchScheme) return;
   // Each switch turns at a press anywhere across it, and the selection stays the whole team.
-  const auto whole_team_kept = [this] { EXPECT_EQ(scene_->players_control->size(), 9u); };
-  expect_takes_presses_across(
-      std::string(kSwitches) + "MoveTypeSwitchButton",
-      [&] {
-        EXPECT_EQ(scene_->get_move_type(), UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK);
-        whole_team_kept();
-      },
-      [this] { scene_->get_soldier_type_select_button_list_box()->reset(); });
-  expect_takes_presses_across(
-      std::string(kSwitches) + "TimeSlowButton",
-      [&] {
-        EXPECT_TRUE(scene_->is_time_slow);
-        whole_team_kept();
-      },
-      [this] { scene_->get_soldier_type_select_button_list_box()->reset(); });
-  expect_takes_presses_across(
-      std::string(kSwitches) + "RegionSwitchButton",
-      [&] {
-        EXPECT_TRUE(scene_->mobile_is_allow_region);
-        whole_team_kept();
-      },
-      [this] { scene_->get_soldier_type_select_button_list_box()->reset(); });
+  const struct {
+    const char* name;
+    std::function<bool()> turned;
+  } switches[] = {
+      {"MoveTypeSwitchButton",
+       [this] { return scene_->get_move_type() == UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK; }},
+      {"TimeSlowButton", [this] { return scene_->is_time_slow; }},
+      {"RegionSwitchButton", [this] { return scene_->mobile_is_allow_region; }},
+  };
+  for (const auto& entry : switches) {
+    expect_takes_presses_across(
+        std::string(kSwitches) + entry.name,
+        [&] {
+          EXPECT_TRUE(entry.turned());
+          EXPECT_EQ(scene_->players_control->size(), 9u);
+        },
+        [this] { scene_->get_soldier_type_select_button_list_box()->reset(); });
+  }
 }
 
 TEST_F(BattleHudPressTest, AVictoryOverNineGroupsIsLeftThroughTheEndPageAndTheTrophyScreen) {
   start_nine_groups();
-  kill_all("them", units_of("me")[0].get());
-  step(30);
-  ASSERT_EQ(scene_->battle_result, Result::WIN);
-  expect_hud_clear_of_end_page();
+  end_battle("them", "me", Result::WIN);
   tap_centre(control("CanvasLayer/BattleEndMenu/ButtonList/NextStepButton"));
   TrophyExchangeInterface& trophies = *scene_->get_trophy_exchange_interface();
   ASSERT_TRUE(trophies.is_visible_in_tree()) << "the next step opens the trophy screen";
@@ -147,10 +148,7 @@ TEST_F(BattleHudPressTest, AVictoryOverNineGroupsIsLeftThroughTheEndPageAndTheTr
 
 TEST_F(BattleHudPressTest, ADefeatOverNineGroupsIsLeftThroughTheEndPage) {
   start_nine_groups();
-  kill_all("me", units_of("them")[0].get());
-  step(30);
-  ASSERT_EQ(scene_->battle_result, Result::LOSE);
-  expect_hud_clear_of_end_page();
+  end_battle("me", "them", Result::LOSE);
   tap_centre(control("CanvasLayer/BattleEndMenu/ButtonList/NextLevelButton"));
   EXPECT_FALSE(scene_->is_open()) << "the return ends the battle";
 }
