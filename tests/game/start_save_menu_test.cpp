@@ -64,7 +64,8 @@ TEST_F(SaveMenuTest, ListsWholeSavesNewestFirstWithTheirCounts) {
   SaveGameMenu& menu = open_menu();
   EXPECT_EQ(rows(menu), (std::vector<std::string>{"b.sav", "c.sav", "a.sav", "d.sav"}));
   EXPECT_EQ(label(menu, "b.sav", "SaveTime"), "2023-01-03 09:00:00");
-  EXPECT_EQ(label(menu, "b.sav", "PlayerName"), player_hero().get("hero_name").as_string());
+  // The default character carries its template's name, so the row is not blank.
+  EXPECT_EQ(label(menu, "b.sav", "PlayerName"), "KOVRE");
   EXPECT_TRUE(menu.get_button_list().get_node_as<engine::CanvasItem>("b.sav/TagAvatar")->is_visible());
 
   // Rebuilding drops the old rows.
