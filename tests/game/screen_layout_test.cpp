@@ -7,7 +7,15 @@
 #include "engine/ui/label.h"
 #include "game/world/world_map_data.h"
 #include "game/world/ws_team_unit.h"
+#include "game/menu/character_and_values_interface.h"
+#include "game/menu/team_info_box.h"
+#include "game/menu/team_menu.h"
+#include "game/menu/team_menu_idle_interface.h"
+#include "game/menu/team_menu_my_team.h"
+#include "game/menu/team_menu_soldier_item.h"
+#include "game/world/my_team_button.h"
 #include "layout_check.h"
+#include "main_world_fixture.h"
 #include "menu_castle_fixture.h"
 
 namespace sandtable {
@@ -80,6 +88,52 @@ TEST_F(WorldLayoutTest, TeamLinesStandClearAboveTheFigure) {
     EXPECT_LE(text.end().y, feet.y - 41.0);
     EXPECT_NEAR(text.get_center().x, feet.x, 1.0);
   }
+}
+
+class TeamMenuLayoutTest : public test_support::MainWorldTest {
+ protected:
+  void tap(engine::Control& control) {
+    frames(1);
+    ASSERT_TRUE(test_support::tap_control(queue_, *tree_, control));
+  }
+  void open() { tap(*world_->get_my_team_button()); }
+  TeamMenu& menu() const { return *world_->get_team_menu(); }
+  engine::Control& preview_button() const {
+    return *menu().character_and_values_interface_node->get_node_as<engine::Control>("Button");
+  }
+  const TeamInfoBox& preview_box() const {
+    return *menu().character_and_values_interface_node->get_node_as<TeamInfoBox>("TeamInfoBox");
+  }
+};
+
+// Eight rows in the team, an idle row chosen and both team skill boxes open: the rows stay
+// above the idle title, 加入队伍 beside no other button, the boxes off the preview's slots.
+TEST_F(TeamMenuLayoutTest, AFullTeamWithAnIdleChoiceAndTheBoxesOpenCoversNothing) {
+  enter_main_world(false);
+  for (const char* kind : {"regular_soldier_0001", "regular_soldier_0002", "regular_soldier_0003",
+                           "regular_soldier_0004", "regular_soldier_0005", "regular_soldier_0006"}) {
+    player().team_data.append(soldier(kind));
+  }
+  player().idle_team_data = engine::Array{soldier("wild_soldier_0001")};
+  open();
+  ASSERT_EQ(menu().team_menu_my_team_node->get_rows().size(), 8u);
+  tap(*menu().team_menu_my_team_node->get_node_as<engine::Control>("ButtonList/VBoxContainer/ShowTeamSkillButton"));
+  tap(preview_button());
+  ASSERT_TRUE(preview_box().is_visible());
+  tap(*menu().team_menu_idle_interface_node->get_rows().front());
+  ASSERT_TRUE(menu().get_node_as<engine::CanvasItem>("JoinTeamButton")->is_visible());
+  frames(1);
+  EXPECT_EQ(test_support::layout_faults(menu()), Faults{});
+}
+
+TEST_F(TeamMenuLayoutTest, ThePreviewsTeamSkillBoxIsClosedAtTheNextOpening) {
+  enter_main_world(false);
+  open();
+  tap(preview_button());
+  ASSERT_TRUE(preview_box().is_visible());
+  tap(*menu().get_node_as<engine::Control>("CloseButton"));
+  open();
+  EXPECT_FALSE(preview_box().is_visible());
 }
 
 }  // namespace

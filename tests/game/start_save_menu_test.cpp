@@ -12,6 +12,7 @@
 #include "game/ui/menu_widgets.h"
 #include "game/unit/unit_utils.h"
 #include "start_fixture.h"
+#include "notice_list.h"
 
 namespace sandtable {
 namespace {
@@ -112,13 +113,15 @@ TEST_F(SaveMenuTest, AFailedWriteWarnsAndKeepsTheMenuOpen) {
   menu.save_new_game_finish_sign.connect([&] { ++reported; });
   block_file("kept.sav");
   press_row("kept.sav");
+  EXPECT_EQ(notices(), std::vector<std::string>{"存档失败"});
+  test_support::clear_notices();
   // The save folder itself taken by a file: no new save can be written either.
   std::filesystem::remove_all(data_dir_ / "save");
   std::ofstream(data_dir_ / "save") << "a file";
   tap(std::string(kList) + "SaveNewButton");
   EXPECT_EQ(reported, 0);
   EXPECT_TRUE(menu.is_visible());
-  EXPECT_EQ(notices(), (std::vector<std::string>{"存档失败", "存档失败"}));
+  EXPECT_EQ(notices(), std::vector<std::string>{"存档失败"});
   EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "before.sav");
 }
 
