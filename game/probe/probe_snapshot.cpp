@@ -285,6 +285,36 @@ Json missing_assets() {
   return {{"pictures", std::move(pictures)}, {"sounds", std::move(sounds)}};
 }
 
+Json loaded_assets(std::map<std::string, std::string>& known) {
+  const std::filesystem::path root = engine::Resources::get_root().lexically_normal();
+  // The file a path loaded, relative to the root, looked up the first time; empty when none.
+  const auto file_of = [&](const std::string& key,
+                           const std::function<std::filesystem::path()>& find) -> const std::string& {
+    auto [entry, added] = known.try_emplace(key);
+    if (added) {
+      const std::filesystem::path file = find();
+      if (!file.empty()) entry->second = file.lexically_normal().lexically_relative(root).generic_string();
+    }
+    return entry->second;
+  };
+  Json pictures = Json::array();
+  engine::TextureCache& textures = engine::TextureCache::instance();
+  for (const std::string& path : textures.requested_paths()) {
+    const std::string& file = file_of("picture:" + path, [&]() -> std::filesystem::path {
+      if (textures.is_placeholder(*textures.load(path))) return {};
+      return engine::Resources::find_file(path, {".png", ".jpg"});
+    });
+    if (!file.empty()) pictures.push_back(file);
+  }
+  Json sounds = Json::array();
+  for (const std::string& path : engine::requested_audio_stream_paths()) {
+    const std::string& file =
+        file_of("sound:" + path, [&] { return engine::Resources::find_file(path, {".wav", ".ogg", ".mp3"}); });
+    if (!file.empty()) sounds.push_back(file);
+  }
+  return {{"pictures", std::move(pictures)}, {"sounds", std::move(sounds)}};
+}
+
 void collect_classes(const engine::SceneTree& tree, std::set<std::string>& classes) {
   const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
     classes.insert(node.get_class());
