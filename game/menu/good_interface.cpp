@@ -90,9 +90,13 @@ GoodRowBase::GoodRowBase(const char* name, const char* transfer_text) : Control(
   new_tag_node->set_font_size(10);
   new_tag_node->set_font_color(kNewTagColor);
   new_tag_node->set_visible(false);
+  // Long names end in an ellipsis before the transfer button; the count stands left and the
+  // price right on the line below, so a large count never runs over the price.
   name_node = add_row_label(*this, "Name", {42, 2, 124, 18});
-  count_node = add_row_label(*this, "Count", {42, 20, 48, 16});
-  price_node = add_row_label(*this, "Price", {94, 20, 70, 16});
+  name_node->set_clip_text(true);
+  count_node = add_row_label(*this, "Count", {42, 20, 124, 16});
+  price_node = add_row_label(*this, "Price", {42, 20, 124, 16});
+  price_node->set_align(engine::HAlign::RIGHT);
   transfer_button_node = create_child<Button>(transfer_text);
   transfer_button_node->set_name("TransferButton");
   transfer_button_node->set_rect(kTransferRect);

@@ -87,6 +87,8 @@ std::vector<std::string> layout_faults(const engine::Node& screen) {
   for (size_t i = 0; i < pressable.size(); ++i) {
     for (size_t j = i + 1; j < pressable.size(); ++j) {
       if (related(*pressable[i].control, *pressable[j].control)) continue;
+      // A small button laid on a row's press area takes its own part, the row the rest.
+      if (contains(pressable[i].rect, pressable[j].rect)) continue;
       if (overlap(pressable[i].rect, pressable[j].rect)) {
         faults.push_back(describe(screen, pressable[i]) + " overlaps " + describe(screen, pressable[j]));
       }

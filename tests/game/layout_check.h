@@ -11,7 +11,8 @@ namespace sandtable::test_support {
 
 // The faults of a screen as a player meets them, in design pixels, each as one line naming the
 // nodes by their paths under `screen`:
-// - two shown controls that take presses overlap, so one covers the other;
+// - two shown controls that take presses overlap, so one covers the other (a button drawn
+//   wholly on a larger one, as on a row's press area, is no fault);
 // - a control that stops the pointer lies over a control that takes presses, drawn before it;
 // - a text runs partly over a control that takes presses and is not its own;
 // - two texts run over each other;
