@@ -122,4 +122,13 @@ std::vector<std::string> layout_faults(const engine::Node& screen) {
   return faults;
 }
 
+int shown_buttons_with_text(const engine::Node& screen, const std::string& text) {
+  int count = 0;
+  ShownControls::for_each_shown(screen, [&](const engine::Node& node) {
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    count += button && button->get_text() == text;
+  });
+  return count;
+}
+
 }  // namespace sandtable::test_support

@@ -20,4 +20,7 @@ namespace sandtable::test_support {
 // Nodes under a hidden branch, and parts cut off by a scrolled list, do not count.
 std::vector<std::string> layout_faults(const engine::Node& screen);
 
+// How many buttons with that text show under `screen`.
+int shown_buttons_with_text(const engine::Node& screen, const std::string& text);
+
 }  // namespace sandtable::test_support
