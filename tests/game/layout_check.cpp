@@ -122,6 +122,10 @@ std::vector<std::string> layout_faults(const engine::Node& screen) {
   return faults;
 }
 
+engine::Rect2 window_rect(const engine::CanvasItem& item, const engine::Rect2& local) {
+  return ShownControls::window_rect_of(item, local, design_fit());
+}
+
 int shown_buttons_with_text(const engine::Node& screen, const std::string& text) {
   int count = 0;
   ShownControls::for_each_shown(screen, [&](const engine::Node& node) {

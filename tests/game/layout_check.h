@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
+class CanvasItem;
 class Node;
 }
 
@@ -19,6 +22,9 @@ namespace sandtable::test_support {
 // - a text runs out of the control that holds it.
 // Nodes under a hidden branch, and parts cut off by a scrolled list, do not count.
 std::vector<std::string> layout_faults(const engine::Node& screen);
+
+// Where a rectangle of the item's own space shows on the 640 × 360 screen.
+engine::Rect2 window_rect(const engine::CanvasItem& item, const engine::Rect2& local);
 
 // How many buttons with that text show under `screen`.
 int shown_buttons_with_text(const engine::Node& screen, const std::string& text);
