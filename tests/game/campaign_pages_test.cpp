@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign_screen_fixture.h"
+#include "notice_list.h"
 #include "engine/animation/animation_player.h"
 #include "engine/ui/line_edit.h"
 #include "game/campaign/interface/cm_create_hero_interface.h"
@@ -19,6 +20,7 @@
 #include "game/state/message_constants.h"
 #include "game/state/save_game_utils.h"
 #include "game/unit/init_hero_constants.h"
+#include "layout_check.h"
 
 namespace sandtable::test_support {
 namespace {
@@ -61,6 +63,17 @@ class CampaignPagesTest : public CampaignScreenTest {
 
 };
 
+// The campaign has no idle units and no world team: no idle title over the empty space, one
+// team skill button (the preview's), and nothing covering anything.
+TEST_F(CampaignPagesTest, TheHeroPageShowsOneTeamSkillButtonAndNoIdleTitle) {
+  set_team({InitHeroConstants::PLAYER_HERO_ID.data(), kCompanion});
+  CMTeamMenu& page = open_hero_page(35);
+  layout();
+  EXPECT_FALSE(page.get_node_as<engine::CanvasItem>("IdleTitle")->is_visible_in_tree());
+  EXPECT_EQ(test_support::shown_buttons_with_text(page, "队伍技能"), 1);
+  EXPECT_EQ(test_support::layout_faults(page), std::vector<std::string>{});
+}
+
 TEST_F(CampaignPagesTest, ABlankNameIsRefusedBeforeTheHeroCap) {
   set_team({InitHeroConstants::PLAYER_HERO_ID.data(), kCompanion});
   CMTeamMenu& page = open_hero_page(35);
@@ -73,6 +86,7 @@ TEST_F(CampaignPagesTest, ABlankNameIsRefusedBeforeTheHeroCap) {
   };
   for (const Case& c : {Case{"", MessageConstants::NEED_HERO_NAME}, Case{"   ", MessageConstants::NEED_HERO_NAME},
                         Case{"阿青", MessageConstants::CREATE_HERO_FAILED_LIMIT}}) {
+    test_support::clear_notices();
     const size_t before = notices().size();
     type_name(creation, c.name);
     ASSERT_TRUE(try_tap_on(*creation.get_node_as<engine::Control>("CreateHeroButton"))) << c.name;

@@ -17,11 +17,13 @@
 #include "game/menu/goods_panels.h"
 #include "game/menu/hero_select_list_interface.h"
 #include "game/state/global_data_utils.h"
+#include "game/ui/hexagon_buttons.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
+#include "layout_check.h"
 #include "menu_fixture.h"
 
 namespace sandtable {
@@ -245,6 +247,40 @@ TEST_F(TapEquipTest, AShopHelmetGoesOnTheHeroAndTheOwnOneJoinsTheGoods) {
   EXPECT_TRUE(hero_field("helmet").get("uid").as_string().empty());
 }
 
+// Trophies and the discard pile are free: their options and transfer-all tips neither buy nor sell.
+TEST_F(TapEquipTest, TheOptionsNameWhatTheMoveDoesOnEachScreen) {
+  struct Case {
+    MenuType::Value type;
+    const char* take;
+    const char* give;
+    const char* take_all;
+    const char* give_all;
+  };
+  const Case cases[] = {
+      {MenuType::EXCHANGE_GOODS, "买入", "卖出", "全部买入", "全部卖出"},
+      {MenuType::TROPHY, "拿取", "留下", "全部拿取", "全部留下"},
+      {MenuType::MY_GOODS, "拿回", "丢弃", "全部拿回", "全部丢弃"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.take);
+    auto& screen = open(engine::Array{stack(item(kSword), 1)}, engine::Array{stack(item("helmet_0001"), 1)}, c.type);
+    const auto text_of = [&](const char* option) {
+      const auto* button = screen.get_detail()->get_options()->get_node_as<engine::Button>(option);
+      return button->is_visible_in_tree() ? button->get_text() : std::string("(hidden)");
+    };
+    press_row(other_row(0));
+    EXPECT_EQ(text_of("TakeButton"), c.take);
+    press_row(my_row(0));
+    EXPECT_EQ(text_of("GiveButton"), c.give);
+    for (const auto& [panel, tip] : {std::pair<const engine::Node*, const char*>{screen.get_other_goods(), c.take_all},
+                                     {screen.get_my_goods(), c.give_all}}) {
+      EXPECT_EQ(panel->get_node_as<HexagonButton02>("TransferAllButton")->tag, tip);
+    }
+    screen.queue_free();
+    frame();
+  }
+}
+
 TEST_F(TapEquipTest, ASwordWaitsForItsSlotAndCanBeCancelled) {
   auto& shop = open(engine::Array{stack(item(kSword), 1)}, engine::Array(), MenuType::EXCHANGE_GOODS);
   press_row(my_row(0));
@@ -457,6 +493,26 @@ TEST_F(ExchangeTest, TheHeroChooserKeepsAChoiceOnlyWhileItExists) {
   EXPECT_FALSE(chooser->is_open);
   EXPECT_TRUE(chooser->get_rows().empty());
   EXPECT_FALSE(chooser->is_has_hero());
+}
+
+// Every weapon of the shop, and a stack of a great count on the player's side: the names end
+// before the transfer buttons and the counts stay clear of the prices.
+TEST_F(ExchangeTest, ShopRowsKeepTheirTextsApart) {
+  auto* shop = add<GoodsExchangeInterface>();
+  frame();
+  shop->show_menu("castle_0001", "weapon_shop");
+  screen_ = shop;
+  shop->get_my_goods()->add_by_uid(item(kSword), 1234567890);
+  layout();
+  frame();
+  ASSERT_GT(shop->get_other_goods()->get_rows().size(), 1u);
+  std::vector<std::string> faults;
+  for (const engine::Control* panel : {static_cast<const engine::Control*>(shop->get_my_goods()),
+                                       static_cast<const engine::Control*>(shop->get_other_goods())}) {
+    const std::vector<std::string> found = test_support::layout_faults(*panel);
+    faults.insert(faults.end(), found.begin(), found.end());
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(ExchangeTest, TheShopDraws) {
