@@ -228,10 +228,70 @@ int PhysicsSpace::add_object(CollisionObject2D* node, Kind kind) {
       records_[parent->slot_].children.push_back(slot);
     }
   }
+  if (r.parent_slot < 0) join_group(slot);
   object_params_changed(slot);
   sync_object(slot, nullptr);
   if (r.parent_stamp == Node2D::kUnstamped) ++unstamped_objects_;
   return slot;
+}
+
+void PhysicsSpace::join_group(int slot) {
+  Record& r = records_[slot];
+  if (!r.parent_item || r.group >= 0) return;
+  auto [it, fresh] = group_of_item_.try_emplace(r.parent_item, -1);
+  if (fresh) {
+    if (!free_groups_.empty()) {
+      it->second = free_groups_.back();
+      free_groups_.pop_back();
+    } else {
+      it->second = static_cast<int>(groups_.size());
+      groups_.emplace_back();
+    }
+    ParentGroup& g = groups_[static_cast<size_t>(it->second)];
+    g.item = r.parent_item;
+    g.node = r.parent_2d;
+    g.stamp = parent_stamp_of(g.item, g.node);
+  }
+  r.group = it->second;
+  groups_[static_cast<size_t>(r.group)].members.push_back(slot);
+}
+
+void PhysicsSpace::leave_group(int slot) {
+  Record& r = records_[slot];
+  if (r.group < 0) return;
+  ParentGroup& g = groups_[static_cast<size_t>(r.group)];
+  std::erase(g.members, slot);
+  if (g.members.empty()) {
+    group_of_item_.erase(g.item);
+    g = ParentGroup{};
+    free_groups_.push_back(r.group);
+  }
+  r.group = -1;
+}
+
+void PhysicsSpace::mark(int slot) {
+  Record& r = records_[slot];
+  if (!r.marked) {
+    r.marked = true;
+    marked_.push_back(slot);
+  }
+  for (int child : r.children) mark(child);
+}
+
+void PhysicsSpace::object_moved(int slot) {
+  if (slot >= 0 && records_[slot].live) mark(slot);
+}
+
+// A group whose parent (or an ancestor of it) moved has all its objects read; a parent whose
+// moves are not stamped (a Control) has them read every time.
+void PhysicsSpace::mark_moved_groups() {
+  for (ParentGroup& g : groups_) {
+    if (g.members.empty()) continue;
+    const uint64_t stamp = parent_stamp_of(g.item, g.node);
+    if (stamp == g.stamp && stamp != Node2D::kUnstamped) continue;
+    g.stamp = stamp;
+    for (int slot : g.members) mark(slot);
+  }
 }
 
 void PhysicsSpace::object_params_changed(int slot) {
@@ -271,7 +331,9 @@ void PhysicsSpace::object_shapes_changed(int slot) {
 }
 
 void PhysicsSpace::owner_moved(int slot) {
-  if (slot >= 0 && records_[slot].live) records_[slot].owner_moved = true;
+  if (slot < 0 || !records_[slot].live) return;
+  records_[slot].owner_moved = true;
+  mark(slot);
 }
 
 void PhysicsSpace::resync_object(int slot) {
@@ -300,13 +362,18 @@ void PhysicsSpace::remove_object(int slot) {
   }
   for (const auto& [oid, oslot] : r.overlaps) std::erase(records_[oslot].in_areas, slot);
   if (r.parent_slot >= 0) std::erase(records_[r.parent_slot].children, slot);
-  for (int child : r.children) records_[child].parent_slot = -1;
+  leave_group(slot);
+  for (int child : r.children) {
+    records_[child].parent_slot = -1;
+    join_group(child);
+  }
   r.children.clear();
   r.parent_slot = -1;
   for (OwnerCache& oc : r.owners) drop_owner_parts(oc);
   r.owners.clear();
   if (r.parent_stamp == Node2D::kUnstamped) --unstamped_objects_;
   r.live = false;
+  r.marked = false;
   r.node = nullptr;
   r.overlaps.clear();
   r.in_areas.clear();
@@ -351,9 +418,9 @@ void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool
   }
 }
 
-uint64_t PhysicsSpace::parent_stamp_of(const Record& r) {
-  if (r.parent_2d) return r.parent_2d->get_global_transform_stamp();
-  return r.parent_item ? Node2D::kUnstamped : 0;
+uint64_t PhysicsSpace::parent_stamp_of(const CanvasItem* item, const Node2D* node) {
+  if (node) return node->get_global_transform_stamp();
+  return item ? Node2D::kUnstamped : 0;
 }
 
 void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
@@ -437,13 +504,39 @@ void PhysicsSpace::sync_all(bool shapes) {
   const uint64_t shapes_version = Shape2D::get_global_version();
   check_geometry_ = shapes && shapes_version != shapes_version_;
   if (shapes) shapes_version_ = shapes_version;
-  for (size_t i = 0; i < order_.size(); ++i) {
-    const int slot = order_[i];
-    if (records_[slot].live && (shapes || records_[slot].parent_slot < 0)) sync_object(slot, &cache_, shapes);
+  if (check_geometry_) {
+    // Some shape changed: every object is read.
+    for (int slot : marked_) records_[slot].marked = false;
+    marked_.clear();
+    for (size_t i = 0; i < order_.size(); ++i) {
+      if (records_[order_[i]].live) sync_object(order_[i], &cache_, shapes);
+    }
+  } else {
+    sync_marked(shapes);
   }
   synced_epoch_ = epoch_;
   synced_clock_ = Node2D::get_transform_clock();
   check_geometry_ = true;
+}
+
+// The marked objects in creation order. Between steps a child collision object is read only
+// with its parent (see sync_object) and stays marked for the step.
+void PhysicsSpace::sync_marked(bool shapes) {
+  mark_moved_groups();
+  std::sort(marked_.begin(), marked_.end(), [this](int a, int b) { return records_[a].id < records_[b].id; });
+  size_t kept = 0;
+  for (size_t i = 0; i < marked_.size(); ++i) {
+    const int slot = marked_[i];
+    Record& r = records_[slot];
+    if (!r.live || !r.marked) continue;
+    if (!shapes && r.parent_slot >= 0) {
+      marked_[kept++] = slot;
+      continue;
+    }
+    r.marked = false;
+    sync_object(slot, &cache_, shapes);
+  }
+  marked_.resize(kept);
 }
 
 void PhysicsSpace::sync() { sync_all(true); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -80,9 +81,11 @@ struct ShapeResult2D {
 // area its exits before its enters, each kind ordered by the other side's creation serial.
 // It keeps stepping while the tree is paused, unless switched off with set_active(false).
 //
-// Transforms: the space reads every object's transform at the step and again before the first
-// query or motion after a step, skipping those whose transform stamps (Node2D) show that
-// neither the object, its shape nodes nor its ancestors moved. A kinematic body's motion
+// Transforms: the space reads the transforms of the objects that moved at the step and again
+// before the first query or motion after a step. An object, its shape nodes and the collision
+// objects among its children are marked when it moves; objects sharing a parent are marked
+// together when the parent's transform stamp (Node2D) shows that it or an ancestor moved; the
+// others are not looked at. A kinematic body's motion
 // moves its shapes (and those of collision objects among its children) at once, and a body
 // moved by set_position is seen by its own next motion; force_update_transform() makes a
 // set_position seen by queries at once. Shape values (a radius) are read at the step.
@@ -212,7 +215,19 @@ class PhysicsSpace {
     // Collision objects that are direct children (they follow a kinematic motion at once).
     std::vector<int> children;
     int parent_slot = -1;
+    // The objects under the same parent item, when the parent is no collision object here.
+    int group = -1;
+    bool marked = false;  // in marked_: read at the next sync
     uint32_t visit = 0;
+  };
+
+  // The objects whose parent is one canvas item (the layer a crowd's units stand on): the
+  // parent's transform stamp is read once for all of them.
+  struct ParentGroup {
+    const CanvasItem* item = nullptr;
+    const Node2D* node = nullptr;  // the item when it is a Node2D
+    uint64_t stamp = 0;            // its global transform stamp when last looked at
+    std::vector<int> members;
   };
 
   struct Event {
@@ -370,6 +385,8 @@ class PhysicsSpace {
   void resync_object(int slot);
   // A shape node of the object got a new transform stamp.
   void owner_moved(int slot);
+  // The object's own transform got a new stamp.
+  void object_moved(int slot);
   void add_ray_cast(RayCast2D* ray);
   void remove_ray_cast(RayCast2D* ray);
   void area_monitoring_off(int slot);
@@ -378,7 +395,14 @@ class PhysicsSpace {
   std::vector<CollisionObject2D*> overlaps_of(int slot, bool bodies) const;
   bool overlaps_object(int slot, const Object* other) const;
 
-  static uint64_t parent_stamp_of(const Record& r);
+  static uint64_t parent_stamp_of(const CanvasItem* item, const Node2D* node);
+  static uint64_t parent_stamp_of(const Record& r) { return parent_stamp_of(r.parent_item, r.parent_2d); }
+  // Marks the object and the collision objects among its children for the next sync.
+  void mark(int slot);
+  void mark_moved_groups();
+  void join_group(int slot);
+  void leave_group(int slot);
+  void sync_marked(bool shapes);
   void ensure_synced();
   void sync_object(int slot, TransformCache* cache, bool shapes = true);
   void sync_all(bool shapes);
@@ -425,6 +449,10 @@ class PhysicsSpace {
   std::vector<Record> records_;
   std::vector<int> free_records_;
   std::vector<int> order_;  // live slots by instance id
+  std::vector<int> marked_;  // slots to read at the next sync (some may be stale)
+  std::vector<ParentGroup> groups_;
+  std::vector<int> free_groups_;
+  std::unordered_map<const CanvasItem*, int> group_of_item_;
   std::vector<Part> parts_;
   std::vector<Core> cores_;
   std::vector<Circle> circles_;
