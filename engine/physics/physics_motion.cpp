@@ -88,17 +88,22 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
               !body_collision_allowed(body, records_[static_cast<size_t>(parts_[static_cast<size_t>(e.part)].object)])) {
             return;
           }
-          candidates_.push_back(e.part);
+          candidates_.push_back({e.part, (e.flags & kCircleFlag) != 0, e.id, e.owner});
         });
       }
     }
   }
   if (candidates_.size() > 1) {
-    std::sort(candidates_.begin(), candidates_.end(), [this](int a, int b) {
-      const uint64_t ia = parts_[static_cast<size_t>(a)].id, ib = parts_[static_cast<size_t>(b)].id;
-      return ia < ib || (ia == ib && a < b);
+    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+      return a.id < b.id || (a.id == b.id && a.part < b.part);
     });
   }
+}
+
+Aabb PhysicsSpace::candidate_box(const Candidate& c) const {
+  if (!c.circle) return parts_[static_cast<size_t>(c.part)].aabb;
+  const Circle& q = circles_[static_cast<size_t>(c.part)];
+  return {q.x - q.r, q.y - q.r, q.x + q.r, q.y + q.r};
 }
 
 Vector2 PhysicsSpace::body_recover(int slot, double margin) {
@@ -112,13 +117,17 @@ Vector2 PhysicsSpace::body_recover(int slot, double margin) {
       for (int part : oc.parts) {
         const Core& core = cores_[static_cast<size_t>(part)];
         const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
-        moved_.points.resize(core.points.size());
-        moved_.radius = core.radius;
-        for (int q : candidates_) {
-          if (!own.translated(push).overlaps(parts_[static_cast<size_t>(q)].aabb)) continue;
-          for (size_t k = 0; k < core.points.size(); ++k) moved_.points[k] = core.points[k] + push;
+        const bool circle = core.points.size() == 1;
+        for (const Candidate& c : candidates_) {
+          if (!own.translated(push).overlaps(candidate_box(c))) continue;
           Vector2 n;
-          const double sd = physics_detail::signed_distance(moved_, cores_[static_cast<size_t>(q)], &n);
+          double sd;
+          if (circle && c.circle) {
+            const Circle& q = circles_[static_cast<size_t>(c.part)];
+            sd = physics_detail::point_circle_signed_distance(core.points[0] + push, {q.x, q.y}, core.radius, &n) - q.r;
+          } else {
+            sd = physics_detail::signed_distance(core, push, cores_[static_cast<size_t>(c.part)], &n);
+          }
           if (sd < -1e-9) push += n * (-sd);
         }
       }
@@ -147,28 +156,41 @@ bool PhysicsSpace::body_cast(int slot, Vector2 motion, double margin, double* t_
       const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
       const Aabb box = own.merged(own.translated(motion)).grown(margin + 1e-6);
       const Core& bc = cores_[static_cast<size_t>(part)];
-      for (int q : candidates_) {
-        const Part& qp = parts_[static_cast<size_t>(q)];
-        if (!box.overlaps(qp.aabb)) continue;
-        const Core& qc = cores_[static_cast<size_t>(q)];
-        physics_detail::minkowski_difference(bc.points, qc.points, mink_);
-        const double radius = bc.radius + qc.radius + margin;
+      const bool circle = bc.points.size() == 1;
+      for (const Candidate& c : candidates_) {
+        if (!box.overlaps(candidate_box(c))) continue;
+        // The motion as a ray from the origin into the Minkowski difference, grown by both
+        // radii and the margin: for two circles a point, worked out without the core.
+        Vector2 centre;
+        double radius;
+        if (circle && c.circle) {
+          const Circle& q = circles_[static_cast<size_t>(c.part)];
+          centre = Vector2{q.x, q.y} - bc.points[0];
+          radius = bc.radius + q.r + margin;
+        } else {
+          const Core& qc = cores_[static_cast<size_t>(c.part)];
+          physics_detail::minkowski_difference(bc.points, qc.points, mink_);
+          radius = bc.radius + qc.radius + margin;
+        }
+        const bool point = circle && c.circle;
         Vector2 n0;
-        const double sd0 = physics_detail::point_signed_distance(Vector2{}, mink_, radius, &n0);
+        const double sd0 = point ? physics_detail::point_circle_signed_distance(Vector2{}, centre, radius, &n0)
+                                 : physics_detail::point_signed_distance(Vector2{}, mink_, radius, &n0);
         double t;
         Vector2 n;
         if (sd0 < 0.0) {
           if (dir.dot(n0) >= -1e-6) continue;  // inside the margin but not closing in
           t = 0.0;
           n = n0;
-        } else if (!physics_detail::ray_enter(Vector2{}, motion, mink_, radius, &t, &n)) {
+        } else if (point ? !physics_detail::ray_enter_circle(Vector2{}, motion, centre, radius, &t, &n)
+                         : !physics_detail::ray_enter(Vector2{}, motion, mink_, radius, &t, &n)) {
           continue;
         }
-        if (t < best_t || (t == best_t && (qp.id < best_id || (qp.id == best_id && qp.owner < best_owner)))) {
+        if (t < best_t || (t == best_t && (c.id < best_id || (c.id == best_id && c.owner < best_owner)))) {
           best_t = t;
-          best_id = qp.id;
-          best_owner = qp.owner;
-          best_part = q;
+          best_id = c.id;
+          best_owner = c.owner;
+          best_part = c.part;
           best_body_part = part;
           best_n = n;
         }

@@ -17,6 +17,12 @@ using physics_detail::kInf;
 using physics_detail::local_transform;
 using physics_detail::segment_hits_box;
 
+namespace {
+// Far beyond the rounding of a distance at the field's scale: a point this far outside a
+// part's box cannot be found inside the part.
+constexpr double kInsideSlack = 1e-6;
+}  // namespace
+
 bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas,
                             const std::vector<uint64_t>& exclude, bool hit_from_inside, RayResult2D* out) {
   const Vector2 d = to - from;
@@ -60,11 +66,16 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
         } else {
           if (stamps_[static_cast<size_t>(part)] == stamp) continue;
           stamps_[static_cast<size_t>(part)] = stamp;
-          const Part& p = parts_[static_cast<size_t>(part)];
-          if (!filter_part(p, mask, bodies, areas, exclude)) continue;
-          if (!segment_hits_box(from, d, p.aabb)) continue;
+          if (!exclude.empty() && contains_id(exclude, e.id)) continue;
+          // Boxes first: most wall pieces in a cell lie beside a short ray, and a start outside
+          // a piece's box is outside the piece, which spares the polygon's inside test.
+          const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
+          if (box.x1 < seg_x0 || box.x0 > seg_x1 || box.y1 < seg_y0 || box.y0 > seg_y1) continue;
+          if (!segment_hits_box(from, d, box)) continue;
           const Core& core = cores_[static_cast<size_t>(part)];
-          if (physics_detail::point_signed_distance(from, core.points, core.radius, nullptr) <= 0.0) {
+          const Aabb near = box.grown(kInsideSlack);
+          const bool may_be_inside = from.x >= near.x0 && from.x <= near.x1 && from.y >= near.y0 && from.y <= near.y1;
+          if (may_be_inside && physics_detail::point_signed_distance(from, core.points, core.radius, nullptr) <= 0.0) {
             if (!hit_from_inside) continue;
             t = 0.0;
             n = Vector2{};

@@ -418,7 +418,15 @@ class PhysicsSpace {
 
   // Kinematic motion of a body: recovery out of overlaps, then a cast of `motion`.
   bool body_collision_allowed(const Record& body, const Record& other) const;
+  // A part a motion may meet, with what the tests need before the part itself.
+  struct Candidate {
+    int part;
+    bool circle;  // then circles_ has its place
+    uint64_t id;
+    int owner;
+  };
   void body_candidates(int slot, Vector2 motion, double margin);
+  Aabb candidate_box(const Candidate& c) const;
   Vector2 body_recover(int slot, double margin);
   bool body_cast(int slot, Vector2 motion, double margin, double* t, Vector2* normal, int* hit_part, int* body_part);
   void body_translate(int slot, Vector2 delta, bool move_node = true);
@@ -485,10 +493,9 @@ class PhysicsSpace {
   std::vector<Pending> pending_;
 
   // Scratch.
-  std::vector<int> candidates_;
+  std::vector<Candidate> candidates_;
   std::vector<std::pair<uint64_t, int>> found_;
   std::vector<Vector2> mink_;
-  Core moved_;
 };
 
 }  // namespace engine
