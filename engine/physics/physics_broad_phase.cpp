@@ -21,7 +21,7 @@ constexpr size_t kGroupGrids = 48;
 void PhysicsSpace::reset_grids() {
   for (size_t g = 0; g < grids_.size(); ++g) {
     Grid& grid = grids_[g];
-    grid.reset(cell_size_ * kTierScale[grid.group().tier], static_cast<int>(g), &cores_);
+    grid.reset(cell_size_ * kTierScale[grid.group().tier], static_cast<int>(g), &cores_, &area_pass_);
   }
 }
 
@@ -47,13 +47,16 @@ int PhysicsSpace::grid_for(const Part& p) {
   if (over_cap && shared >= 0) return shared;
   grids_.emplace_back();
   grids_.back().set_group({p.is_area, tier, p.layer, over_cap});
-  grids_.back().reset(cell_size_ * kTierScale[tier], static_cast<int>(grids_.size() - 1), &cores_);
+  grids_.back().reset(cell_size_ * kTierScale[tier], static_cast<int>(grids_.size() - 1), &cores_, &area_pass_);
   return static_cast<int>(grids_.size() - 1);
 }
 
-void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Core>* cores) {
+void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Core>* cores, const uint64_t* pass) {
   index_ = index;
   cores_ = cores;
+  pass_ = pass;
+  rebuilt_ = *pass;
+  changed_.assign(1, 0);
   cell_ = cell_size;
   inv_ = 1.0 / cell_size;
   ox_ = oy_ = 0;
@@ -83,6 +86,8 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
   w_ = nx1 - nx0 + 1;
   h_ = ny1 - ny0 + 1;
   cells_.assign(static_cast<size_t>(cells), {});
+  changed_.assign(static_cast<size_t>(cells), 0);
+  rebuilt_ = *pass_;
   parts_in_ = 0;
   for (size_t i = 0; i < parts.size(); ++i) {
     Part& p = parts[i];
@@ -100,6 +105,22 @@ PhysicsSpace::CellEntry PhysicsSpace::Grid::entry_for(int part, const Part& p) c
   return CellEntry{part, p.layer, p.mask, flags, p.id, p.node, p.owner};
 }
 
+void PhysicsSpace::Grid::stamp_cells(int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) changed_[index_of(x, y)] = *pass_;
+  }
+}
+
+bool PhysicsSpace::Grid::changed_after(uint64_t pass, int x0, int y0, int x1, int y1) const {
+  if (rebuilt_ > pass) return true;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      if (changed_[index_of(x, y)] > pass) return true;
+    }
+  }
+  return false;
+}
+
 void PhysicsSpace::Grid::insert(int part, Part& p) {
   ++parts_in_;
   layers_ |= p.layer;
@@ -107,10 +128,9 @@ void PhysicsSpace::Grid::insert(int part, Part& p) {
   cells_of(p.aabb, p.cx0, p.cy0, p.cx1, p.cy1);
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
-    for (int x = p.cx0; x <= p.cx1; ++x) {
-      cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_)].push_back(entry);
-    }
+    for (int x = p.cx0; x <= p.cx1; ++x) cells_[index_of(x, y)].push_back(entry);
   }
+  stamp_cells(p.cx0, p.cy0, p.cx1, p.cy1);
 }
 
 void PhysicsSpace::Grid::refresh(int part, const Part& p) {
@@ -119,18 +139,19 @@ void PhysicsSpace::Grid::refresh(int part, const Part& p) {
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
-      for (CellEntry& e :
-           cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_)]) {
+      for (CellEntry& e : cells_[index_of(x, y)]) {
         if (e.part == part) e = entry;
       }
     }
   }
+  stamp_cells(p.cx0, p.cy0, p.cx1, p.cy1);
 }
 
 void PhysicsSpace::Grid::remove(int part, Part& p) {
+  stamp_cells(p.cx0, p.cy0, p.cx1, p.cy1);
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
-      auto& c = cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_)];
+      auto& c = cells_[index_of(x, y)];
       auto it = std::find_if(c.begin(), c.end(), [part](const CellEntry& e) { return e.part == part; });
       if (it != c.end()) {
         *it = c.back();
@@ -171,6 +192,7 @@ int PhysicsSpace::new_part() {
 
 void PhysicsSpace::free_part(int part) {
   Part& p = parts_[part];
+  if (p.is_area && p.object >= 0) records_[static_cast<size_t>(p.object)].area_recheck = true;
   if (p.cx1 >= p.cx0) {
     grid_of(p).remove(part, p);
     serial_drop(part);
@@ -187,6 +209,7 @@ void PhysicsSpace::drop_owner_parts(OwnerCache& oc) {
 
 void PhysicsSpace::place_part(int part) {
   Part& p = parts_[part];
+  if (p.is_area) records_[static_cast<size_t>(p.object)].area_recheck = true;
   const Core& core = cores_[static_cast<size_t>(part)];
   const bool circle = core.points.size() == 1;
   if (circle) circles_[static_cast<size_t>(part)] = {core.points[0].x, core.points[0].y, core.radius};
@@ -212,6 +235,7 @@ void PhysicsSpace::place_part(int part) {
     const int x1 = Grid::floor_cell(p.aabb.x1, inv), y1 = Grid::floor_cell(p.aabb.y1, inv);
     if (x0 == p.cx0 && y0 == p.cy0 && x1 == p.cx1 && y1 == p.cy1 && grid.contains_cell(x0, y0) &&
         grid.contains_cell(x1, y1)) {
+      grid.touch(p);
       return;
     }
   }

@@ -222,6 +222,11 @@ int PhysicsSpace::add_object(CollisionObject2D* node, Kind kind) {
   auto pos =
       std::lower_bound(order_.begin(), order_.end(), r.id, [this](int s, uint64_t id) { return records_[s].id < id; });
   order_.insert(pos, slot);
+  if (kind == Kind::AREA) {
+    areas_.insert(std::lower_bound(areas_.begin(), areas_.end(), r.id,
+                                   [this](int s, uint64_t id) { return records_[s].id < id; }),
+                  slot);
+  }
   if (const auto* parent = dynamic_cast<const CollisionObject2D*>(node->get_parent())) {
     if (parent->space_ == this && parent->slot_ >= 0 && records_[parent->slot_].live) {
       r.parent_slot = parent->slot_;
@@ -304,6 +309,7 @@ void PhysicsSpace::object_params_changed(int slot) {
     const auto* area = static_cast<const Area2D*>(r.node);
     r.monitoring = area->monitoring_;
     r.monitorable = area->monitorable_;
+    r.area_recheck = true;
   }
   for (const OwnerCache& oc : r.owners) {
     for (int part : oc.parts) {
@@ -359,6 +365,7 @@ void PhysicsSpace::remove_object(int slot) {
   for (int area : r.in_areas) {
     auto& ov = records_[area].overlaps;
     std::erase_if(ov, [slot](const auto& e) { return e.second == slot; });
+    records_[area].area_recheck = true;
   }
   for (const auto& [oid, oslot] : r.overlaps) std::erase(records_[oslot].in_areas, slot);
   if (r.parent_slot >= 0) std::erase(records_[r.parent_slot].children, slot);
@@ -378,6 +385,7 @@ void PhysicsSpace::remove_object(int slot) {
   r.overlaps.clear();
   r.in_areas.clear();
   order_.erase(std::find(order_.begin(), order_.end(), slot));
+  if (r.kind == Kind::AREA) areas_.erase(std::find(areas_.begin(), areas_.end(), slot));
   free_records_.push_back(slot);
 }
 

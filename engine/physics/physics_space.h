@@ -218,6 +218,10 @@ class PhysicsSpace {
     // The objects under the same parent item, when the parent is no collision object here.
     int group = -1;
     bool marked = false;  // in marked_: read at the next sync
+    // Areas: what they overlap must be worked out again (they or their reported overlaps
+    // changed); else only when a cell they cover changed after their last pass.
+    bool area_recheck = true;
+    uint64_t area_pass = 0;
     uint32_t visit = 0;
   };
 
@@ -292,7 +296,7 @@ class PhysicsSpace {
     bool may_meet(const Record& area) const {
       return parts_in_ > 0 && ((area.mask & layers_) | (area.layer & masks_)) != 0;
     }
-    void reset(double cell_size, int index, const std::vector<Core>* cores);
+    void reset(double cell_size, int index, const std::vector<Core>* cores, const uint64_t* pass);
     // Every part placed here by creation serial, then shape index, then part: a query over
     // most of the space walks this instead of the cells, and finds in result order. Moves
     // leave it alone (circles are read from circles_).
@@ -303,6 +307,10 @@ class PhysicsSpace {
     void remove(int part, Part& p);
     void move(int part, Part& p);
     void refresh(int part, const Part& p);
+    // The part moved within its cells.
+    void touch(const Part& p) { stamp_cells(p.cx0, p.cy0, p.cx1, p.cy1); }
+    // Whether any cell of the range had a part come, go, move or change after area pass `pass`.
+    bool changed_after(uint64_t pass, int x0, int y0, int x1, int y1) const;
     void cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
       x0 = clamp_x(floor_cell(box.x0, inv_));
       y0 = clamp_y(floor_cell(box.y0, inv_));
@@ -337,6 +345,10 @@ class PhysicsSpace {
     bool ensure(const Aabb& box, std::vector<Part>& parts);
 
    private:
+    size_t index_of(int x, int y) const {
+      return static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_);
+    }
+    void stamp_cells(int x0, int y0, int x1, int y1);
     int clamp_x(int x) const { return std::clamp(x, ox_, ox_ + w_ - 1); }
     int clamp_y(int y) const { return std::clamp(y, oy_, oy_ + h_ - 1); }
     double cell_ = 128.0;
@@ -348,6 +360,10 @@ class PhysicsSpace {
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
     size_t parts_in_ = 0;
     std::vector<std::vector<CellEntry>> cells_{1};
+    // By cell: the area pass during which its parts last changed (see area_pass_).
+    std::vector<uint64_t> changed_ = std::vector<uint64_t>(1);
+    const uint64_t* pass_ = nullptr;
+    uint64_t rebuilt_ = 0;  // the pass of the last reset or growth
     std::vector<CellEntry> serial_;
   };
 
@@ -434,6 +450,8 @@ class PhysicsSpace {
   void body_refresh_if_moved(int slot);
 
   void compute_area_events(std::vector<Event>& events);
+  bool area_surroundings_changed(const Record& a) const;
+  void area_overlaps_now(Record& a);
   void emit_event(const Event& e);
   void emit_exit(int area, int other);
   void update_ray_casts();
@@ -457,6 +475,9 @@ class PhysicsSpace {
   std::vector<Record> records_;
   std::vector<int> free_records_;
   std::vector<int> order_;  // live slots by instance id
+  std::vector<int> areas_;  // live area slots by instance id
+  // Counts the area passes (one a step): grid cells note the pass in which they changed.
+  uint64_t area_pass_ = 1;
   std::vector<int> marked_;  // slots to read at the next sync (some may be stale)
   std::vector<ParentGroup> groups_;
   std::vector<int> free_groups_;
