@@ -84,12 +84,13 @@ void TeamMenu::show_menu(WSTeamUnit* team) {
 
 void TeamMenu::hide_menu() {
   team_menu_my_team_node->reset();
-  if (world_scene_node) {
-    world_scene_node->run();
-    world_scene_node->check_show_upgrade_icon();
-  }
   character_and_values_interface_node->hide_equipment_detail();
   set_visible(false);
+  if (world_scene_node) {
+    // Hidden first: the world asks whether any screen still holds it, this one included.
+    world_scene_node->restart_from_menu();
+    world_scene_node->check_show_upgrade_icon();
+  }
 }
 
 void TeamMenu::_init_data(WSTeamUnit* team) {

@@ -108,6 +108,10 @@ void WorldScene::add_interface() {
   castle_menu_node = interface_node->create_child<CastleMenu>();
   castle_menu_node->set_position({20, castle_menu_node->get_position().y});
   goods_exchange_interface_node = interface_node->create_child<GoodsExchangeInterface>();
+  // My Goods and the shops close themselves.
+  goods_exchange_interface_node->visibility_changed.connect(*this, [this] {
+    if (!goods_exchange_interface_node->is_visible()) restart_from_menu();
+  });
   team_meet_dialog_menu_node = interface_node->create_child<TeamMeetDialogMenu>();
   team_meet_dialog_menu_node->close_menu.connect(this, &WorldScene::_on_TeamMeetDialogMenu_close_menu);
   team_meet_dialog_menu_node->battle.connect(this, &WorldScene::_on_TeamMeetDialogMenu_battle);

@@ -72,7 +72,7 @@ TEST_F(CampaignStateFileTest, AReadRestoresLevelsWithIntegerKeysAndTheHeroesAsLa
   EXPECT_EQ(player().player_data.get("money"), Variant(700));
 }
 
-TEST_F(CampaignStateFileTest, AFileWithABadLevelIsRefusedWholeAndChangesNothing) {
+TEST_F(CampaignStateFileTest, AFileWithABadLevelIsRefusedWholeChangesNothingAndIsKeptAside) {
   play_a_little();
   const Dictionary state_level_data = campaign().cm_level_data.duplicate(true);
   const Dictionary good_level{{"win_count", 1}};
@@ -94,7 +94,11 @@ TEST_F(CampaignStateFileTest, AFileWithABadLevelIsRefusedWholeAndChangesNothing)
     EXPECT_EQ(campaign().level_max, 40);
     EXPECT_EQ(campaign().cm_level_data, state_level_data);
     EXPECT_EQ(player().player_data.get("money"), Variant(700));
-    EXPECT_EQ(read_raw(file_name_), encoded(file));
+    EXPECT_FALSE(std::filesystem::exists(save_path(file_name_)));
+    const std::vector<std::string> aside = set_aside_files(file_name_);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(read_raw(aside[0]), encoded(file));
+    std::filesystem::remove(save_path(aside[0]));
   }
 }
 

@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -124,6 +126,33 @@ std::vector<BadFile> bad_files(const engine::Bytes& good) {
     team[key] = value;
     return engine::codec::encode(save).bytes;
   };
+  // The good save with one number somewhere else changed.
+  const auto edited = [&good](const std::function<void(engine::Dictionary&)>& edit) {
+    engine::Dictionary save = engine::codec::decode(good).value.as_dictionary();
+    edit(save);
+    return engine::codec::encode(save).bytes;
+  };
+  const auto in_goods = [&edited](const char* key, const engine::Variant& value) {
+    return edited([=](engine::Dictionary& save) { save["my_goods_list"].as_array()[0].as_dictionary()[key] = value; });
+  };
+  const auto in_player_hero = [&edited](const char* key, const engine::Variant& value) {
+    return edited([=](engine::Dictionary& save) {
+      save["hero_data_dic"].as_dictionary()[InitHeroConstants::PLAYER_HERO_ID].as_dictionary()[key] = value;
+    });
+  };
+  const auto in_army_soldier = [&edited](const char* key, const engine::Variant& value) {
+    return edited([=](engine::Dictionary& save) {
+      engine::Dictionary army = save["army_data"].as_dictionary().values().front().as_dictionary();
+      army["team_data"].as_array()[0].as_dictionary()[key] = value;
+    });
+  };
+  const auto in_shop = [&edited](const std::function<void(engine::Dictionary&)>& edit) {
+    return edited([=](engine::Dictionary& save) {
+      engine::Dictionary castle = save["castle_data"].as_dictionary().values().front().as_dictionary();
+      engine::Dictionary shop = castle["weapon_shop"].as_dictionary();
+      edit(shop);
+    });
+  };
   engine::Bytes random_bytes;
   uint32_t state = 12345;
   for (int i = 0; i < 300; ++i)
@@ -142,6 +171,29 @@ std::vector<BadFile> bad_files(const engine::Bytes& good) {
       {"infinite position", with("player_data", "position_x", HUGE_VAL)},
       {"NaN position", with("player_data", "position_y", std::nan(""))},
       {"negative army money", with("army_data", "money", -3)},
+      // Numbers that decode but that the game cannot hold.
+      {"money 2^63 - 1", with("player_data", "money", INT64_MAX)},
+      {"money past a million million", with("player_data", "money", int64_t{1'000'000'000'001})},
+      {"position 10^15", with("player_data", "position_x", 1e15)},
+      {"position 1e308", with("player_data", "position_y", 1e308)},
+      {"position left of the map", with("player_data", "position_x", -0.5)},
+      {"position below the map", with("player_data", "position_y", 8000.5)},
+      {"army position 10^15", with("army_data", "position_y", 1e15)},
+      {"goods count 10^9", in_goods("count", int64_t{1'000'000'000})},
+      {"goods count 2^63 - 1", in_goods("count", INT64_MAX)},
+      {"negative goods count", in_goods("count", -1)},
+      {"goods count as text", in_goods("count", "5")},
+      {"hero strength near 2^63", in_player_hero("base_strength", INT64_MAX - 1)},
+      {"hero proficiency near 2^63", in_player_hero("practise_oh_sword", INT64_MAX / 2)},
+      {"hero experience 2^63 - 1", in_player_hero("other_base_exps", INT64_MAX)},
+      {"hero level as huge text", in_player_hero("other_level", "9223372036854775807")},
+      {"hero skill NaN", in_player_hero("skill_trade", std::nan(""))},
+      {"army soldier agility 1e300", in_army_soldier("base_agile", 1e300)},
+      {"army soldier price 2^63 - 1", in_army_soldier("money_spend", INT64_MAX)},
+      {"shop money negative", in_shop([](engine::Dictionary& shop) { shop["money"] = -5; })},
+      {"shop goods count 10^9", in_shop([](engine::Dictionary& shop) {
+         shop["goods_list"].as_array()[0].as_dictionary()["count"] = int64_t{1'000'000'000};
+       })},
   };
 }
 
@@ -174,9 +226,28 @@ TEST_F(SaveFilesTest, AFileThatIsNoSaveIsRefusedAndChangesNothing) {
   EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "savegame_good.sav");
 }
 
+// The ranges a file may hold reach far past anything a game makes, up to their ends.
+TEST_F(SaveFilesTest, NumbersAtTheEndsOfTheirRangesLoad) {
+  player().player_data["money"] = int64_t{1'000'000'000'000};
+  player().player_data["position_x"] = 10800.0;
+  player().player_data["position_y"] = 0.0;
+  player().my_goods_list[0].as_dictionary()["count"] = 1'000'000;
+  engine::Dictionary hero = army().hero_data_dic.get(InitHeroConstants::PLAYER_HERO_ID).as_dictionary();
+  hero["base_strength"] = 1'000'000;
+  hero["practise_th_bow"] = -1'000'000;
+  hero["other_base_exps"] = int64_t{1'000'000'000'000};
+  ASSERT_TRUE(SaveGameUtils::save_game("savegame_edge.sav"));
+  player().player_data["money"] = 1;
+  ASSERT_TRUE(SaveGameUtils::load_game("savegame_edge.sav"));
+  EXPECT_EQ(GlobalDataUtils::get_money(), 1'000'000'000'000);
+  EXPECT_EQ(player().my_goods_list[0].as_dictionary().get("count"), engine::Variant(1'000'000));
+}
+
 TEST_F(SaveFilesTest, OpeningTheSaveFolderRemovesWhatKilledWritesLeft) {
   ASSERT_TRUE(SaveGameUtils::save_game("savegame_1.sav"));
   write_raw("savegame_1.sav.tmp-Ab12Cd", engine::Bytes(1000, 0xc0));
+  std::filesystem::last_write_time(save_path("savegame_1.sav.tmp-Ab12Cd"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   set_data_dir(data_dir_ / "elsewhere");
   SaveGameUtils::load_user_setting();
   set_data_dir(data_dir_);
