@@ -115,7 +115,7 @@ bool PhysicsSpace::area_surroundings_changed(const Record& a) const {
     for (int part : oc.parts) {
       const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
       for (const Grid& grid : grids_) {
-        if (!grid.may_meet(a)) continue;
+        if (!grid.may_have_met(a)) continue;
         int x0, y0, x1, y1;
         grid.cells_of(box, x0, y0, x1, y1);
         if (grid.changed_after(a.area_pass, x0, y0, x1, y1)) return true;

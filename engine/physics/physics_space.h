@@ -293,9 +293,10 @@ class PhysicsSpace {
       return parts_in_ > 0 && (group_.areas ? areas : bodies) && (layers_ & mask) != 0;
     }
     // Whether the area may overlap anything here.
-    bool may_meet(const Record& area) const {
-      return parts_in_ > 0 && ((area.mask & layers_) | (area.layer & masks_)) != 0;
-    }
+    bool may_meet(const Record& area) const { return parts_in_ > 0 && may_have_met(area); }
+    // Whether it may have overlapped anything placed here since the last reset (the grid may
+    // have been emptied since).
+    bool may_have_met(const Record& area) const { return ((area.mask & layers_) | (area.layer & masks_)) != 0; }
     void reset(double cell_size, int index, const std::vector<Core>* cores, const uint64_t* pass);
     // Every part placed here by creation serial, then shape index, then part: a query over
     // most of the space walks this instead of the cells, and finds in result order. Moves

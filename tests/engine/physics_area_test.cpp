@@ -254,6 +254,7 @@ TEST_P(StillAreaTable, AStillAreaSeesTheBodyLeaveAndComeBack) {
   ball->set_collision_layer(1);
   ball->set_collision_mask(1);
   ball->get_shape_owner(0)->set_position({0, 0});
+  ball->get_shape_owner(0)->set_disabled(false);
   w.tree.run_physics_step();
   EXPECT_EQ(log, std::vector<std::string>{"Area+Ball"});
 }
@@ -264,6 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StillAreaCase{"ShapeNodeMovesOut",
                                     [](KinematicBody2D& b) { b.get_shape_owner(0)->set_position({12, 12}); }},
                       StillAreaCase{"SlidesOut", [](KinematicBody2D& b) { b.move_and_collide({12, 12}); }},
+                      // The body's grid is left empty.
+                      StillAreaCase{"ShapeDisabled",
+                                    [](KinematicBody2D& b) { b.get_shape_owner(0)->set_disabled(true); }},
                       StillAreaCase{"LayerAndMaskLeave",
                                     [](KinematicBody2D& b) {
                                       b.set_collision_layer(2);
