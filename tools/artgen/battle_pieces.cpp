@@ -58,9 +58,10 @@ void shadow(cairo_t* cr, double w, double h, const Rgba& accent) {
   ellipse_path(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1);
   fill_radial(cr, {w / 2, h / 2}, w / 2, Rgba{0.05, 0.05, 0.05, 0.5}, Rgba{0.05, 0.05, 0.05, 0.15});
   if (accent.a <= 0.0) return;
-  ellipse_path(cr, w / 2, h / 2, w / 2 - 1.5, h / 2 - 1.5);
-  set_color(cr, accent.with_alpha(0.75));
-  cairo_set_line_width(cr, 1.4);
+  // The side's ring, full strength: with the figure's own mark it names the side in a crowd.
+  ellipse_path(cr, w / 2, h / 2, w / 2 - 2.0, h / 2 - 2.0);
+  set_color(cr, accent);
+  cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
 }
 
