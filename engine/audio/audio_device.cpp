@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,7 +11,7 @@
 namespace engine {
 
 namespace {
-constexpr int kStartChannels = 32;
+constexpr int kBufferFrames = 1024;
 }
 
 AudioDevice& AudioDevice::instance() {
@@ -21,66 +20,81 @@ AudioDevice& AudioDevice::instance() {
 }
 
 AudioDevice::~AudioDevice() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
+  if (!mixer_) return;
+  if (feeding_) Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool AudioDevice::open_decoder(SoundMixer::Settings settings) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    print_error("no sound: SDL audio cannot start (", SDL_GetError(), ")");
+    return false;
+  }
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, settings.channels, kBufferFrames) != 0) {
+    print_error("no sound: no audio device (", Mix_GetError(), ")");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  // Sounds decode to the device's own layout, which the mixer then reads as it is.
+  Uint16 format = 0;
+  Mix_QuerySpec(&settings.sample_rate, &format, &settings.channels);
+  mixer_ = std::make_unique<SoundMixer>(settings);
+  return true;
+}
+
 bool AudioDevice::ensure_open() {
-  if (open_) return true;
+  if (mixer_) return true;
   if (Engine::is_headless()) {
     static bool told = false;
     if (!std::exchange(told, true)) print_debug("sound off: headless run");
     return false;
   }
-  if (tried_) return false;
-  tried_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    print_error("no sound: SDL audio cannot start (", SDL_GetError(), ")");
-    return false;
-  }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    print_error("no sound: no audio device (", Mix_GetError(), ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  channel_serials_.assign(static_cast<size_t>(Mix_AllocateChannels(kStartChannels)), 0);
-  open_ = true;
+  if (std::exchange(tried_, true) || !open_decoder(SoundMixer::Settings{})) return false;
+  Mix_HookMusic(&AudioDevice::feed, this);
+  feeding_ = true;
   return true;
 }
 
-AudioDevice::Playback AudioDevice::play(Mix_Chunk* samples, bool loop, double volume) {
-  if (!open_ || !samples) return {};
-  int channel = Mix_PlayChannel(-1, samples, loop ? -1 : 0);
-  if (channel < 0) {
-    // Every channel busy: make room rather than drop the sound.
-    const int count = static_cast<int>(channel_serials_.size());
-    channel_serials_.resize(static_cast<size_t>(Mix_AllocateChannels(count * 2)), 0);
-    channel = Mix_PlayChannel(-1, samples, loop ? -1 : 0);
-    if (channel < 0) return {};
-  }
-  const Playback playback{channel, next_serial_++};
-  channel_serials_[static_cast<size_t>(channel)] = playback.serial;
-  set_volume(playback, volume);
-  return playback;
+bool AudioDevice::open_for_capture(const SoundMixer::Settings& settings) {
+  if (mixer_) return !feeding_;
+  tried_ = true;
+  return open_decoder(settings);
 }
 
-bool AudioDevice::owns(const Playback& playback) const {
-  return open_ && playback.channel >= 0 && static_cast<size_t>(playback.channel) < channel_serials_.size() &&
-         channel_serials_[static_cast<size_t>(playback.channel)] == playback.serial;
+void AudioDevice::capture(int16_t* out, size_t frames) {
+  const std::lock_guard lock(mutex_);
+  if (mixer_ && !feeding_) mixer_->render(out, frames);
+}
+
+void AudioDevice::feed(void* device, uint8_t* stream, int bytes) {
+  auto& self = *static_cast<AudioDevice*>(device);
+  const std::lock_guard lock(self.mutex_);
+  const auto frame_bytes = static_cast<size_t>(self.mixer_->settings().channels) * sizeof(int16_t);
+  self.mixer_->render(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / frame_bytes);
+}
+
+AudioDevice::Playback AudioDevice::play(Mix_Chunk* samples, bool loop, double volume) {
+  if (!mixer_ || !samples) return {};
+  const std::lock_guard lock(mutex_);
+  const auto frame_bytes = static_cast<size_t>(mixer_->settings().channels) * sizeof(int16_t);
+  const SoundSamples decoded{reinterpret_cast<const int16_t*>(samples->abuf), samples->alen / frame_bytes};
+  return Playback{mixer_->play(decoded, volume, loop)};
 }
 
 bool AudioDevice::is_playing(const Playback& playback) const {
-  return owns(playback) && Mix_Playing(playback.channel) != 0;
+  const std::lock_guard lock(mutex_);
+  return mixer_ && mixer_->is_playing(playback.serial);
 }
 
 void AudioDevice::stop(const Playback& playback) {
-  if (owns(playback)) Mix_HaltChannel(playback.channel);
+  const std::lock_guard lock(mutex_);
+  if (mixer_) mixer_->stop(playback.serial);
 }
 
 void AudioDevice::set_volume(const Playback& playback, double volume) {
-  if (owns(playback)) Mix_Volume(playback.channel, static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+  const std::lock_guard lock(mutex_);
+  if (mixer_) mixer_->set_gain(playback.serial, volume);
 }
 
 }  // namespace engine

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <mutex>
+
+#include "engine/audio/sound_mixer.h"
 
 struct Mix_Chunk;
 
 namespace engine {
 
-// The sound device, opened on the first sound. Headless runs and machines without a
+// The sound device, opened on the first sound. Every sound goes through one SoundMixer, so
+// the output never clips however many play at once. Headless runs and machines without a
 // device stay silent; the reason is printed once.
 class AudioDevice {
  public:
@@ -19,9 +24,14 @@ class AudioDevice {
   // Opens the device if it is not yet open; false when there is none to be had.
   bool ensure_open();
 
-  // A sound under way; a channel reused by a later sound no longer counts as this one.
+  // For tools that measure the mix of a headless run: sounds decode and mix as in play, but
+  // nothing feeds a device; the caller pulls the output with capture(). Takes the audio
+  // driver the environment names (the dummy one will do).
+  bool open_for_capture(const SoundMixer::Settings& settings);
+  void capture(int16_t* out, size_t frames);
+
+  // A sound under way; 0 names none.
   struct Playback {
-    int channel = -1;
     uint64_t serial = 0;
   };
   // An invalid playback when the sound cannot be played.
@@ -33,12 +43,14 @@ class AudioDevice {
 
  private:
   AudioDevice() = default;
-  bool owns(const Playback& playback) const;
+  bool open_decoder(SoundMixer::Settings settings);
+  static void feed(void* device, uint8_t* stream, int bytes);
 
-  bool open_ = false;
+  std::unique_ptr<SoundMixer> mixer_;
+  // The device's thread mixes while the game starts and stops sounds.
+  mutable std::mutex mutex_;
   bool tried_ = false;
-  std::vector<uint64_t> channel_serials_;
-  uint64_t next_serial_ = 1;
+  bool feeding_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -39,6 +40,40 @@ class LanceTest : public BattleUnitTest {
     rider->set_attack_target(target);
     rider->_change_action_status(Status::WALK_TO_ATTACK);
     return {rider, target};
+  }
+
+  // Steps until the condition holds, at most the given number of frames; false if it never did.
+  template <typename Condition>
+  bool step_until(Condition condition, int max_frames) {
+    for (int i = 0; i < max_frames; ++i) {
+      if (condition()) return true;
+      step();
+    }
+    return condition();
+  }
+
+  enum class Hold { IMPACT, PIKE_STOP };
+
+  // A rider whose charge has just ended in the lance take-up (impact) or in a pike's stop.
+  std::pair<BSTeamUnit*, BSTeamUnit*> rider_in_hold(Hold hold) {
+    auto [rider, target] = rider_facing(200, hold == Hold::IMPACT ? kSwordsman : kPikeman);
+    // Both live through the whole exchange.
+    rider->hp = 100000;
+    target->hp = 100000;
+    step();
+    EXPECT_TRUE(rider->is_lance_sprint());
+    if (hold == Hold::IMPACT) {
+      EXPECT_TRUE(step_until([r = rider] { return r->action_status == Status::UP_LANCH; }, 120));
+    } else {
+      target->values->weapon_special_attr_dic["prevent_lance_sprint_prob"] = 1.0;
+      target->_check_prevent_lance_sprint();
+      EXPECT_EQ(rider->action_status, Status::LANCE_SPRINT_STOP);
+    }
+    return {rider, target};
+  }
+
+  static bool is_held(const BSTeamUnit* unit) {
+    return unit->action_status == Status::UP_LANCH || unit->action_status == Status::LANCE_SPRINT_STOP;
   }
 
   static double distance(const BSTeamUnit* a, const BSTeamUnit* b) {
@@ -250,6 +285,71 @@ TEST_F(LanceTest, AfterCoolingTheRiderPullsAwayTo140PxAndChargesAgain) {
     }
     EXPECT_TRUE(rider->is_lance_sprint()) << c.name;
     EXPECT_GT(distance(rider, target), 120.0) << c.name;
+  }
+}
+
+TEST_F(LanceTest, AfterTheImpactOrAPikeStopTheRiderFightsOnWithHisMeleeWeapon) {
+  for (const Hold hold : {Hold::IMPACT, Hold::PIKE_STOP}) {
+    auto [rider, target] = rider_in_hold(hold);
+    HurtLog log;
+    target->set_hurt_observer(&log);
+    ASSERT_TRUE(step_until([r = rider] { return !is_held(r); }, 120)) << static_cast<int>(hold);
+    EXPECT_EQ(rider->values->current_weapon_big_type, BigType::ONE_HAND_MELEE);
+    // Two melee strikes of his own against the enemy he charged.
+    const auto own_strikes = [&log, r = rider] {
+      return std::count_if(log.hits.begin(), log.hits.end(), [r](const HurtOutcome& hit) { return hit.attacker == r; });
+    };
+    EXPECT_TRUE(step_until([&] { return own_strikes() >= 2; }, 300)) << static_cast<int>(hold);
+    EXPECT_EQ(rider->attack_target.get(), target);
+    target->set_hurt_observer(nullptr);
+    rider->queue_free();
+    target->queue_free();
+    step();
+  }
+}
+
+TEST_F(LanceTest, OnceCooledTheRiderChargesTheEnemyThatDrewOffAgain) {
+  auto [rider, target] = rider_in_hold(Hold::IMPACT);
+  ASSERT_TRUE(step_until([r = rider] { return r->action_status == Status::ATTACK; }, 300));
+  // Cooling lasts 800 frames from the impact; then the enemy is 200 px off, inside the run-up band.
+  ASSERT_TRUE(step_until([r = rider] { return r->lance_cooling_frame == 0; }, 900));
+  EXPECT_EQ(rider->values->current_weapon_big_type, BigType::ONE_HAND_MELEE);
+  target->set_global_position(rider->get_global_position() + Vector2(200, 0));
+  // The next strike's check finds him out of reach: the lance comes out and the charge starts.
+  ASSERT_TRUE(step_until([r = rider] { return r->is_lance_sprint(); }, 120));
+  EXPECT_EQ(rider->values->current_weapon_big_type, BigType::ONE_HAND_LANCE);
+  EXPECT_TRUE(step_until([r = rider] { return r->action_status == Status::UP_LANCH; }, 300));
+}
+
+TEST_F(LanceTest, AMoveOrderDuringOrAfterTheHoldIsCarriedOut) {
+  struct Case {
+    const char* name;
+    Hold hold;
+    bool ordered_during_hold;
+  };
+  const Case cases[] = {{"during the take-up", Hold::IMPACT, true},
+                        {"after the take-up", Hold::IMPACT, false},
+                        {"during a pike stop", Hold::PIKE_STOP, true},
+                        {"after a pike stop", Hold::PIKE_STOP, false}};
+  for (const Case& c : cases) {
+    auto [rider, target] = rider_in_hold(c.hold);
+    const Vector2 point = rider->get_global_position() + Vector2(0, 300);
+    if (c.ordered_during_hold) {
+      rider->set_walk_target(point);
+      EXPECT_TRUE(is_held(rider)) << c.name;
+    }
+    ASSERT_TRUE(step_until([r = rider] { return !is_held(r); }, 120)) << c.name;
+    if (!c.ordered_during_hold) {
+      step(10);
+      rider->set_walk_target(point);
+    }
+    EXPECT_EQ(rider->action_status, Status::WALK) << c.name;
+    EXPECT_EQ(rider->attack_target.get(), nullptr) << c.name;
+    EXPECT_TRUE(step_until([r = rider] { return r->action_status == Status::IDLE; }, 600)) << c.name;
+    EXPECT_LT(rider->get_global_position().distance_to(point), 3.0) << c.name;
+    rider->queue_free();
+    target->queue_free();
+    step();
   }
 }
 

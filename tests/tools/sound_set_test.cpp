@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -103,9 +104,23 @@ TEST(SoundSet, APathWithoutARecipeIsReportedAndMakesNoSound) {
   EXPECT_TRUE(sound::synthesize("resource/sound/sfx/unit_attack/Bow Draw 9_9.wav").empty());
 }
 
-TEST(SoundSet, EverySoundIsShortPeakNormalisedAndQuietAtBothEnds) {
+namespace {
+
+// Peaks leave headroom for the mix and keep kinds apart: blades loudest, the rain a bed.
+double expected_peak_db(const std::string& path) {
+  static const std::pair<const char*, double> kLevels[] = {
+      {"Metal Weapon Hit", -6.0}, {"start_game", -6.0}, {"Bow Handle", -8.0}, {"Body Fall", -10.0},
+      {"click", -12.0},           {"Bow Draw", -16.0},  {"environment/rain", -18.0}};
+  for (const auto& [fragment, decibels] : kLevels)
+    if (path.find(fragment) != std::string::npos) return decibels;
+  ADD_FAILURE() << "no level for " << path;
+  return 0.0;
+}
+
+}  // namespace
+
+TEST(SoundSet, EverySoundIsShortPeakNormalisedToItsKindsLevelAndQuietAtBothEnds) {
   constexpr int kNearZero = kFullScale / 100;
-  const int expected_peak = static_cast<int>(std::lround(0.891 * kFullScale));
   for (const std::string& path : sound::sound_paths()) {
     SCOPED_TRACE(path);
     const std::vector<std::int16_t> samples = sound::synthesize(path);
@@ -113,6 +128,7 @@ TEST(SoundSet, EverySoundIsShortPeakNormalisedAndQuietAtBothEnds) {
     const double seconds = static_cast<double>(samples.size()) / sound::SAMPLE_RATE;
     EXPECT_GE(seconds, 0.02);
     EXPECT_LE(seconds, path == sandtable::SoundConstants::RAIN_SOUND_PATH ? 4.0 : 1.5);
+    const int expected_peak = static_cast<int>(std::lround(std::pow(10.0, expected_peak_db(path) / 20.0) * kFullScale));
     EXPECT_NEAR(peak_of(samples), expected_peak, 1);
     EXPECT_LE(std::abs(samples.front()), kNearZero);
     EXPECT_LE(std::abs(samples.back()), kNearZero);

@@ -6,6 +6,7 @@
 
 #include "game/battle/unit/unit_sheet_layout.h"
 #include "tools/artgen/canvas.h"
+#include "tools/artgen/missing_pictures.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/shapes.h"
 
@@ -71,13 +72,17 @@ bool write_contact_sheet(const std::vector<const Job*>& jobs, const std::filesys
   shapes::set_color(cr, Rgba::hex(0x26262c));
   cairo_paint(cr);
   int shown = 0;
+  MissingPictures missing;
   for (size_t i = 0; i < pictures.size(); ++i) {
     const double x = static_cast<double>(i % kColumns) * kTile;
     const double y = static_cast<double>(i / kColumns) * (kTile + kLabel);
     const std::filesystem::path file = JobRegistry::file_of(root, *pictures[i]);
     SurfacePtr picture(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
     draw_label(cr, pictures[i]->path, x, y + kTile);
-    if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) continue;
+    if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) {
+      missing.note(pictures[i]->path);
+      continue;
+    }
     const double inner = kTile - 8;
     draw_checker(cr, x + 4, y + 4, inner);
     const bool sheet = is_unit_sheet(cairo_image_surface_get_width(picture.get()),
@@ -95,8 +100,13 @@ bool write_contact_sheet(const std::vector<const Job*>& jobs, const std::filesys
     cairo_paint(cr);
     ++shown;
   }
+  if (!missing.report(root)) return false;
+  if (shown == 0) {
+    std::cerr << "artgen: no picture to show\n";
+    return false;
+  }
   std::cout << "artgen: contact sheet of " << shown << " pictures in " << sheet_file.string() << "\n";
-  return shown > 0 && sheet.write_png(sheet_file);
+  return sheet.write_png(sheet_file);
 }
 
 }  // namespace artgen

@@ -13,6 +13,7 @@
 #include "game/unit/unit_attribute_values_utils.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/catalogue_walk.h"
+#include "tools/artgen/missing_pictures.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/shapes.h"
 
@@ -56,11 +57,12 @@ std::vector<Layer> layers_of(const UnitAttributeValues& values, sandtable::UnitC
   return layers;
 }
 
-// Frame 0 of a layer sheet, multiplied by its tint, onto the figure at (x, y).
-void stack(cairo_t* cr, const std::filesystem::path& file, const engine::Color& tint, double x, double y) {
+// Frame 0 of a layer sheet, multiplied by its tint, onto the figure at (x, y); false when the
+// sheet is not there.
+bool stack(cairo_t* cr, const std::filesystem::path& file, const engine::Color& tint, double x, double y) {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> sheet(
       cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
-  if (cairo_surface_status(sheet.get()) != CAIRO_STATUS_SUCCESS) return;
+  if (cairo_surface_status(sheet.get()) != CAIRO_STATUS_SUCCESS) return false;
   Canvas cell(Layout::CELL_SIZE, Layout::CELL_SIZE);
   cairo_set_source_surface(cell.cr(), sheet.get(), 0, 0);
   cairo_paint(cell.cr());
@@ -84,6 +86,7 @@ void stack(cairo_t* cr, const std::filesystem::path& file, const engine::Color& 
   cairo_set_source_surface(cr, cell.surface(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
+  return true;
 }
 
 }  // namespace
@@ -96,6 +99,7 @@ bool write_figure_sheet(const std::filesystem::path& root, const std::filesystem
   cairo_t* cr = sheet.cr();
   shapes::set_color(cr, palette::GRASS);
   cairo_paint(cr);
+  MissingPictures missing;
   for (int64_t i = 0; i < kinds.size(); ++i) {
     const std::string uid = kinds[i].as_string();
     const double x = static_cast<double>(i % kColumns) * kTile;
@@ -103,7 +107,9 @@ bool write_figure_sheet(const std::filesystem::path& root, const std::filesystem
     if (const auto values = sandtable::UnitAttributeValuesUtils::instance_by_soldier_uid(uid)) {
       // Neighbours wear the two sides' marks, so each row compares them.
       const auto side = i % 2 == 0 ? sandtable::UnitConstant::GROUP_TYPE_ENUM::PLAYER : sandtable::UnitConstant::GROUP_TYPE_ENUM::ENEMY;
-      for (const Layer& layer : layers_of(*values, side)) stack(cr, root / layer.path, layer.tint, x, y);
+      for (const Layer& layer : layers_of(*values, side)) {
+        if (!stack(cr, root / layer.path, layer.tint, x, y)) missing.note(layer.path);
+      }
     }
     cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 10.0);
@@ -111,6 +117,7 @@ bool write_figure_sheet(const std::filesystem::path& root, const std::filesystem
     cairo_move_to(cr, x + 4, y + kTile + 10);
     cairo_show_text(cr, uid.substr(0, 30).c_str());
   }
+  if (!missing.report(root)) return false;
   std::cout << "artgen: " << kinds.size() << " soldier kinds in " << sheet_file.string() << "\n";
   return sheet.write_png(sheet_file);
 }

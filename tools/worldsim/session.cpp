@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/platform/resource_files.h"
 #include "engine/scene/scene_library.h"
 #include "game/state/global_common_data.h"
 #include "game/world/new_sandbox_game.h"
@@ -20,6 +21,8 @@ const char* identity_name(int64_t identity) {
 }  // namespace
 
 Session::Session(uint64_t seed) {
+  // The pictures lie in the build folder's resource/, one above this tool.
+  engine::Resources::use_parent_resources_if_missing();
   engine::global_random().set_seed(seed);
   sandtable::prepare_new_sandbox_game();
   sandtable::GlobalCommonData::instance().is_big_world_operation = true;

@@ -119,6 +119,10 @@ void BSTeamUnit::_lance_sprint_finish_horse() {
   }
   _open_collision();
   up_lance_finish.emit();
+  // An order held through the take-up has its way; otherwise the rider fights on or charges again.
+  if (action_status == Status::UP_LANCH || action_status == Status::LANCE_SPRINT_STOP) {
+    _check_attack_condition_and_adjust();
+  }
 }
 
 void BSTeamUnit::_handle_lance_break() {

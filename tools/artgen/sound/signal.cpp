@@ -83,7 +83,7 @@ Signal make_loop(const Signal& signal, double crossfade_seconds, double search_s
   return loop;
 }
 
-std::vector<std::int16_t> finish(Signal signal, bool loops) {
+std::vector<std::int16_t> finish(Signal signal, bool loops, double target_peak) {
   if (!loops) {
     const std::size_t fade_in = std::min(sample_count(FADE_IN_SECONDS), signal.size());
     const std::size_t fade_out = std::min(sample_count(FADE_OUT_SECONDS), signal.size());
@@ -96,7 +96,7 @@ std::vector<std::int16_t> finish(Signal signal, bool loops) {
   double peak = 0.0;
   for (double sample : signal) peak = std::max(peak, std::abs(sample));
   if (peak > 0.0)
-    for (double& sample : signal) sample *= PEAK / peak;
+    for (double& sample : signal) sample *= target_peak / peak;
   std::vector<std::int16_t> samples(signal.size());
   std::transform(signal.begin(), signal.end(), samples.begin(),
                  [](double sample) { return static_cast<std::int16_t>(std::lround(sample * 32767.0)); });

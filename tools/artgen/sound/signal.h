@@ -57,10 +57,8 @@ Signal noise_burst(Noise& noise, Biquad filter, double seconds, double ring_seco
 Signal make_loop(const Signal& signal, double crossfade_seconds, double search_seconds);
 
 // Fades the ends of a one-shot sound so it starts and stops without a click, scales the
-// peak to just below full scale and rounds to 16 bits.
-std::vector<std::int16_t> finish(Signal signal, bool loops);
-
-inline constexpr double PEAK = 0.891;  // -1 dB of full scale
+// peak to `peak` (a gain of full scale) and rounds to 16 bits.
+std::vector<std::int16_t> finish(Signal signal, bool loops, double peak);
 inline constexpr double FADE_IN_SECONDS = 0.002;
 inline constexpr double FADE_OUT_SECONDS = 0.015;
 

@@ -34,7 +34,7 @@ std::vector<std::int16_t> synthesize(const std::string& path) {
   const auto found = recipe_table().find(path);
   if (found == recipe_table().end()) return {};
   Sound sound = render(found->second);
-  return finish(std::move(sound.signal), sound.loops);
+  return finish(std::move(sound.signal), sound.loops, peak_gain(found->second));
 }
 
 std::filesystem::path wav_file(const std::string& path) {

@@ -189,4 +189,9 @@ Sound render(const Recipe& recipe) {
   return std::visit([](const auto& kind) { return render_kind(kind); }, recipe);
 }
 
+double peak_gain(const Recipe& recipe) {
+  const double decibels = std::visit([](const auto& kind) { return kind.PEAK_DB; }, recipe);
+  return std::pow(10.0, decibels / 20.0);
+}
+
 }  // namespace artgen::sound

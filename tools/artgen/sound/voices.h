@@ -6,11 +6,15 @@
 
 #include "tools/artgen/sound/signal.h"
 
-// One kind of sound each: the recipe table gives every file its own parameters.
+// One kind of sound each: the recipe table gives every file its own parameters. Each kind's
+// peak level (PEAK_DB, dB of full scale) leaves headroom for the mix and keeps the kinds apart:
+// blades loudest, then shots and falls, the interface's clicks below them, the draw of a bow and
+// the rain a bed underneath.
 namespace artgen::sound {
 
 // A bow or crossbow let go: a plucked string, the crack of the release, the shaft's whoosh.
 struct Pluck {
+  static constexpr double PEAK_DB = -8.0;
   double pitch_hz;
   double seconds;
   double sustain;     // loss per round trip of the string; nearer 1 rings longer
@@ -22,6 +26,7 @@ struct Pluck {
 
 // A bow being drawn: creaking wood, ever faster as it bends, and the string's friction.
 struct Stretch {
+  static constexpr double PEAK_DB = -16.0;
   double seconds;
   double creak_hz;  // the wood's resonance
   double ticks_from_hz;
@@ -32,6 +37,7 @@ struct Stretch {
 
 // Metal on metal: the inharmonic ring of a blade, a noise burst at the strike, the shield's thud.
 struct Clang {
+  static constexpr double PEAK_DB = -6.0;
   double base_hz;
   double seconds;
   double brightness;  // weight of each higher partial against the one below
@@ -41,6 +47,7 @@ struct Clang {
 
 // A body hitting the ground: a falling low thump, scuffed earth, rattling gear, maybe a bounce.
 struct Thump {
+  static constexpr double PEAK_DB = -10.0;
   double from_hz;
   double to_hz;
   double seconds;
@@ -52,6 +59,7 @@ struct Thump {
 
 // A short tonal click of the interface.
 struct Click {
+  static constexpr double PEAK_DB = -12.0;
   double pitch_hz;
   double seconds;
   double overtone_level;
@@ -61,6 +69,7 @@ struct Click {
 
 // Bell-like notes struck one after the other.
 struct Chime {
+  static constexpr double PEAK_DB = -6.0;
   std::vector<double> notes_hz;
   double note_gap_seconds;
   double ring_seconds;
@@ -68,6 +77,7 @@ struct Chime {
 
 // Steady rain for a loop: hiss, a low rumble, gusts and single drops.
 struct Rain {
+  static constexpr double PEAK_DB = -18.0;
   double seconds;
   double drops_per_second;
   double hiss_hz;
@@ -82,5 +92,8 @@ struct Sound {
 };
 
 Sound render(const Recipe& recipe);
+
+// The peak that `finish` scales the recipe's sound to, as a gain of full scale.
+double peak_gain(const Recipe& recipe);
 
 }  // namespace artgen::sound
