@@ -82,7 +82,8 @@ TEST_F(WorldScreenshotTest, TheStartShowsTheMapTheTeamsAndTheBar) {
     const auto* robber = dynamic_cast<const WSTeamUnitArmy*>(node);
     if (!robber || !robber->is_visible()) continue;
     const engine::Vector2 at = screen_of(robber->get_position());
-    robber_drawn = robber_drawn || drawn_in(*shot, {at - engine::Vector2(15, 30), {30, 40}}, rgb(kTileColor)) > 50;
+    // The figure stands on the team's position, twice a battle unit's size.
+    robber_drawn = robber_drawn || drawn_in(*shot, {at - engine::Vector2(30, 60), {60, 80}}, rgb(kTileColor)) > 50;
   }
   EXPECT_TRUE(robber_drawn);
   // The bar: its picture, with the numbers written over it.
