@@ -79,6 +79,13 @@ class FirstMenuTest : public test_support::StartScreenTest {
     std::filesystem::remove(file);
     return shot;
   }
+  // The screen a frame after the press on the control at `path_under_screen`.
+  render_test::Surface draw_after_pressing(const std::string& path_under_screen) {
+    enter();
+    press(path_under_screen);
+    frame();
+    return draw_screen();
+  }
   void press(engine::Control& control) { ASSERT_TRUE(try_tap_on(control)); }
   void press(const std::string& path_under_screen) {
     auto* control = dynamic_cast<engine::Control*>(screen().get_node(path_under_screen));
@@ -158,10 +165,7 @@ TEST_F(FirstMenuTest, TheMenuIsDrawnOverTheWorldMap) {
 // The description is read on its panel alone: neither the menu's buttons below it nor the map
 // show through its face.
 TEST_F(FirstMenuTest, TheDescriptionPanelHidesWhatLiesBehindIt) {
-  enter();
-  press(std::string(kMenu) + "Content/ButtonList/GameDescriptionButton");
-  frame();
-  const render_test::Surface shot = draw_screen();
+  const render_test::Surface shot = draw_after_pressing(std::string(kMenu) + "Content/ButtonList/GameDescriptionButton");
   ASSERT_NE(shot, nullptr);
   const engine::Rect2 panel =
       screen().get_node_as<engine::Control>(std::string(kMenu) + "GameDescriptionInterface/Panel")->get_global_rect();
@@ -180,10 +184,7 @@ TEST_F(FirstMenuTest, TheDescriptionPanelHidesWhatLiesBehindIt) {
 
 // The mode choice shows a card: a light face in a frame, not a bare box of the theme.
 TEST_F(FirstMenuTest, TheModeChoiceShowsACard) {
-  enter();
-  press(std::string(kMenu) + "Content/ButtonList/NewGameButton");
-  frame();
-  const render_test::Surface shot = draw_screen();
+  const render_test::Surface shot = draw_after_pressing(std::string(kMenu) + "Content/ButtonList/NewGameButton");
   ASSERT_NE(shot, nullptr);
   const auto* card = screen().get_node_as<engine::Control>("MenuLayer/GameModeChooseInterface/Panel/FrameBox");
   const engine::Rect2 rect = card->get_global_rect();
