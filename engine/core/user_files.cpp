@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +55,16 @@ bool sync_folder(const fs::path& folder) {
   return synced;
 }
 
+// What stands at a path when it is no regular file, in the words of a reason.
+const char* kind_of_entry(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISFIFO(mode)) return "a pipe (FIFO), not a file";
+  if (S_ISSOCK(mode)) return "a socket, not a file";
+  if (S_ISCHR(mode)) return "a character device, not a file";
+  if (S_ISBLK(mode)) return "a block device, not a file";
+  return "not a regular file";
+}
+
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -79,10 +90,16 @@ FileBytesResult read_file_bytes(const fs::path& file) {
   };
   // Non-blocking, so that opening a pipe never waits for a writer.
   const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return fail(std::strerror(errno));
+  if (fd.get() < 0) {
+    // A socket cannot be opened at all: say what it is rather than why the open failed.
+    const int open_errno = errno;
+    struct stat entry {};
+    if (::stat(file.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) return fail(kind_of_entry(entry.st_mode));
+    return fail(std::strerror(open_errno));
+  }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return fail(std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+  if (!S_ISREG(info.st_mode)) return fail(kind_of_entry(info.st_mode));
   // The size a file claims may be wrong (those of /proc claim 0), so the limit is kept while reading.
   if (static_cast<uintmax_t>(info.st_size) > codec::kMaxInputSize) return fail("larger than a stored value may be");
   result.bytes.resize(static_cast<size_t>(info.st_size) + 1);
@@ -195,7 +212,32 @@ FileBytesResult UserFolder::read_bytes(std::string_view name) const {
 
 bool UserFolder::exists(std::string_view name) const {
   std::error_code ec;
-  return is_plain_file_name(name) && fs::is_regular_file(path() / std::string(name), ec);
+  return is_plain_file_name(name) && fs::exists(fs::symlink_status(path() / std::string(name), ec));
+}
+
+std::optional<std::string> UserFolder::set_aside(std::string_view name, std::string_view tag) const {
+  if (!is_plain_file_name(name)) return std::nullopt;
+  const fs::path from = path() / std::string(name);
+  // The first free name of "<name>.<tag>", "<name>.<tag>-2", ...; a file set aside is never replaced.
+  for (int attempt = 1; attempt < 1000; ++attempt) {
+    std::string aside = std::string(name) + "." + std::string(tag);
+    if (attempt > 1) aside += "-" + std::to_string(attempt);
+    if (!is_plain_file_name(aside)) return std::nullopt;
+    const fs::path to = path() / aside;
+    int moved = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    // File systems that cannot promise no replacement: the name is looked at first.
+    if (moved != 0 && errno == EINVAL) {
+      std::error_code ec;
+      moved = fs::exists(fs::symlink_status(to, ec)) ? (errno = EEXIST, -1) : ::rename(from.c_str(), to.c_str());
+    }
+    if (moved == 0) {
+      // Moved either way; a folder that cannot be flushed is as safe as it gets.
+      sync_folder(path());
+      return aside;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 bool UserFolder::remove(std::string_view name) const {
@@ -218,9 +260,13 @@ std::vector<std::string> UserFolder::list() const {
 int UserFolder::remove_stale_temporary_files() const {
   int removed = 0;
   std::error_code ec;
+  const fs::file_time_type written_before = fs::file_time_type::clock::now() - kTemporaryFileLifetime;
   for (fs::directory_iterator it(path(), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code entry_error;
     if (!it->is_regular_file(entry_error) || !is_own_temporary_file(it->path().filename().string())) continue;
+    // A younger one may be another run's write in progress.
+    const fs::file_time_type written = it->last_write_time(entry_error);
+    if (entry_error || written > written_before) continue;
     removed += fs::remove(it->path(), entry_error) ? 1 : 0;
   }
   return removed;

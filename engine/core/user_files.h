@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +24,7 @@ struct FileBytesResult {
 };
 
 // The whole of a regular file no larger than a stored value may be. A pipe, a folder, a
-// device or a read error is an error with its reason, never an exception or a wait.
+// socket, a device or a read error is an error that names it, never an exception or a wait.
 FileBytesResult read_file_bytes(const std::filesystem::path& file);
 // read_file_bytes, then codec::decode.
 FileReadResult read_value_file(const std::filesystem::path& file);
@@ -44,11 +46,19 @@ class UserFolder {
   bool write_value(std::string_view name, const Variant& value, std::string* error = nullptr) const;
   FileReadResult read_value(std::string_view name) const;
   FileBytesResult read_bytes(std::string_view name) const;
+  // Whether anything (a file, a folder, a pipe, a link) stands at the name.
   bool exists(std::string_view name) const;
+  // Renames the file to "<name>.<tag>" beside it (a number follows when that is taken, and no
+  // file is ever replaced); the new name, or nothing when it could not be moved.
+  std::optional<std::string> set_aside(std::string_view name, std::string_view tag) const;
   bool remove(std::string_view name) const;
   // Plain file names in the folder, sorted by name; temporary files are left out.
   std::vector<std::string> list() const;
-  // Deletes what writes killed part-way left: "<name>.tmp-XXXXXX" files. Returns how many.
+  // Far longer than any write takes, flush included.
+  static constexpr std::chrono::minutes kTemporaryFileLifetime{10};
+  // Deletes what writes killed part-way left: "<name>.tmp-XXXXXX" files last written longer
+  // than kTemporaryFileLifetime ago; a younger one may be another run's write in progress.
+  // Returns how many.
   int remove_stale_temporary_files() const;
 
   static bool write_bytes_atomically(const std::filesystem::path& target, const Bytes& bytes,

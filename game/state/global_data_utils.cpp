@@ -1,7 +1,5 @@
 #include "game/state/global_data_utils.h"
 
-#include <array>
-
 #include "engine/core/log.h"
 #include "engine/render/node2d.h"
 #include "game/state/global_army_data.h"
@@ -20,22 +18,6 @@ namespace {
 
 constexpr const char* kHeroUid = "hero_uid";
 constexpr const char* kMoney = "money";
-
-// The containers a sandbox save hands over, and the type each must have.
-struct StateKey {
-  const char* name;
-  engine::Variant::Type type;
-};
-
-constexpr std::array<StateKey, 7> kSaveStateKeys{{
-    {"team_data", engine::Variant::Type::ARRAY},
-    {"idle_team_data", engine::Variant::Type::ARRAY},
-    {"my_goods_list", engine::Variant::Type::ARRAY},
-    {"player_data", engine::Variant::Type::DICTIONARY},
-    {"army_data", engine::Variant::Type::DICTIONARY},
-    {"hero_data_dic", engine::Variant::Type::DICTIONARY},
-    {"castle_data", engine::Variant::Type::DICTIONARY},
-}};
 
 engine::Array hero_items(const engine::Array& units, bool is_exclude_player) {
   engine::Array heroes;
@@ -56,20 +38,6 @@ void mark_first_hero_item(const engine::Array& units, const engine::String& hero
       return;
     }
   }
-}
-
-// The player's record and every army record.
-bool numbers_in_range(const engine::Dictionary& record) {
-  if (!SaveRecordChecks::is_team_record_in_range(record.get("player_data").as_dictionary(), "存档的 player_data")) {
-    return false;
-  }
-  for (const engine::DictionaryEntry& army : record.get("army_data").as_dictionary()) {
-    if (army.value.is_dictionary() &&
-        !SaveRecordChecks::is_team_record_in_range(army.value.as_dictionary(), "存档的 army_data")) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -102,13 +70,10 @@ void init_data_new_game() {
 }
 
 bool is_loadable_record(const engine::Dictionary& record) {
-  for (const StateKey& key : kSaveStateKeys) {
-    if (record.get(key.name).type() != key.type) {
-      engine::print_error("存档缺少 ", key.name, " 或类型不符, 拒绝读取");
-      return false;
-    }
-  }
-  return numbers_in_range(record);
+  const std::string refusal = SaveRecordChecks::sandbox_save_refusal(record);
+  if (refusal.empty()) return true;
+  engine::print_error(refusal, ", 拒绝读取");
+  return false;
 }
 
 bool load_data(const engine::Dictionary& record) {

@@ -41,6 +41,7 @@ bool GlobalPlayerData::update_money(int64_t difference) {
     return false;
   }
   player_data[kMoney] = result;
+  money_changed.emit();
   return true;
 }
 

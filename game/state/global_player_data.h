@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "game/state/battle_constants.h"
@@ -44,6 +45,8 @@ class GlobalPlayerData : public GlobalPlayerDataFields {
   // Refused, returning false and changing nothing, when the money would go below 0 or
   // past the largest amount.
   bool update_money(int64_t difference);
+  // After every change update_money makes: whatever shows the money shows it afresh.
+  engine::Signal<> money_changed;
 
   // New empty containers in place of the game's; the recorded day and night stay.
   void clear_data();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_tree.h"
 #include "game/state/save_game_utils.h"
+#include "game/state/save_record_checks.h"
 
 namespace sandtable {
 
@@ -40,19 +41,6 @@ bool is_move_type(const engine::Variant& value) {
                             value.as_int() == UnitConstant::MOVE_TYPE_ENUM::MOVE_AND_ATTACK);
 }
 
-bool is_unit_type(const engine::Variant& value) {
-  return value.is_int() && (value.as_int() == UnitConstant::UNIT_TYPE_ENUM::HERO ||
-                            value.as_int() == UnitConstant::UNIT_TYPE_ENUM::SOLDIER);
-}
-
-bool is_control_group_entry(const engine::DictionaryEntry& entry) {
-  if (!entry.key.is_string() || !entry.value.is_dictionary()) return false;
-  const engine::Dictionary group = entry.value.as_dictionary();
-  const engine::Variant shortcut = group.get(kShortcut);
-  const engine::Variant unit_type = group.get(kUnitType);
-  return (shortcut.is_nil() || shortcut.is_int()) && (unit_type.is_nil() || is_unit_type(unit_type));
-}
-
 void save_control_groups_at_frame_end() {
   auto write = [] { SaveGameUtils::save_cm_soldier_config(GlobalUserSetting::instance().cm_soldier_config); };
   if (engine::SceneTree* tree = engine::SceneTree::current()) {
@@ -75,7 +63,7 @@ int64_t GlobalUserSetting::get_soldier_shortcut(const engine::String& uid) const
 
 UnitConstant::UNIT_TYPE_ENUM::Value GlobalUserSetting::get_soldier_unit_type(const engine::String& uid) const {
   const engine::Variant unit_type = cm_soldier_config.get(uid).as_dictionary().get(kUnitType);
-  if (!is_unit_type(unit_type)) return UnitConstant::UNIT_TYPE_ENUM::SOLDIER;
+  if (!SaveRecordChecks::is_unit_type(unit_type)) return UnitConstant::UNIT_TYPE_ENUM::SOLDIER;
   return static_cast<UnitConstant::UNIT_TYPE_ENUM::Value>(unit_type.as_int());
 }
 
@@ -123,11 +111,9 @@ void GlobalUserSetting::load_by_user_setting_json(const engine::Dictionary& reco
 }
 
 bool GlobalUserSetting::load_cm_soldier_config(const engine::Dictionary& record) {
-  for (const engine::DictionaryEntry& entry : record) {
-    if (!is_control_group_entry(entry)) {
-      engine::print_error("编队配置无效, 保留原配置: ", entry.key.to_string());
-      return false;
-    }
+  if (const std::string refusal = SaveRecordChecks::control_group_refusal(record); !refusal.empty()) {
+    engine::print_error(refusal, ", 保留原配置");
+    return false;
   }
   cm_soldier_config = record;
   return true;

@@ -35,6 +35,10 @@ inline constexpr std::string_view MESSAGE_LOAD_FAILED = "读档失败";
 inline constexpr std::string_view MESSAGE_DELETE_ARCHIVE_FAILED = "删除存档失败";
 inline constexpr std::string_view MESSAGE_USER_SETTING_SAVE_FAILED = "用户设置保存失败";
 inline constexpr std::string_view CM_DATA_ARCHIVE_FAILED = "战役模式数据保存失败";
+// A campaign, settings or control-group file that was refused is moved beside itself, so
+// that the next write cannot replace what the player made: "#{0}" names the file's kind, "#{1}"
+// where it is now.
+inline constexpr std::string_view MESSAGE_FILE_DAMAGED_KEPT = "#{0}文件已损坏, 已另存为 #{1}";
 // Posted instead of writing the campaign file while every level is unlocked for debugging.
 inline constexpr std::string_view CM_DATA_ARCHIVE_NOT_NEEDED = "已解锁全部关卡, 不需要保存";
 

@@ -1,6 +1,7 @@
 #include "game/state/save_game_utils.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -69,39 +70,6 @@ CampaignFileState& campaign_file_state() {
   return *state;
 }
 
-// The keys a campaign file may hold, and the type each must have.
-struct CampaignKey {
-  const char* name;
-  engine::Variant::Type type;
-};
-
-constexpr CampaignKey kCampaignKeys[] = {
-    {"level_max", engine::Variant::Type::INT},
-    {"cm_hero_list", engine::Variant::Type::ARRAY},
-    {"team_data", engine::Variant::Type::ARRAY},
-    {"my_goods_list", engine::Variant::Type::ARRAY},
-    {"cm_level_data", engine::Variant::Type::DICTIONARY},
-    {"player_data", engine::Variant::Type::DICTIONARY},
-};
-
-bool is_campaign_record(const engine::Dictionary& record) {
-  for (const CampaignKey& key : kCampaignKeys) {
-    if (record.has(key.name) && record.get(key.name).type() != key.type) {
-      engine::print_error("战役存档的 ", key.name, " 类型不符, 不读取");
-      return false;
-    }
-  }
-  if (record.has("level_max") && !SaveRecordChecks::is_campaign_level_max_in_range(record.get("level_max"))) {
-    return false;
-  }
-  if (record.has("cm_level_data") &&
-      !SaveRecordChecks::is_campaign_level_data_in_range(record.get("cm_level_data").as_dictionary())) {
-    return false;
-  }
-  return !record.has("player_data") ||
-         SaveRecordChecks::is_team_record_in_range(record.get("player_data").as_dictionary(), "战役存档的 player_data");
-}
-
 engine::Array hero_records_only(const engine::Array& heroes) {
   engine::Array records;
   for (const engine::Variant& hero : heroes) {
@@ -112,6 +80,93 @@ engine::Array hero_records_only(const engine::Array& heroes) {
     }
   }
   return records;
+}
+
+// What each kind of file must hold beyond being a dictionary.
+std::string kind_refusal(const engine::Dictionary& record, FileKind kind) {
+  switch (kind) {
+    case FileKind::SANDBOX_SAVE: return SaveRecordChecks::sandbox_save_refusal(record);
+    case FileKind::CAMPAIGN: return SaveRecordChecks::campaign_file_refusal(record);
+    case FileKind::CONTROL_GROUP: return SaveRecordChecks::control_group_refusal(record);
+    case FileKind::USER_SETTING: break;
+  }
+  return {};
+}
+
+// A decoded file: the record, or null and why.
+struct CheckedFile {
+  engine::Variant record;
+  std::string refusal;
+};
+
+CheckedFile check_bytes(const engine::Bytes& bytes, std::string_view source, std::optional<FileKind> kind) {
+  engine::DecodeResult decoded = engine::codec::decode(bytes);
+  if (!decoded.ok()) return {{}, "存档文件无法读取: " + std::string(source) + ": " + decoded.error};
+  if (!decoded.value.is_dictionary()) return {{}, "存档文件内容不是字典: " + std::string(source)};
+  std::string refusal = kind ? kind_refusal(decoded.value.as_dictionary(), *kind) : std::string();
+  if (!refusal.empty()) return {{}, std::move(refusal)};
+  return {std::move(decoded.value), {}};
+}
+
+// How a notice names the file that the game keeps under that name.
+std::string_view shown_name(std::string_view file_name) {
+  if (file_name == CM_DATA_FILE_NAME) return "战役存档";
+  if (file_name == USER_SETTING_FILE_NAME) return "用户设置";
+  return "编队配置";
+}
+
+// Moves a refused file out of the way of the next write and tells the player where it went.
+// Only a plain file is moved: a folder, a pipe or a device holds nothing of the player's. A
+// folder where nothing can be renamed takes no write either.
+void set_aside_refused(const engine::UserFolder& folder, std::string_view file_name) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.path() / file_name, error))) return;
+  const std::string tag = "refused-" + std::to_string(engine::Time::get_unix_time_msec());
+  const std::optional<std::string> aside = folder.set_aside(file_name, tag);
+  if (!aside) {
+    engine::print_error("已损坏的文件无法移开: ", file_name);
+    return;
+  }
+  engine::print_error("已损坏的文件已另存为: ", *aside);
+  MessageListInterface::instance().add_simple_warn_special(
+      engine::String(MessageConstants::MESSAGE_FILE_DAMAGED_KEPT),
+      engine::Array{engine::String(shown_name(file_name)), engine::String(*aside)});
+}
+
+// A file of the save folder as a loader takes it: the record; an empty one when nothing stands
+// at the name (printed as missing); null when it cannot be read or is refused (printed).
+// `refused` tells the last apart.
+engine::Variant read_checked(const engine::UserFolder& folder, std::string_view file_name,
+                             std::optional<FileKind> kind, bool* refused) {
+  *refused = false;
+  if (engine::UserFolder::is_plain_file_name(file_name) && !folder.exists(file_name)) {
+    engine::print_error("存档文件不存在: ", file_name);
+    return engine::Dictionary();
+  }
+  const engine::FileBytesResult read = folder.read_bytes(file_name);
+  CheckedFile file = read.ok() ? check_bytes(read.bytes, file_name, kind)
+                               : CheckedFile{{}, "存档文件无法读取: " + read.error};
+  if (file.refusal.empty()) return std::move(file.record);
+  engine::print_error(file.refusal);
+  *refused = true;
+  return engine::Variant();
+}
+
+// A campaign, settings or control-group file: as read_checked, and a refused file is set
+// aside, never left for the next write.
+engine::Variant read_kept_file(std::string_view file_name, FileKind kind) {
+  const engine::UserFolder folder = save_folder();
+  bool refused = false;
+  engine::Variant record = read_checked(folder, file_name, kind, &refused);
+  if (refused) set_aside_refused(folder, file_name);
+  return record;
+}
+
+// The record the bytes hold when a file of that kind may hold it, else null (printed).
+engine::Variant checked_record(const engine::Bytes& bytes, std::string_view source, FileKind kind) {
+  CheckedFile file = check_bytes(bytes, source, kind);
+  if (!file.refusal.empty()) engine::print_error(file.refusal);
+  return std::move(file.record);
 }
 
 // The loaders below take a decoded file: a dictionary, else null (already printed).
@@ -133,7 +188,7 @@ void apply_control_group(const engine::Variant& config) {
 }
 
 void apply_cm_data(const engine::Variant& file) {
-  if (!file.is_dictionary() || !is_campaign_record(file.as_dictionary())) return;
+  if (!file.is_dictionary()) return;
   const engine::Dictionary record = file.as_dictionary();
   const CampaignFileState& campaign = campaign_file_state();
   GlobalPlayerData& player = GlobalPlayerData::instance();
@@ -187,30 +242,26 @@ bool delete_save(const engine::String& file_name) {
 }
 
 engine::Variant load_data_from_file(const engine::String& file_name) {
-  const engine::UserFolder folder = save_folder();
-  if (engine::UserFolder::is_plain_file_name(file_name) && !folder.exists(file_name)) {
-    engine::print_error("存档文件不存在: ", file_name);
-    return engine::Dictionary();
-  }
-  const engine::FileBytesResult read = folder.read_bytes(file_name);
-  if (!read.ok()) {
-    engine::print_error("存档文件无法读取: ", read.error);
-    return engine::Variant();
-  }
-  return load_data_from_bytes(read.bytes, file_name);
+  bool refused = false;
+  return read_checked(save_folder(), file_name, std::nullopt, &refused);
 }
 
 engine::Variant load_data_from_bytes(const engine::Bytes& bytes, std::string_view source) {
-  engine::DecodeResult decoded = engine::codec::decode(bytes);
-  if (!decoded.ok()) {
-    engine::print_error("存档文件无法读取: ", source, ": ", decoded.error);
-    return engine::Variant();
-  }
-  if (!decoded.value.is_dictionary()) {
-    engine::print_error("存档文件内容不是字典: ", source);
-    return engine::Variant();
-  }
-  return decoded.value;
+  CheckedFile file = check_bytes(bytes, source, std::nullopt);
+  if (!file.refusal.empty()) engine::print_error(file.refusal);
+  return std::move(file.record);
+}
+
+std::optional<FileKind> kind_of_file_name(std::string_view file_name) {
+  if (file_name == CM_DATA_FILE_NAME) return FileKind::CAMPAIGN;
+  if (file_name == USER_SETTING_FILE_NAME) return FileKind::USER_SETTING;
+  if (file_name == CM_SOLDIER_CONFIG_FILE_NAME) return FileKind::CONTROL_GROUP;
+  if (file_name.ends_with("." + std::string(SaveGameConstants::SAVE_FILE_SUFFIX))) return FileKind::SANDBOX_SAVE;
+  return std::nullopt;
+}
+
+std::string refusal_of_bytes(const engine::Bytes& bytes, std::string_view source, std::optional<FileKind> kind) {
+  return check_bytes(bytes, source, kind).refusal;
 }
 
 void set_campaign_file_state(CampaignFileState state) { campaign_file_state() = std::move(state); }
@@ -251,10 +302,10 @@ bool save_cm_data() {
   return true;
 }
 
-void load_cm_data() { apply_cm_data(load_data_from_file(std::string(CM_DATA_FILE_NAME))); }
+void load_cm_data() { apply_cm_data(read_kept_file(CM_DATA_FILE_NAME, FileKind::CAMPAIGN)); }
 
 void load_cm_data_from_bytes(const engine::Bytes& bytes) {
-  apply_cm_data(load_data_from_bytes(bytes, CM_DATA_FILE_NAME));
+  apply_cm_data(checked_record(bytes, CM_DATA_FILE_NAME, FileKind::CAMPAIGN));
 }
 
 bool save_user_setting() {
@@ -267,16 +318,16 @@ bool save_user_setting() {
 }
 
 void load_user_setting() {
-  apply_user_setting(load_data_from_file(std::string(USER_SETTING_FILE_NAME)));
-  apply_control_group(load_data_from_file(std::string(CM_SOLDIER_CONFIG_FILE_NAME)));
+  apply_user_setting(read_kept_file(USER_SETTING_FILE_NAME, FileKind::USER_SETTING));
+  apply_control_group(read_kept_file(CM_SOLDIER_CONFIG_FILE_NAME, FileKind::CONTROL_GROUP));
 }
 
 void load_user_setting_from_bytes(const engine::Bytes& bytes) {
-  apply_user_setting(load_data_from_bytes(bytes, USER_SETTING_FILE_NAME));
+  apply_user_setting(checked_record(bytes, USER_SETTING_FILE_NAME, FileKind::USER_SETTING));
 }
 
 void load_control_group_from_bytes(const engine::Bytes& bytes) {
-  apply_control_group(load_data_from_bytes(bytes, CM_SOLDIER_CONFIG_FILE_NAME));
+  apply_control_group(checked_record(bytes, CM_SOLDIER_CONFIG_FILE_NAME, FileKind::CONTROL_GROUP));
 }
 
 bool save_cm_soldier_config(const engine::Dictionary& config) {

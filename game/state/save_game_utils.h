@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/codec.h"
@@ -35,6 +37,15 @@ bool delete_save(const engine::String& file_name);
 // be read or holds anything but a dictionary. Both failures are printed.
 engine::Variant load_data_from_file(const engine::String& file_name);
 
+// The kinds of file the save folder holds, each read with checks of its own.
+enum class FileKind { SANDBOX_SAVE, CAMPAIGN, USER_SETTING, CONTROL_GROUP };
+// The kind the game reads a file of that name as: its three fixed names, and sandbox saves
+// by their suffix; none for any other name.
+std::optional<FileKind> kind_of_file_name(std::string_view file_name);
+// Why the game refuses the bytes as a file of that kind (any dictionary without a kind), in
+// the words it prints; empty when it takes them. `source` names the bytes.
+std::string refusal_of_bytes(const engine::Bytes& bytes, std::string_view source, std::optional<FileKind> kind);
+
 // Each loader's work on a file's bytes already read, with the same limits, checks, effects
 // and notices (for tests and fuzzing); `source` names the bytes in prints.
 engine::Variant load_data_from_bytes(const engine::Bytes& bytes, std::string_view source);
@@ -52,13 +63,15 @@ void unset_campaign_file_state(const int64_t* level_max);
 // Written in campaign mode only: a sandbox game never overwrites the campaign's team.
 bool save_cm_data();
 // Restores each key the campaign file holds; a file with a key of the wrong type or a value
-// out of range (a level below 1 among them) restores nothing, and campaign heroes that are no
-// records are skipped.
+// out of range (SaveRecordChecks) restores nothing and is set aside as "cm_data.refused-<ms>"
+// with a warning notice, so no later write replaces it. Campaign heroes that are no records
+// are skipped.
 void load_cm_data();
 
 // Writes the saved settings and shows whether that worked.
 bool save_user_setting();
-// The settings file, then the control-group file; a missing or unusable file keeps what is.
+// The settings file, then the control-group file; a missing or unusable file keeps what is,
+// and an unusable one is set aside as the campaign file is.
 void load_user_setting();
 // No notice either way; a failure is printed only.
 bool save_cm_soldier_config(const engine::Dictionary& config);

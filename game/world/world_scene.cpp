@@ -94,6 +94,9 @@ void WorldScene::game_start() {
   is_background = false;
   button_control_biology_stop(true);
   update_bottom_mid_info();
+  // The bar's money follows every payment, also while world time stands and no healing
+  // tick refreshes the bar.
+  GlobalPlayerData::instance().money_changed.connect(this, &WorldScene::update_bottom_mid_info);
 }
 
 void WorldScene::free_every_hero() {

@@ -67,7 +67,11 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void close();
   void stop();
   void run();
-  void restart_from_menu() { run(); }
+  // What every screen that closes calls: the world runs again only when no screen that
+  // stands it still is open any more.
+  void restart_from_menu();
+  // The escape menu, a meeting, a location with its pages, the team menu or a goods screen.
+  bool is_held_by_screen() const;
   void biology_stop();
   void biology_run();
   void button_control_biology_stop(bool stop);
@@ -158,8 +162,6 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   void _open_camera();
   void _close_camera();
   void set_processing(bool enabled);
-  // Closing the escape menu over these leaves the world paused.
-  bool world_paused_by_dialog() const;
   void open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type, CastleScreen& screen,
                           const std::function<void()>& open);
   void open_shop(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type, const char* shop_name);

@@ -47,16 +47,22 @@ void WorldScene::check_esc(const engine::InputEvent& event) {
   if (event.is_action_pressed("esc")) _open_or_close_esc_menu();
 }
 
-bool WorldScene::world_paused_by_dialog() const {
-  return team_meet_dialog_menu_node->is_visible() || castle_menu_node->is_visible() || selected_castle_interface;
+bool WorldScene::is_held_by_screen() const {
+  return esc_menu_is_show || team_meet_dialog_menu_node->is_visible() || castle_menu_node->is_visible() ||
+         selected_castle_interface || team_menu_node->is_visible() || goods_exchange_interface_node->is_visible();
+}
+
+// A world that ran under an open screen would meet, fight and loot behind it, and the screen
+// would then write its stale copies over the result.
+void WorldScene::restart_from_menu() {
+  if (!is_held_by_screen()) run();
 }
 
 void WorldScene::_open_or_close_esc_menu() {
   if (esc_menu_is_show) {
     esc_menu_is_show = false;
     esc_menu_node->hide_menu();
-    // A meeting or a location still open keeps the world standing, or meetings would pile up.
-    if (!world_paused_by_dialog()) run();
+    restart_from_menu();
   } else {
     esc_menu_is_show = true;
     esc_menu_node->show_menu();
@@ -127,16 +133,7 @@ void WorldScene::_on_MyGoodsButton_pressed() {
                                            UnitUtils::list_hero_json(player_data.team_data));
   goods_exchange_interface_node->set_menu_type(MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::MY_GOODS);
   goods_exchange_interface_node->set_visible(true);
-  // A meeting under the open screen could start a battle whose trophies a later confirm
-  // would overwrite with the stale copy.
-  if (get_tree()->is_paused()) return;
   stop();
-  goods_exchange_interface_node->visibility_changed.connect(
-      *this,
-      [this] {
-        if (!goods_exchange_interface_node->is_visible()) run();
-      },
-      engine::ConnectFlags::ONE_SHOT);
 }
 
 void WorldScene::_on_EscMenu_back_main_menu_button_pressed() {
@@ -159,6 +156,9 @@ void WorldScene::_open_team_meet_page(WSTeamUnitPlayer* player_team, WSTeamUnit*
 void WorldScene::_on_TeamMeetDialogMenu_close_menu() {
   if (player) player->special_walk_target_unselect();
   if (player && met_team_node) player->part_from(*met_team_node);
+  // Also before a fight: the grace stands still while the battle holds the tree, so the team
+  // comes back to the world with all of it.
+  if (player) player->start_meet_grace();
   restart_from_menu();
 }
 

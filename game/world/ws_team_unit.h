@@ -83,6 +83,9 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   // separated, or a chase of a team it already touches would reopen the meeting at once.
   void part_from(WSTeamUnit& other);
   bool has_parted_from(const WSTeamUnit& other) const;
+  // Whether a walk of `other` to this team (or of this team to it) that nobody chose on the
+  // player's side is refused for now.
+  virtual bool is_sheltered_from(const WSTeamUnit& other) const { return has_parted_from(other); }
   void battle(WSTeamUnit& opponent);
   // The units it killed, by index in team_data, and the blows it took.
   struct HurtReport {

@@ -51,8 +51,11 @@ void WSTeamUnit::meet_area(engine::Area2D* area) {
   auto* other = area ? dynamic_cast<WSTeamUnit*>(area->get_parent()) : nullptr;
   if (!other || other == this || get_instance_id() < other->get_instance_id()) return;
   if (is_die() || other->is_die()) return;
-  if (has_parted_from(*other) || other->has_parted_from(*this)) return;
   if (!check_move_target_is_army(*other) && !other->check_move_target_is_army(*this)) return;
+  // The player's own choice of a team meets it at once; only the other walks wait.
+  const bool players_choice = (is_player && check_move_target_is_army(*other)) ||
+                              (other->is_player && other->check_move_target_is_army(*this));
+  if (!players_choice && (is_sheltered_from(*other) || other->is_sheltered_from(*this))) return;
   team_met.emit(this, other);
   meet_to_rest();
   other->meet_to_rest();

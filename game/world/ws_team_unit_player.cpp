@@ -1,5 +1,7 @@
 #include "game/world/ws_team_unit_player.h"
 
+#include <algorithm>
+
 #include "engine/physics/shape_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/timer.h"
@@ -78,6 +80,15 @@ void WSTeamUnitPlayer::init_data(engine::Navigation2D* nav_node) {
 void WSTeamUnitPlayer::set_special_walk_target_player(engine::Node2D* target, MoveTargetType type) {
   set_special_walk_target(target, type);
   if (auto* clickable = dynamic_cast<Clickable*>(target)) clickable->mouse_click();
+}
+
+bool WSTeamUnitPlayer::is_sheltered_from(const WSTeamUnit& other) const {
+  return meet_grace_left > 0.0 || WSTeamUnit::is_sheltered_from(other);
+}
+
+void WSTeamUnitPlayer::_physics_process(double delta) {
+  meet_grace_left = std::max(0.0, meet_grace_left - delta);
+  WSTeamUnit::_physics_process(delta);
 }
 
 void WSTeamUnitPlayer::update_camera_zoom_ref(double zoom) {

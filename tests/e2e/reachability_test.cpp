@@ -106,5 +106,28 @@ TEST_F(MeetingTest, MeetingDialogOffersTheFight) {
   screenshot("meeting_battle");
 }
 
+// The escape menu opened and closed over the team menu leaves the world standing: the robbers
+// that walk at the team meet it only once the team menu itself is closed.
+TEST_F(MeetingTest, EscapeTwiceOverTheTeamMenuLetsNoMeetingIn) {
+  const std::string team_menu = "MainWorld/WorldScene/InterfaceLayer/TeamMenu";
+  launch({"--dev-scene", "team-meet"});
+  ASSERT_TRUE(wait_state("the world", [](const Json& s) { return s["scene"] == "MainWorld" && s.contains("team_position"); }));
+  ASSERT_TRUE(press("MainWorld/WorldScene/InterfaceLayer/ButtonList/BottomRightButtonList/MyTeamButton"));
+  ASSERT_TRUE(wait_state("the team menu pauses", [&](const Json& s) { return s["paused"] && shows_screen(s, team_menu); }));
+  key("Escape");
+  ASSERT_TRUE(wait_state("the escape menu", [](const Json& s) { return shows_screen(s, "/EscMenu"); }));
+  key("Escape");
+  ASSERT_TRUE(wait_state("the escape menu gone", [](const Json& s) { return !shows_screen(s, "/EscMenu"); }));
+  // Longer than the robbers wait before they set off and walk the distance to the team.
+  EXPECT_FALSE(wait_state("a meeting behind the team menu", [&](const Json& s) {
+    return shows_screen(s, kMeetingDialog) || !s["paused"];
+  }, 12s));
+  screenshot("team_menu_after_escape");
+  const std::string close = find_control(team_menu + "/CloseButton");
+  ASSERT_FALSE(close.empty()) << "the team menu's close button";
+  ASSERT_TRUE(press(close));
+  EXPECT_TRUE(wait_state("the meeting once the menu is closed", [&](const Json& s) { return shows_screen(s, kMeetingDialog); }, 20s));
+}
+
 }  // namespace
 }  // namespace e2e

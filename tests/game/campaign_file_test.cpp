@@ -11,6 +11,7 @@
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "campaign_fixture.h"
+#include "notice_list.h"
 
 namespace sandtable {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(CampaignStateFileTest, AReadRestoresLevelsWithIntegerKeysAndTheHeroesAsLa
   EXPECT_EQ(player().player_data.get("money"), Variant(700));
 }
 
-TEST_F(CampaignStateFileTest, AFileWithABadLevelIsRefusedWholeAndChangesNothing) {
+TEST_F(CampaignStateFileTest, AFileWithABadLevelIsRefusedWholeChangesNothingAndIsKeptAside) {
   play_a_little();
   const Dictionary state_level_data = campaign().cm_level_data.duplicate(true);
   const Dictionary good_level{{"win_count", 1}};
@@ -94,7 +95,11 @@ TEST_F(CampaignStateFileTest, AFileWithABadLevelIsRefusedWholeAndChangesNothing)
     EXPECT_EQ(campaign().level_max, 40);
     EXPECT_EQ(campaign().cm_level_data, state_level_data);
     EXPECT_EQ(player().player_data.get("money"), Variant(700));
-    EXPECT_EQ(read_raw(file_name_), encoded(file));
+    EXPECT_FALSE(std::filesystem::exists(save_path(file_name_)));
+    const std::vector<std::string> aside = set_aside_files(file_name_);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(read_raw(aside[0]), encoded(file));
+    std::filesystem::remove(save_path(aside[0]));
   }
 }
 
@@ -107,9 +112,10 @@ TEST_F(CampaignStateFileTest, AsksForAWriteWithinOneFrameWriteOnceAtItsEnd) {
   EXPECT_TRUE(std::filesystem::exists(save_path(file_name_)));
   EXPECT_EQ(archive_notices(), 1);
 
+  test_support::clear_notices();
   campaign().save_async();
   tree_.advance_frame(1.0 / 60.0);
-  EXPECT_EQ(archive_notices(), 2);
+  EXPECT_EQ(archive_notices(), 1) << "the next frame writes again";
 }
 
 TEST_F(CampaignStateFileTest, ACampaignStateThatGoesTakesItsMembersFromTheSaveLayer) {

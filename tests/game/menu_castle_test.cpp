@@ -1,6 +1,8 @@
 // The castle menu over the world: its pages, recruitment and leaving.
 #include "engine/animation/animation_player.h"
 #include "game/menu/goods_exchange_interface.h"
+#include "game/menu/good_interface.h"
+#include "game/menu/goods_panels.h"
 #include "game/state/global_player_data.h"
 #include "menu_castle_fixture.h"
 
@@ -150,6 +152,34 @@ TEST_F(CastlePagesTest, RecruitsChosenButNotHiredGoBackToTheOffer) {
     ASSERT_EQ(offered().size(), 4u) << c.name;
     EXPECT_TRUE(offered().back()->json.same_as(record)) << c.name;
     EXPECT_TRUE(chosen().empty()) << c.name;
+    press(castle(), "Leave");
+  }
+}
+
+// World time stands at every arrival, so no healing tick refreshes the bar: each payment does.
+TEST_F(CastlePagesTest, TheBarShowsTheMoneyLeftAfterEveryPayment) {
+  enum class Pay { SHOP, HIRING };
+  for (const Pay pay : {Pay::SHOP, Pay::HIRING}) {
+    SCOPED_TRACE(static_cast<int>(pay));
+    player().player_data["money"] = 100000;
+    enter_world();
+    const auto bar_money = [this] { return text(*world_->get_bottom_mid_button_list(), "Info/Money"); };
+    const int64_t money = player().get_money();
+    ASSERT_EQ(bar_money(), std::to_string(money));
+    arrive("Castle0001");
+    if (pay == Pay::SHOP) {
+      press(castle(), "WeaponShop");
+      GoodsExchangeInterface& shop = *world_->get_goods_exchange_interface();
+      press(*shop.get_other_goods()->get_rows().at(0), "TransferButton");
+      press(shop, "ConfirmButton");
+      press(shop, "CloseButton");
+    } else {
+      open_option("Town");
+      press(*offered()[0]);
+      hire();
+    }
+    ASSERT_LT(player().get_money(), money);
+    EXPECT_EQ(bar_money(), std::to_string(player().get_money()));
     press(castle(), "Leave");
   }
 }

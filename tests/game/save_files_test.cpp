@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "game/state/save_game_utils.h"
 #include "save_fixture.h"
 #include "text_shape.h"
+#include "notice_list.h"
 
 namespace sandtable {
 namespace {
@@ -124,6 +127,33 @@ std::vector<BadFile> bad_files(const engine::Bytes& good) {
     team[key] = value;
     return engine::codec::encode(save).bytes;
   };
+  // The good save with one number somewhere else changed.
+  const auto edited = [&good](const std::function<void(engine::Dictionary&)>& edit) {
+    engine::Dictionary save = engine::codec::decode(good).value.as_dictionary();
+    edit(save);
+    return engine::codec::encode(save).bytes;
+  };
+  const auto in_goods = [&edited](const char* key, const engine::Variant& value) {
+    return edited([=](engine::Dictionary& save) { save["my_goods_list"].as_array()[0].as_dictionary()[key] = value; });
+  };
+  const auto in_player_hero = [&edited](const char* key, const engine::Variant& value) {
+    return edited([=](engine::Dictionary& save) {
+      save["hero_data_dic"].as_dictionary()[InitHeroConstants::PLAYER_HERO_ID].as_dictionary()[key] = value;
+    });
+  };
+  const auto in_army_soldier = [&edited](const char* key, const engine::Variant& value) {
+    return edited([=](engine::Dictionary& save) {
+      engine::Dictionary army = save["army_data"].as_dictionary().values().front().as_dictionary();
+      army["team_data"].as_array()[0].as_dictionary()[key] = value;
+    });
+  };
+  const auto in_shop = [&edited](const std::function<void(engine::Dictionary&)>& edit) {
+    return edited([=](engine::Dictionary& save) {
+      engine::Dictionary castle = save["castle_data"].as_dictionary().values().front().as_dictionary();
+      engine::Dictionary shop = castle["weapon_shop"].as_dictionary();
+      edit(shop);
+    });
+  };
   engine::Bytes random_bytes;
   uint32_t state = 12345;
   for (int i = 0; i < 300; ++i)
@@ -142,6 +172,29 @@ std::vector<BadFile> bad_files(const engine::Bytes& good) {
       {"infinite position", with("player_data", "position_x", HUGE_VAL)},
       {"NaN position", with("player_data", "position_y", std::nan(""))},
       {"negative army money", with("army_data", "money", -3)},
+      // Numbers that decode but that the game cannot hold.
+      {"money 2^63 - 1", with("player_data", "money", INT64_MAX)},
+      {"money past a million million", with("player_data", "money", int64_t{1'000'000'000'001})},
+      {"position 10^15", with("player_data", "position_x", 1e15)},
+      {"position 1e308", with("player_data", "position_y", 1e308)},
+      {"position left of the map", with("player_data", "position_x", -0.5)},
+      {"position below the map", with("player_data", "position_y", 8000.5)},
+      {"army position 10^15", with("army_data", "position_y", 1e15)},
+      {"goods count 10^9", in_goods("count", int64_t{1'000'000'000})},
+      {"goods count 2^63 - 1", in_goods("count", INT64_MAX)},
+      {"negative goods count", in_goods("count", -1)},
+      {"goods count as text", in_goods("count", "5")},
+      {"hero strength near 2^63", in_player_hero("base_strength", INT64_MAX - 1)},
+      {"hero proficiency near 2^63", in_player_hero("practise_oh_sword", INT64_MAX / 2)},
+      {"hero experience 2^63 - 1", in_player_hero("other_base_exps", INT64_MAX)},
+      {"hero level as huge text", in_player_hero("other_level", "9223372036854775807")},
+      {"hero skill NaN", in_player_hero("skill_trade", std::nan(""))},
+      {"army soldier agility 1e300", in_army_soldier("base_agile", 1e300)},
+      {"army soldier price 2^63 - 1", in_army_soldier("money_spend", INT64_MAX)},
+      {"shop money negative", in_shop([](engine::Dictionary& shop) { shop["money"] = -5; })},
+      {"shop goods count 10^9", in_shop([](engine::Dictionary& shop) {
+         shop["goods_list"].as_array()[0].as_dictionary()["count"] = int64_t{1'000'000'000};
+       })},
   };
 }
 
@@ -154,18 +207,19 @@ TEST_F(SaveFilesTest, AFileThatIsNoSaveIsRefusedAndChangesNothing) {
     const StateIdentity before = state_identity();
     const engine::Dictionary army_before = army().army_data.duplicate(true);
 
+    // One warning from each loader.
+    test_support::clear_notices();
     EXPECT_FALSE(SaveGameUtils::load_game("savegame_bad.sav"));
+    EXPECT_EQ(notices(), std::vector<std::string>{std::string(MessageConstants::MESSAGE_LOAD_FAILED)});
+    EXPECT_EQ(notice_kinds_warn(), std::vector<bool>{true});
+    test_support::clear_notices();
     EXPECT_FALSE(SaveGameUtils::load_game_from_bytes(bad.bytes));
     EXPECT_EQ(state_identity(), before);
     EXPECT_EQ(army().army_data, army_before);
     EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "savegame_good.sav");
     EXPECT_EQ(read_raw("savegame_bad.sav"), bad.bytes);
-    // One warning from each loader.
-    ASSERT_GE(notices().size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
-      EXPECT_EQ(notices()[i], MessageConstants::MESSAGE_LOAD_FAILED);
-      EXPECT_TRUE(notice_kinds_warn()[i]);
-    }
+    EXPECT_EQ(notices(), std::vector<std::string>{std::string(MessageConstants::MESSAGE_LOAD_FAILED)});
+    EXPECT_EQ(notice_kinds_warn(), std::vector<bool>{true});
   }
   // The bytes of a good save load as its file does, without making it the current one.
   player().player_data["money"] = 1;
@@ -174,9 +228,28 @@ TEST_F(SaveFilesTest, AFileThatIsNoSaveIsRefusedAndChangesNothing) {
   EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "savegame_good.sav");
 }
 
+// The ranges a file may hold reach far past anything a game makes, up to their ends.
+TEST_F(SaveFilesTest, NumbersAtTheEndsOfTheirRangesLoad) {
+  player().player_data["money"] = int64_t{1'000'000'000'000};
+  player().player_data["position_x"] = 10800.0;
+  player().player_data["position_y"] = 0.0;
+  player().my_goods_list[0].as_dictionary()["count"] = 1'000'000;
+  engine::Dictionary hero = army().hero_data_dic.get(InitHeroConstants::PLAYER_HERO_ID).as_dictionary();
+  hero["base_strength"] = 1'000'000;
+  hero["practise_th_bow"] = -1'000'000;
+  hero["other_base_exps"] = int64_t{1'000'000'000'000};
+  ASSERT_TRUE(SaveGameUtils::save_game("savegame_edge.sav"));
+  player().player_data["money"] = 1;
+  ASSERT_TRUE(SaveGameUtils::load_game("savegame_edge.sav"));
+  EXPECT_EQ(GlobalDataUtils::get_money(), 1'000'000'000'000);
+  EXPECT_EQ(player().my_goods_list[0].as_dictionary().get("count"), engine::Variant(1'000'000));
+}
+
 TEST_F(SaveFilesTest, OpeningTheSaveFolderRemovesWhatKilledWritesLeft) {
   ASSERT_TRUE(SaveGameUtils::save_game("savegame_1.sav"));
   write_raw("savegame_1.sav.tmp-Ab12Cd", engine::Bytes(1000, 0xc0));
+  std::filesystem::last_write_time(save_path("savegame_1.sav.tmp-Ab12Cd"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   set_data_dir(data_dir_ / "elsewhere");
   SaveGameUtils::load_user_setting();
   set_data_dir(data_dir_);
@@ -210,6 +283,8 @@ TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFileAndTheCurrentName) {
   small.rlim_cur = 512;
   ::setrlimit(RLIMIT_FSIZE, &small);
   const bool overwritten = SaveGameUtils::save_game("savegame_1.sav");
+  const std::vector<std::string> first_notices = notices();
+  test_support::clear_notices();
   const bool new_file = SaveGameUtils::save_game("savegame_2.sav");
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
@@ -219,7 +294,8 @@ TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFileAndTheCurrentName) {
   EXPECT_EQ(read_raw("savegame_1.sav"), old_file);
   EXPECT_FALSE(std::filesystem::exists(save_path("savegame_2.sav")));
   EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "savegame_1.sav");
-  EXPECT_EQ(notices(), (std::vector<std::string>{"存档失败", "存档失败"}));
+  EXPECT_EQ(first_notices, std::vector<std::string>{"存档失败"});
+  EXPECT_EQ(notices(), std::vector<std::string>{"存档失败"});
 }
 
 TEST_F(SaveFilesTest, AFolderThatCannotBeMadeFailsEveryWrite) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,16 @@ class SaveTest : public UnitTest {
     return engine::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   static engine::Bytes encoded(const engine::Variant& value) { return engine::codec::encode(value).bytes; }
+  // The files that a refused `name` was moved to: "<name>.refused-<milliseconds>[-<n>]", sorted.
+  std::vector<std::string> set_aside_files(const std::string& name) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir_ / "save")) {
+      const std::string file = entry.path().filename().string();
+      if (file.starts_with(name + ".refused-")) names.push_back(file);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   // The notices now shown, top first.
   static std::vector<std::string> notices() {

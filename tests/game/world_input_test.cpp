@@ -117,33 +117,88 @@ TEST_F(WorldInputTest, EscapeTogglesTheMenuAndThePause) {
   EXPECT_FALSE(tree_->is_paused());
 }
 
-// Over a meeting or a location the world stays paused when the escape menu closes; over the
-// team menu it runs again, the team menu being left open.
-TEST_F(WorldInputTest, ClosingEscapeOverADialogKeepsTheWorldPausedButNotOverTheTeamMenu) {
-  enum class Open { MEETING, CASTLE, SHOP, TEAM_MENU };
-  for (const Open open : {Open::MEETING, Open::CASTLE, Open::SHOP, Open::TEAM_MENU}) {
+// Whatever screen stood the world still, opening and closing the escape menu over it leaves the
+// world standing: a robber walking at the team does not reach it behind the screen.
+TEST_F(WorldInputTest, ClosingEscapeOverAnyPausingScreenKeepsTheWorldStill) {
+  enum class Open { MEETING, CASTLE, SHOP, TEAM_MENU, MY_GOODS };
+  for (const Open open : {Open::MEETING, Open::CASTLE, Open::SHOP, Open::TEAM_MENU, Open::MY_GOODS}) {
+    SCOPED_TRACE(static_cast<int>(open));
     enter_main_world(false);
     WSTeamUnitArmy* met = add_army(soldiers(test_support::kInfantry, 3), {3100, 1950});
-    world_->stop();
+    WSTeamUnitArmy* walker = add_army(soldiers(test_support::kInfantry, 3), player_team().get_position() + engine::Vector2(60, 0));
+    world_->button_control_biology_stop(false);
+    frames(1);
+    walker->set_special_walk_target(&player_team(), WSTeamUnitConstant::MOVE_TARGET_TYPE_ENUM::ARMY);
     switch (open) {
       case Open::MEETING:
+        world_->stop();
         world_->get_team_meet_dialog_menu()->init_data_by_ws_team_node(&player_team(), met);
         world_->get_team_meet_dialog_menu()->show_menu();
         break;
       case Open::CASTLE:
+        world_->stop();
         world_->get_castle_menu()->show_menu();
         break;
       case Open::SHOP:
+        world_->stop();
         world_->get_castle_menu()->show_menu();
         world_->get_castle_menu()->go_to_weapon_shop_sign.emit();
         break;
       case Open::TEAM_MENU:
         world_->_on_MyTeamButton_pressed();
         break;
+      case Open::MY_GOODS:
+        world_->_on_MyGoodsButton_pressed();
+        break;
     }
+    int pages = 0;
+    player_team().open_team_meet_page.connect([&pages](WSTeamUnitPlayer*, WSTeamUnit*) { ++pages; });
     press_escape();
     press_escape();
-    EXPECT_EQ(tree_->is_paused(), open != Open::TEAM_MENU) << static_cast<int>(open);
+    EXPECT_TRUE(tree_->is_paused());
+    frames(60 * 4);
+    EXPECT_EQ(pages, 0) << "no meeting behind the open screen";
+    EXPECT_LT(walker->get_position().distance_to(player_team().get_position() + engine::Vector2(60, 0)), 0.5);
+  }
+}
+
+// The team menu and My Goods run the world again when they close, unless another screen
+// (here the castle menu of a location) still holds it.
+TEST_F(WorldInputTest, TeamMenuAndMyGoodsRunTheWorldOnClosingUnlessALocationHoldsIt) {
+  enum class Screen { TEAM_MENU, MY_GOODS };
+  for (const Screen screen : {Screen::TEAM_MENU, Screen::MY_GOODS}) {
+    for (const bool at_location : {false, true}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(screen) << " at location " << at_location);
+      enter_main_world(false);
+      if (at_location) {
+        world_->stop();
+        world_->get_castle_menu()->show_menu();
+      }
+      if (screen == Screen::TEAM_MENU) {
+        world_->_on_MyTeamButton_pressed();
+        EXPECT_TRUE(world_->get_team_menu()->is_visible());
+        EXPECT_TRUE(tree_->is_paused());
+        world_->get_team_menu()->_on_CloseButton_pressed();
+        EXPECT_FALSE(world_->get_team_menu()->is_visible());
+      } else {
+        GoodsExchangeInterface& goods = *world_->get_goods_exchange_interface();
+        world_->_on_MyGoodsButton_pressed();
+        EXPECT_TRUE(goods.is_visible());
+        EXPECT_TRUE(tree_->is_paused());
+        goods._on_CloseButton_pressed();
+        EXPECT_FALSE(goods.is_visible());
+      }
+      EXPECT_EQ(tree_->is_paused(), at_location);
+      if (at_location) {
+        // A move order is refused while the castle menu stands open.
+        const engine::Vector2 before = player_team().get_position();
+        click_map(before + engine::Vector2(150, 0));
+        frames(60);
+        EXPECT_EQ(player_team().get_position(), before);
+        world_->get_castle_menu()->_on_Leave_pressed();
+        EXPECT_FALSE(tree_->is_paused()) << "leaving the location runs the world";
+      }
+    }
   }
 }
 
@@ -176,20 +231,6 @@ TEST_F(WorldInputTest, CastleEntriesOpenTheirScreensOnceAndShopsShowTheCastlesSt
   EXPECT_FALSE(world_->get_location_detail_interface()->is_visible());
   EXPECT_EQ(world_->selected_castle_interface, nullptr);
   EXPECT_FALSE(tree_->is_paused());
-}
-
-TEST_F(WorldInputTest, MyGoodsStopsARunningWorldUntilItCloses) {
-  for (const bool paused_before : {false, true}) {
-    enter_main_world(false);
-    if (paused_before) world_->stop();
-    GoodsExchangeInterface& goods = *world_->get_goods_exchange_interface();
-    world_->_on_MyGoodsButton_pressed();
-    EXPECT_TRUE(goods.is_visible());
-    EXPECT_TRUE(tree_->is_paused()) << paused_before;
-    goods._on_CloseButton_pressed();
-    EXPECT_FALSE(goods.is_visible());
-    EXPECT_EQ(tree_->is_paused(), paused_before) << "only a pause of its own is undone";
-  }
 }
 
 TEST_F(WorldInputTest, TheMeetingDialogsChoicesEndAsTheWorldExpects) {

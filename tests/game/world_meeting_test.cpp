@@ -109,13 +109,20 @@ TEST_F(WorldMeetingTest, PartedTeamsMeetAgainOnlyAfterTheyHaveSeparated) {
   settle();
   WSTeamUnitPlayer& player = player_team();
   const engine::Vector2 beside = player.get_global_position() + engine::Vector2(4, 0);
-  WSTeamUnitArmy& first = *add_army(soldiers(kInfantry, 2), beside);
-  WSTeamUnitArmy& second = *add_army(soldiers(kInfantry, 2), beside + engine::Vector2(0, 4));
+  // Without an AI of their own, the two walk only when the test sends them.
+  WSTeamUnitArmy& first = army_at(beside, soldiers(kInfantry, 2));
+  WSTeamUnitArmy& second = army_at(beside + engine::Vector2(0, 4), soldiers(kInfantry, 2));
   int pages = 0;
   player.open_team_meet_page.connect([&pages](WSTeamUnitPlayer*, WSTeamUnit*) { ++pages; });
   settle();
-  // Two robbers take turns: leaving one must not let the other reopen the first's meeting.
+  // Two teams take turns, the second once the grace after the first meeting is over: leaving
+  // one must not let the other reopen the first's meeting.
   for (WSTeamUnitArmy* robber : {&first, &second}) {
+    if (robber == &second) {
+      world_->button_control_biology_stop(false);
+      step(9.0);
+      world_->button_control_biology_stop(true);
+    }
     robber->set_special_walk_target(&player, kArmyTarget);
     test_support::answer_meeting(*world_->get_team_meet_dialog_menu(), -1);
     ASSERT_FALSE(tree_->is_paused());
@@ -129,7 +136,9 @@ TEST_F(WorldMeetingTest, PartedTeamsMeetAgainOnlyAfterTheyHaveSeparated) {
   EXPECT_EQ(pages, 2);
   EXPECT_FALSE(tree_->is_paused());
 
-  // Once apart, the chasing robber that reaches the team again meets it.
+  // Once apart and the grace over, the chasing robber that reaches the team again meets it.
+  world_->button_control_biology_stop(false);
+  step(9.0);
   first.set_global_position(beside + engine::Vector2(500, 0));
   settle();
   first.set_global_position(beside);
