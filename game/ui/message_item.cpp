@@ -18,7 +18,7 @@ namespace {
 constexpr double kDisappearSeconds = 0.5;
 constexpr int kTimeFontSize = 9;
 // A dark backing keeps the white text readable over bright screens and over labels behind it.
-constexpr engine::Color kBackingColor{0.06, 0.05, 0.04, 0.9};
+constexpr engine::Color kBackingColor{0.06, 0.05, 0.04, 1.0};
 constexpr double kBackingMargin = 2.0;
 
 engine::TextureRect* add_icon(engine::Node& parent, const char* name, const char* path) {
