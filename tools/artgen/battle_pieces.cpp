@@ -102,15 +102,18 @@ void add_unit_marks(JobRegistry& jobs) {
     polygon_path(cr, {{3, y - 3}, {8, y + 2}, {13, y - 3}, {13, y + 1}, {8, y + 6}, {3, y + 1}});
     fill_shaded(cr, palette::TINT_LIGHT, palette::OUTLINE, 1.0, 1.0);
   });
-  add_strip(jobs, "resource/bs/unit/debuff_tag.png", 16, 4, [](cairo_t* cr, double t) {
+  const sandtable::HitFeedbackArt::Strip& debuff = sandtable::HitFeedbackArt::DEBUFF_TAG_STRIP;
+  add_strip(jobs, debuff.path, debuff.cell, debuff.frames, [](cairo_t* cr, double t) {
     symbols::draw(cr, Symbol::LEAF, {8, 8 - t * 2}, 12, Rgba::hex(0x9a7ac8));
   });
-  add_strip(jobs, "resource/bs/unit/attack_selected.png", 24, 4, [](cairo_t* cr, double t) {
-    const double r = 9 - t * 3;
+  const sandtable::HitFeedbackArt::Strip& focus = sandtable::HitFeedbackArt::ATTACK_SELECTED_STRIP;
+  add_strip(jobs, focus.path, focus.cell, focus.frames, [](cairo_t* cr, double t) {
+    // Four arrowheads closing in on the target, large enough to read over a figure.
+    const double r = 10 - t * 4;
     for (int i = 0; i < 4; ++i) {
       const double a = i * M_PI / 2 + M_PI / 4;
       const Point p = polar({12, 12}, r, a);
-      polygon_path(cr, {p, polar(p, 4, a + 2.6), polar(p, 4, a - 2.6)});
+      polygon_path(cr, {p, polar(p, 7, a + 2.7), polar(p, 7, a - 2.7)});
       fill_outlined(cr, palette::TEAM_RED, palette::OUTLINE, 1.0);
     }
   });
