@@ -33,8 +33,9 @@ namespace Status = UnitConstant::ACTION_STATUS_ENUM;
 constexpr double kBodyRadius = 6.0;
 constexpr const char* kPlaceHShieldRingPath = "resource/bs/unit/h_shield_place_effect.png";
 constexpr int kUnitZIndex = 10;
-// The picture layers in drawing order; the horse is drawn first, under the rider.
-constexpr const char* kLayerNames[] = {"Horse",  "Body",       "Shoes",         "Armour",  "Hair",
+// The picture layers in drawing order; the horse is drawn first, under the rider. The side's
+// mark goes over the armour and under the head, so the pennant's pole passes behind it.
+constexpr const char* kLayerNames[] = {"Horse",  "Body",   "Shoes",      "Armour",        "SideMark", "Hair",
                                        "Helmet", "MainWeapon", "OffhandWeapon", "BShield", "BloodEffect"};
 
 engine::Sprite* add_sprite(engine::Node& parent, const char* name) {

@@ -381,6 +381,8 @@ class BSTeamUnit : public engine::KinematicBody2D,
   void _init_look();
   void _handle_cavalry_node();
   void _handle_skin();
+  // The side's colour on the figure, by the unit's side and grid.
+  void _handle_side_mark();
   void _update_layer_texture(const char* layer, const engine::Dictionary& equipment);
   std::string selected_effect_path() const;
   void _init_animations();

@@ -11,6 +11,7 @@
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/battle/unit/hit_feedback_art.h"
 #include "game/battle/unit/hurt_box.h"
+#include "game/battle/unit/side_mark.h"
 #include "game/battle/unit/sound_utils.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/common_utils.h"
@@ -44,8 +45,8 @@ constexpr std::string_view kCorpseHideAnimation = "disappear";
 // The focus-fire arrows close in once.
 constexpr double kFocusMarkerLength = 0.6;
 // Layers mirrored by a change of facing; the horse only in ALL mode.
-constexpr std::array<const char*, 9> kMirroredLayers{
-    {"OffhandWeapon", "BShield", "Body", "Hair", "Helmet", "Armour", "Shoes", "MainWeapon", "BloodEffect"}};
+constexpr std::array<const char*, 10> kMirroredLayers{
+    {"OffhandWeapon", "BShield", "Body", "Hair", "Helmet", "Armour", "SideMark", "Shoes", "MainWeapon", "BloodEffect"}};
 struct LookSlot {
   engine::Dictionary UnitAttributeValues::*record;
   const char* sprite;
@@ -177,6 +178,15 @@ void BSTeamUnit::_handle_skin() {
       break;
   }
   CommonUtils::update_texture(*selected_effect_node, selected_effect_path());
+  _handle_side_mark();
+}
+
+void BSTeamUnit::_handle_side_mark() {
+  auto* mark = get_node_as<engine::Sprite>("SideMark");
+  const std::optional<engine::Color> colour = SideMark::colour_of(values->group_type);
+  mark->set_visible(colour.has_value());
+  if (!colour) return;
+  CommonUtils::update_texture(*mark, is_mounted() ? SideMark::MOUNTED_PATH : SideMark::FOOT_PATH, colour);
 }
 
 void BSTeamUnit::_init_animations() {
