@@ -1,18 +1,22 @@
 // Battle units at army size: N v N of the skirmish's fixed mix (sword and shield, pike, archer
 // with great shield, lance rider, mounted archer) on its 4000 x 2400 field, both sides charging,
 // headless. Prints, per army size, the median and 95th percentile of the fixed step over the first
-// 1,800 steps, and the same split into logic (the units' step less searches and motion, deferred
+// 1,800 steps (each the median over the runs), and the same split into logic (the units' step less searches and motion, deferred
 // calls and deletions), searches (enemy search), physics (the space's step and every motion) and
-// animations (the process pass), each beside the goal.
+// animations (the process pass), each beside the goal; then the growth of the median step from
+// the smallest army size to each larger one, beside the growth of N log N.
 //
-//   battle_units_bench [--no-cosmetic] [per_side ...]    (default 250, 500, 1000 and 2000 a side)
+//   battle_units_bench [--no-cosmetic] [--runs R] [per_side ...]
+//   (default 3 runs of 250, 500, 1000 and 2000 a side)
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/builtin_properties.h"
@@ -34,8 +38,12 @@ namespace {
 
 constexpr int kSteps = 1800;
 constexpr double kStep = 1.0 / 60.0;
-constexpr int kGoalPerSide = 1000;
-constexpr double kGoalMedianMs = 4.0;
+// Median step goals by army size.
+struct Goal {
+  int per_side;
+  double median_ms;
+};
+constexpr Goal kGoals[] = {{1000, 4.0}, {2000, 10.0}};
 constexpr uint64_t kSeed = 19;
 
 enum Part { TOTAL, LOGIC, SEARCHES, PHYSICS, ANIMATIONS, PART_COUNT };
@@ -107,17 +115,49 @@ double percentile(std::vector<double> values, double share) {
   return values[std::min(at, values.size() - 1)];
 }
 
+const Goal* goal_of(int per_side) {
+  for (const Goal& goal : kGoals) {
+    if (goal.per_side == per_side) return &goal;
+  }
+  return nullptr;
+}
+
+double n_log_n(int per_side) {
+  const double units = 2.0 * per_side;
+  return units * std::log(units);
+}
+
+// How the median step grows from the first size to each other, against N log N of the units.
+void print_growth(const std::vector<std::pair<int, double>>& medians) {
+  if (medians.size() < 2) return;
+  const auto [base_size, base_ms] = medians.front();
+  std::printf("\ngrowth of the median step from %d a side\n", base_size);
+  std::printf("%-10s %10s %12s\n", "per side", "step", "N log N");
+  for (size_t i = 1; i < medians.size(); ++i) {
+    const auto [size, ms] = medians[i];
+    const double growth = ms / base_ms;
+    const double bound = n_log_n(size) / n_log_n(base_size);
+    std::printf("%-10d %9.2fx %11.2fx  goal: no worse than N log N: %s\n", size, growth, bound,
+                growth <= bound ? "met" : "missed");
+  }
+}
+
 }  // namespace
+
+double median_of(std::vector<double> values) { return percentile(std::move(values), 0.5); }
 
 int main(int argc, char** argv) {
   std::vector<int> sizes;
+  int runs = 3;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-cosmetic") == 0) {
       BattleCosmetics::set_enabled(false);
+    } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+      runs = std::atoi(argv[++i]);
     } else if (const int n = std::atoi(argv[i]); n > 0) {
       sizes.push_back(n);
     } else {
-      std::fprintf(stderr, "usage: battle_units_bench [--no-cosmetic] [per_side ...]\n");
+      std::fprintf(stderr, "usage: battle_units_bench [--no-cosmetic] [--runs R] [per_side ...]\n");
       return 2;
     }
   }
@@ -130,20 +170,32 @@ int main(int argc, char** argv) {
   GlobalCommonData::instance().map_size = battlesim::kSkirmishFieldSize;
   engine::ProfileCounter::set_enabled(true);
 
-  std::printf("battle units, both sides charging, %d steps, cosmetic nodes %s (ms per fixed step)\n", kSteps,
-              BattleCosmetics::enabled() ? "on" : "off");
+  std::printf("battle units, both sides charging, %d steps, cosmetic nodes %s, median of %d runs (ms per fixed step)\n",
+              kSteps, BattleCosmetics::enabled() ? "on" : "off", runs);
   std::printf("%-10s %-11s %8s %8s\n", "per side", "part", "median", "p95");
+  std::sort(sizes.begin(), sizes.end());
+  std::vector<std::pair<int, double>> step_medians;
   for (int per_side : sizes) {
-    const std::vector<std::vector<double>> ms = run(per_side);
-    for (int part = 0; part < PART_COUNT; ++part) {
-      const double median = percentile(ms[static_cast<size_t>(part)], 0.5);
-      std::printf("%-10d %-11s %8.3f %8.3f", per_side, kPartNames[part], median,
-                  percentile(ms[static_cast<size_t>(part)], 0.95));
-      if (part == TOTAL && per_side == kGoalPerSide) {
-        std::printf("  goal: median <= %.1f ms: %s", kGoalMedianMs, median <= kGoalMedianMs ? "met" : "missed");
+    std::vector<std::vector<double>> medians(PART_COUNT), p95s(PART_COUNT);
+    for (int r = 0; r < runs; ++r) {
+      const std::vector<std::vector<double>> ms = run(per_side);
+      for (size_t part = 0; part < PART_COUNT; ++part) {
+        medians[part].push_back(percentile(ms[part], 0.5));
+        p95s[part].push_back(percentile(ms[part], 0.95));
+      }
+    }
+    for (size_t part = 0; part < PART_COUNT; ++part) {
+      const double median = median_of(medians[part]);
+      std::printf("%-10d %-11s %8.3f %8.3f", per_side, kPartNames[part], median, median_of(p95s[part]));
+      if (part == TOTAL) {
+        step_medians.emplace_back(per_side, median);
+        if (const Goal* goal = goal_of(per_side)) {
+          std::printf("  goal: median <= %.1f ms: %s", goal->median_ms, median <= goal->median_ms ? "met" : "missed");
+        }
       }
       std::printf("\n");
     }
   }
+  print_growth(step_medians);
   return 0;
 }

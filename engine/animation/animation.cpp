@@ -34,6 +34,7 @@ void Animation::add_method_key(size_t track, double time, std::string method, Ar
   auto& keys = method_tracks_.at(track).keys;
   auto at = std::upper_bound(keys.begin(), keys.end(), time, [](double t, const MethodKey& k) { return t < k.time; });
   keys.insert(at, MethodKey{time, std::move(method), std::move(args)});
+  ++keys_version_;
 }
 
 Variant interpolate_variant(const Variant& from, const Variant& to, double t) {

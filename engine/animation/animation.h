@@ -62,7 +62,7 @@ class Animation {
     bool holds(double time) const { return from <= time && time < until; }
   };
   static KeySpan key_span(const PropertyTrack& track, int key);
-  // Changes whenever a property key is added, so that what was learnt of the keys is learnt again.
+  // Changes whenever a key is added, so that what was learnt of the keys is learnt again.
   uint64_t get_keys_version() const { return keys_version_; }
 
  private:

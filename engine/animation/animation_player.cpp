@@ -1,6 +1,7 @@
 #include "engine/animation/animation_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/animation/builtin_properties.h"
 #include "engine/core/class_db.h"
@@ -93,9 +94,10 @@ void AnimationPlayer::_physics_process(double delta) {
 
 void AnimationPlayer::advance(double delta) {
   if (!current_ || !playing_) return;
-  std::shared_ptr<Animation> animation = current_;  // a method call may replace it
+  // Held by current_ for as long as the playback goes on; a call that replaces it ends this step.
+  const Animation& animation = *current_;
   const uint64_t generation = playback_generation_;
-  const double length = animation->get_length();
+  const double length = animation.get_length();
   const double step = delta * speed_scale_ * custom_speed_;
   const double from = position_;
   double to = from + step;
@@ -103,7 +105,7 @@ void AnimationPlayer::advance(double delta) {
   fire_at_start_ = false;
 
   bool finished = false;
-  if (animation->has_loop() && length > 0.0) {
+  if (animation.has_loop() && length > 0.0) {
     const bool forward = step >= 0;
     const double boundary = forward ? length : 0.0;
     const double restart = forward ? 0.0 : length;
@@ -111,14 +113,14 @@ void AnimationPlayer::advance(double delta) {
     bool include = include_from;
     // A long step may wrap more than once; each pass fires the keys up to the boundary.
     for (int wraps = 0; (forward ? to > length : to < 0.0) && wraps < kMaxWrapsPerStep; ++wraps) {
-      if (!fire_methods(*animation, from_here, boundary, include)) return;
+      if (!fire_methods(from_here, boundary, include)) return;
       to += forward ? -length : length;
       from_here = restart;
       include = true;
     }
     to = std::clamp(to, 0.0, length);
     position_ = to;
-    if (!fire_methods(*animation, from_here, to, include)) return;
+    if (!fire_methods(from_here, to, include)) return;
   } else {
     if (to >= length && step >= 0) {
       to = length;
@@ -128,10 +130,10 @@ void AnimationPlayer::advance(double delta) {
       finished = true;
     }
     position_ = to;
-    if (!fire_methods(*animation, from, to, include_from)) return;
+    if (!fire_methods(from, to, include_from)) return;
   }
   if (generation != playback_generation_) return;
-  apply_properties(*animation, position_);
+  apply_properties(animation, position_);
   if (finished) finish();
 }
 
@@ -150,6 +152,7 @@ void AnimationPlayer::bind_tracks(const Animation& animation) {
   bound_animation_ = &animation;
   bound_generation_ = playback_generation_;
   bound_keys_version_ = animation.get_keys_version();
+  still_ = {};
 }
 
 bool AnimationPlayer::resolve(TrackBinding& binding, const Animation::PropertyTrack& track) const {
@@ -169,7 +172,10 @@ void AnimationPlayer::apply_properties(const Animation& animation, double time) 
   } else if (bound_keys_version_ != animation.get_keys_version()) {
     for (size_t i = 0; i < tracks.size(); ++i) bindings_[i].held = Animation::key_span(tracks[i], bindings_[i].applied_key);
     bound_keys_version_ = animation.get_keys_version();
+    still_ = {};
   }
+  // The usual frame of a sheet animation: between two frames of the sheet.
+  if (still_.holds(time)) return;
   const uint64_t generation = playback_generation_;
   for (size_t i = 0; i < tracks.size(); ++i) {
     const Animation::PropertyTrack& track = tracks[i];
@@ -192,22 +198,51 @@ void AnimationPlayer::apply_properties(const Animation& animation, double time) 
     // A setter's signal started another playback: that one sets its own values.
     if (generation != playback_generation_) return;
   }
+  still_ = held_by_all();
 }
 
-bool AnimationPlayer::fire_methods(const Animation& animation, double from, double to, bool include_from) {
+Animation::KeySpan AnimationPlayer::held_by_all() const {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  Animation::KeySpan all{-kInf, kInf};
+  for (const TrackBinding& binding : bindings_) {
+    // A sampled track, or one that could not be bound, holds nothing.
+    if (!binding.target || !binding.property) return {};
+    all.from = std::max(all.from, binding.held.from);
+    all.until = std::min(all.until, binding.held.until);
+  }
+  return all;
+}
+
+bool AnimationPlayer::MethodHorizon::may_pass_keys(uint64_t generation, const Animation& animation, double from,
+                                                   double to) const {
+  if (playback_generation != generation || keys_version != animation.get_keys_version() || after != from) return true;
+  return forward ? !(to >= from && to < next) : !(to < from && to > next);
+}
+
+bool AnimationPlayer::fire_methods(double from, double to, bool include_from) {
+  if (!include_from && !horizon_.may_pass_keys(playback_generation_, *current_, from, to)) {
+    horizon_.after = to;
+    return !is_freeing();
+  }
+  // Kept for the calls: one of them may replace the current animation.
+  const std::shared_ptr<const Animation> animation = current_;
   const uint64_t generation = playback_generation_;
   const bool forward = to >= from;
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  horizon_ = {generation, animation->get_keys_version(), to, forward, forward ? kInf : -kInf};
   struct Due {
     double time;
     const Animation::MethodTrack* track;
     const Animation::MethodKey* key;
   };
   std::vector<Due> due;
-  for (const auto& track : animation.method_tracks()) {
+  for (const auto& track : animation->method_tracks()) {
     for (const auto& key : track.keys) {
       const bool passed = forward ? (key.time > from || (include_from && key.time == from)) && key.time <= to
                                   : (key.time < from || (include_from && key.time == from)) && key.time >= to;
       if (passed) due.push_back({key.time, &track, &key});
+      if (forward && key.time > to) horizon_.next = std::min(horizon_.next, key.time);
+      if (!forward && key.time < to) horizon_.next = std::max(horizon_.next, key.time);
     }
   }
   if (due.empty()) return !is_freeing();  // the usual frame: no handle to take

@@ -67,14 +67,29 @@ class AnimationPlayer : public Node {
     Animation::KeySpan held;  // while playback stays in it, the applied key needs no setting again
   };
 
+  // The next method key beyond the playhead in the direction of play, learnt by the last scan of
+  // the keys: the frames that stop short of it have nothing to call and scan nothing.
+  struct MethodHorizon {
+    uint64_t playback_generation = 0;
+    uint64_t keys_version = 0;
+    double after = -1.0;  // the playhead it was learnt at
+    bool forward = true;
+    double next = 0.0;  // +-infinity for none
+    // False when the keys between from and to are known to be none.
+    bool may_pass_keys(uint64_t generation, const Animation& animation, double from, double to) const;
+  };
+
   Node* track_target(const std::string& node_path) const;
   // Binds the tracks anew for each playback (play, stop, seek), so that each starts by setting
   // every value and finds nodes renamed or replaced since.
   void bind_tracks(const Animation& animation);
   bool resolve(TrackBinding& binding, const Animation::PropertyTrack& track) const;
   void apply_properties(const Animation& animation, double time);
-  // Calls the method keys passed between from and to; false when a call changed the playback.
-  bool fire_methods(const Animation& animation, double from, double to, bool include_from);
+  // The span of the playhead over which every track holds its applied key.
+  Animation::KeySpan held_by_all() const;
+  // Calls the method keys of the current animation passed between from and to; false when a
+  // call changed the playback.
+  bool fire_methods(double from, double to, bool include_from);
   void finish();
   // This player or a node above it is queued for deletion: its remaining keys must not fire.
   bool is_freeing() const;
@@ -98,6 +113,10 @@ class AnimationPlayer : public Node {
   const Animation* bound_animation_ = nullptr;
   uint64_t bound_generation_ = 0;
   uint64_t bound_keys_version_ = 0;
+  // While the playhead stays in it no track needs setting: a frame there looks at no track (a
+  // track whose node is replaced meanwhile is found again when its key changes).
+  Animation::KeySpan still_;
+  MethodHorizon horizon_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/font.h"
@@ -112,6 +113,16 @@ void Label::_size_changed() {
     const size_t before = lines_.size();
     if (lines().size() != before) update_minimum_size();
   }
+}
+
+Rect2 Label::get_text_rect() const {
+  const std::shared_ptr<Font> f = font();
+  const std::vector<std::string>& shown = lines();
+  double width = 0.0;
+  for (const std::string& line : shown) width = std::max(width, f->get_string_size(line).x);
+  const double height = f->get_height() * static_cast<double>(shown.size());
+  return {std::floor(align_offset(get_size().x, width, align_factor(align_))),
+          std::floor(align_offset(get_size().y, height, align_factor(valign_))), width, height};
 }
 
 void Label::_draw() {

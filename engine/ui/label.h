@@ -40,6 +40,8 @@ class Label : public Control {
   double get_percent_visible() const { return percent_visible_; }
   int get_total_character_count() const;
   int get_line_count() const { return static_cast<int>(lines().size()); }
+  // Where the text is drawn, in the label's own space: it may lie outside the rectangle.
+  Rect2 get_text_rect() const;
   double get_line_height() const;
 
  protected:

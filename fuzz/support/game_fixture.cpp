@@ -1,6 +1,8 @@
 #include "fuzz/support/game_fixture.h"
 
+#include "engine/animation/builtin_properties.h"
 #include "engine/core/random.h"
+#include "engine/scene/engine_settings.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
@@ -19,6 +21,17 @@ using namespace sandtable;
 void prepare_game() {
   static const bool prepared = [] {
     StartUpPreparation::prepare_catalogues();
+    return true;
+  }();
+  (void)prepared;
+}
+
+void prepare_scenes() {
+  static const bool prepared = [] {
+    prepare_game();
+    engine::Engine::set_headless(true);
+    engine::register_builtin_properties();
+    StartUpPreparation::register_scenes();
     return true;
   }();
   (void)prepared;

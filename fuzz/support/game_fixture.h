@@ -10,6 +10,9 @@ namespace fuzz_support {
 
 // Start-up's catalogue steps and the hero roster; done on the first call only.
 void prepare_game();
+// prepare_game, and what building scenes from loaded data needs: a headless engine, the scene
+// library and the animation properties; done on the first call only.
+void prepare_scenes();
 // The state of program start, seeded streams and no notices, so that one input cannot shape
 // how the next one loads, and notices do not pile up over a long run.
 void reset_game_state();

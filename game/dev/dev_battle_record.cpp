@@ -11,6 +11,7 @@
 #include "game/state/global_common_data.h"
 #include "game/state/global_player_data.h"
 #include "game/state/global_user_setting.h"
+#include "game/state/save_record_checks.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/world_scenes.h"
@@ -36,6 +37,16 @@ bool check_teams(const engine::Array& teams, std::vector<String>& ids, std::stri
       error = "a team needs a team_id and a team_data list";
       return false;
     }
+    const String team_id = team.get("team_id").as_string();
+    if (std::find(ids.begin(), ids.end(), team_id) != ids.end()) {
+      error = "two teams have the team_id " + team_id;
+      return false;
+    }
+    // The numbers a save may hold, no more: a record is one more file from outside.
+    if (std::string refusal = SaveRecordChecks::team_record_refusal(team, "team " + team_id); !refusal.empty()) {
+      error = refusal;
+      return false;
+    }
     for (const Variant& unit : team.get("team_data").as_array()) {
       const Dictionary record = unit.as_dictionary();
       if (UnitUtils::is_hero(record)) continue;
@@ -44,7 +55,39 @@ bool check_teams(const engine::Array& teams, std::vector<String>& ids, std::stri
         return false;
       }
     }
-    ids.push_back(team.get("team_id").as_string());
+    ids.push_back(team_id);
+  }
+  return true;
+}
+
+// Every group names known teams, each team stands in one place only, and the first group
+// leads with the player's team.
+bool parse_groups(const engine::Array& groups, const std::vector<String>& team_ids, std::vector<std::vector<String>>& out,
+                  std::string& error) {
+  std::vector<String> placed;
+  for (const Variant& group : groups) {
+    std::vector<String>& ids = out.emplace_back();
+    for (const Variant& entry : group.as_array()) {
+      const String team_id = entry.as_string();
+      if (std::find(team_ids.begin(), team_ids.end(), team_id) == team_ids.end()) {
+        error = "the battle groups name a missing team " + team_id;
+        return false;
+      }
+      if (std::find(placed.begin(), placed.end(), team_id) != placed.end()) {
+        error = "team " + team_id + " stands in the battle groups twice";
+        return false;
+      }
+      placed.push_back(team_id);
+      ids.push_back(team_id);
+    }
+    if (ids.empty() && out.size() > 1) {
+      error = "battle group " + std::to_string(out.size()) + " names no team";
+      return false;
+    }
+  }
+  if (out.empty() || out.front().empty()) {
+    error = "no player group: the first battle group must name the player's team";
+    return false;
   }
   return true;
 }
@@ -87,23 +130,13 @@ std::optional<DevBattleRecord> DevBattleRecord::parse(const Dictionary& record, 
   const Dictionary weather = record.get("weather").as_dictionary();
   battle.night_ = weather.get("night", false).as_bool();
   battle.rain_ = weather.get("rain", false).as_bool();
+  error = SaveRecordChecks::field_refusal(record, "player_money", SaveRecordChecks::Quantity::MONEY, "the record");
+  if (error.empty()) error = SaveRecordChecks::unit_list_refusal(record.get("heroes").as_array(), "heroes");
+  if (!error.empty()) return std::nullopt;
   battle.player_money_ = record.get("player_money", 0).as_int();
   battle.teams_ = record.get("teams").as_array();
   if (!check_teams(battle.teams_, battle.team_ids_, error)) return std::nullopt;
-  for (const Variant& group : record.get("battle_groups").as_array()) {
-    std::vector<String>& ids = battle.groups_.emplace_back();
-    for (const Variant& team_id : group.as_array()) {
-      if (std::find(battle.team_ids_.begin(), battle.team_ids_.end(), team_id.as_string()) == battle.team_ids_.end()) {
-        error = "the battle groups name a missing team " + team_id.as_string();
-        return std::nullopt;
-      }
-      ids.push_back(team_id.as_string());
-    }
-  }
-  if (battle.groups_.empty() || battle.groups_.front().empty()) {
-    error = "no player group: the first battle group must name the player's team";
-    return std::nullopt;
-  }
+  if (!parse_groups(record.get("battle_groups").as_array(), battle.team_ids_, battle.groups_, error)) return std::nullopt;
   battle.heroes_ = record.get("heroes").as_array();
   for (const Variant& hero : battle.heroes_) battle.hero_uids_.append(hero.as_dictionary().get("hero_uid"));
   battle.control_groups_ = record.get("control_groups").as_dictionary();

@@ -8,6 +8,7 @@
 #include "game/state/castle_utils.h"
 #include "game/state/global_player_data.h"
 #include "game/ui/click_sound_buttons.h"
+#include "game/world/location.h"
 
 namespace sandtable {
 
@@ -56,7 +57,8 @@ Button& CastleMenu::add_menu_button(const char* name, const std::string& text, c
 
 void CastleMenu::show_menu() {
   const engine::Ref<engine::Node>& location = GlobalPlayerData::instance().current_into_location_node;
-  get_title_label().set_text(location ? location->get_name() : "据点");
+  const auto* place = dynamic_cast<const Location*>(location.get());
+  get_title_label().set_text(place ? place->get_title() : "据点");
   set_visible(true);
   animation_player_node->play("show");
 }

@@ -53,10 +53,13 @@ CharacterAndValuesInterface::CharacterAndValuesInterface() : Control("CharacterA
   character_attribute_interface_node = scroll->create_child<CharacterAttributeInterface>();
   auto* button = create_child<Button>("队伍技能");
   button->set_name("Button");
-  button->set_rect({CharacterMenu::SIZE.x + 4, 40, SIZE.x - CharacterMenu::SIZE.x - 4, 26});
+  // The column right of the figure's slots holds the button and, under it, its box.
+  constexpr double kColumnLeft = CharacterMenu::SIZE.x + 4;
+  button->set_rect({kColumnLeft, 40, SIZE.x - kColumnLeft, 26});
   button->pressed.connect(this, &CharacterAndValuesInterface::_on_Button_pressed);
   team_info_box_node = create_child<TeamInfoBox>();
-  team_info_box_node->set_position({SIZE.x - team_info_box_node->get_size().x, 70});
+  team_info_box_node->set_width(SIZE.x - kColumnLeft);
+  team_info_box_node->set_position({kColumnLeft, 70});
 }
 
 void CharacterAndValuesInterface::_ready() { character_menu_node->is_show_equipment_detail = is_show_equipment_detail; }
@@ -72,6 +75,8 @@ void CharacterAndValuesInterface::hide_equipment_detail() { character_menu_node-
 void CharacterAndValuesInterface::init_team_skill_info(const GroupSkillBean& group_skills) {
   team_info_box_node->init_data(group_skills);
 }
+
+void CharacterAndValuesInterface::close_team_skill_box() { team_info_box_node->colse(); }
 
 void CharacterAndValuesInterface::_on_Button_pressed() { team_info_box_node->hide_or_show_box(); }
 

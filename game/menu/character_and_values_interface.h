@@ -45,6 +45,7 @@ class CharacterAndValuesInterface : public engine::Control {
   void refresh_character_detail(const UnitAttributeValuesUtils::ValuesPtr& values, int64_t hp_percent, int64_t count);
   void hide_equipment_detail();
   void init_team_skill_info(const GroupSkillBean& group_skills);
+  void close_team_skill_box();
   void _on_Button_pressed();
 
   CharacterMenu* get_character_menu() const { return character_menu_node; }

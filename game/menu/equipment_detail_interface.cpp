@@ -48,16 +48,23 @@ engine::Label* add_text(engine::Control& parent, const char* name, engine::Rect2
 
 EquipmentOptionsInterface::EquipmentOptionsInterface() {
   set_name("EquipmentOptionsInterface");
-  take_button_node = add_option("TakeButton", "买入", equipment_take_sign);
+  take_button_node = add_option("TakeButton", "", equipment_take_sign);
   equip_button_node = add_option("EquipButton", "装备", equipment_equip_sign);
-  give_button_node = add_option("GiveButton", "卖出", equipment_give_sign);
+  give_button_node = add_option("GiveButton", "", equipment_give_sign);
   take_down_button_fe_node = add_option("TakeDownButtonFE", "卸下", equipment_take_down_fe_sign);
-  give_button_fe_node = add_option("GiveButtonFE", "卖出", equipment_give_fe_sign);
+  give_button_fe_node = add_option("GiveButtonFE", "", equipment_give_fe_sign);
   lock_button_node = add_option("LockButton", "锁定", equipment_lock_sign);
   un_lock_button_node = add_option("UnLockButton", "解锁", equipment_unlock_sign);
   lock_button_node->pressed.connect(this, &EquipmentOptionsInterface::on_lock);
   un_lock_button_node->pressed.connect(this, &EquipmentOptionsInterface::on_unlock);
+  set_words(exchange_words(MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::EXCHANGE_GOODS));
   hide_all();
+}
+
+void EquipmentOptionsInterface::set_words(const ExchangeWords& words) {
+  take_button_node->set_text(words.take);
+  give_button_node->set_text(words.give);
+  give_button_fe_node->set_text(words.give);
 }
 
 Button* EquipmentOptionsInterface::add_option(const char* name, const char* text, engine::Signal<>& signal) {

@@ -7,6 +7,7 @@
 #include "engine/core/variant.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/control.h"
+#include "game/menu/exchange_words.h"
 
 namespace engine {
 class Label;
@@ -46,6 +47,7 @@ class EquipmentOptionsInterface : public engine::HBoxContainer, public Equipment
   std::string get_class() const override { return "EquipmentOptionsInterface"; }
 
   void init_data(int64_t goods_space, const engine::Dictionary& record);
+  void set_words(const ExchangeWords& words);
   bool is_empty() const;
 
 

@@ -255,6 +255,10 @@ void GoodsExchangeInterface::set_menu_type(MenuType type) {
   menu_type = type;
   price_dif_background_node->set_visible(true);
   other_goods_interface_node->set_menu_type(type);
+  const ExchangeWords words = exchange_words(type);
+  my_goods_interface_node->set_transfer_all_tip(words.give_all);
+  other_goods_interface_node->set_transfer_all_tip(words.take_all);
+  equipment_detail_interface_node->get_options()->set_words(words);
   if (type == MenuTypes::MY_GOODS) {
     other_goods_interface_node->set_title("丢弃物品");
     price_dif_background_node->set_visible(false);

@@ -32,7 +32,7 @@ int grid_index(const GoodRowBase* row) { return row->get_index(); }
 
 }  // namespace
 
-GoodsPanelBase::GoodsPanelBase(const char* name, const char* transfer_all_tip) : Control(name) {
+GoodsPanelBase::GoodsPanelBase(const char* name) : Control(name) {
   set_size(SIZE);
   set_custom_minimum_size(SIZE);
   auto* background = create_child<InMenuBackground>();
@@ -47,7 +47,6 @@ GoodsPanelBase::GoodsPanelBase(const char* name, const char* transfer_all_tip) :
   transfer_all_button_node = create_child<HexagonButton02>();
   transfer_all_button_node->set_name("TransferAllButton");
   transfer_all_button_node->text = "全部";
-  transfer_all_button_node->tag = transfer_all_tip;
   transfer_all_button_node->set_rect({(SIZE.x - kTransferAllSize) / 2.0, SIZE.y - kTransferAllSize - 8,
                                       kTransferAllSize, kTransferAllSize});
   transfer_all_button_node->pressed.connect(*this, [this] { transfer_all(); });
@@ -162,6 +161,8 @@ void GoodsPanelBase::close_forbid_effect() { forbid_area_node->set_visible(false
 
 void GoodsPanelBase::show_button_tag() { transfer_all_button_node->show_tag(); }
 
+void GoodsPanelBase::set_transfer_all_tip(const char* tip) { transfer_all_button_node->tag = tip; }
+
 void GoodsPanelBase::clear_data() {
   for (GoodRowBase* row : rows_) {
     row->cancel_select();
@@ -174,7 +175,7 @@ void GoodsPanelBase::clear_data() {
   rows_.clear();
 }
 
-MyGoodsInterface::MyGoodsInterface() : GoodsPanelBase("MyGoodsInterface", "全部卖出") {
+MyGoodsInterface::MyGoodsInterface() : GoodsPanelBase("MyGoodsInterface") {
   get_node_as<engine::Label>("InMenuBackground/TitleBackground/Title")->set_text("我的物品");
 }
 
@@ -231,7 +232,7 @@ void MyGoodsInterface::transfer_all() {
   }
 }
 
-OtherGoodsInterface::OtherGoodsInterface() : GoodsPanelBase("OtherGoodsInterface", "全部买入") {
+OtherGoodsInterface::OtherGoodsInterface() : GoodsPanelBase("OtherGoodsInterface") {
   title_node = create_child<engine::Label>();
   title_node->set_name("Title");
   title_node->set_rect({8, 6, SIZE.x - 16, 20});

@@ -38,6 +38,7 @@ class GoodsPanelBase : public engine::Control {
   void open_forbid_effect();
   void close_forbid_effect();
   void show_button_tag();
+  void set_transfer_all_tip(const char* tip);
   void clear_data();
 
   void _ready() override;
@@ -47,7 +48,7 @@ class GoodsPanelBase : public engine::Control {
   engine::Array data_list;
 
  protected:
-  GoodsPanelBase(const char* name, const char* transfer_all_tip);
+  explicit GoodsPanelBase(const char* name);
 
   virtual GoodRowBase* make_row() = 0;
   // Every unlocked row, with its whole count, goes to the other side.

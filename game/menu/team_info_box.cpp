@@ -11,6 +11,7 @@ namespace sandtable {
 namespace {
 
 constexpr engine::Vector2 kSize{120, 112};
+constexpr engine::Vector2 kMargin{6, 6};
 
 }  // namespace
 
@@ -19,7 +20,7 @@ TeamInfoBox::TeamInfoBox() {
   set_size(kSize);
   text_node = create_child<engine::Label>();
   text_node->set_name("Text");
-  text_node->set_rect({8, 6, kSize.x - 16, kSize.y - 12});
+  text_node->set_rect({kMargin, kSize - kMargin * 2.0});
   text_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   set_visible(false);
 }
@@ -36,6 +37,7 @@ void TeamInfoBox::init_data(const GroupSkillBean& group_skills) {
   std::string text;
   for (const auto& [name, value] : lines) text += std::string(name) + ":    " + std::to_string(value) + "\n";
   text_node->set_text(text);
+  set_size({get_size().x, text_node->get_combined_minimum_size().y + 2 * kMargin.y});
 }
 
 void TeamInfoBox::hide_or_show_box() {
@@ -47,6 +49,11 @@ void TeamInfoBox::colse() {
   if (!is_show) return;
   is_show = false;
   set_visible(false);
+}
+
+void TeamInfoBox::set_width(double width) {
+  set_size({width, kSize.y});
+  text_node->set_size({width - 2 * kMargin.x, text_node->get_size().y});
 }
 
 const std::string& TeamInfoBox::get_text() const { return text_node->get_text(); }

@@ -19,6 +19,8 @@ class TeamInfoBox : public engine::Panel {
   void init_data(const GroupSkillBean& group_skills);
   void hide_or_show_box();
   void colse();
+  // Narrower boxes keep their text's margins.
+  void set_width(double width);
 
   const std::string& get_text() const;
 

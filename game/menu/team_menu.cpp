@@ -25,6 +25,11 @@ namespace {
 constexpr engine::Vector2 kTeamListAt{8, 8};
 constexpr engine::Vector2 kIdleListAt{8, 250};
 constexpr engine::Vector2 kPreviewAt{312, 8};
+// The team list shows five whole rows and ends above the idle list's title.
+constexpr int kTeamListRows = 5;
+constexpr double kRowGap = 4;
+constexpr double kIdleTitleHeight = 18;
+constexpr double kJoinButtonWidth = 72;
 
 }  // namespace
 
@@ -35,13 +40,17 @@ TeamMenu::TeamMenu() : Control("TeamMenu") {
   team_menu_my_team_node = create_child<TeamMenuMyTeam>();
   team_menu_my_team_node->set_position(kTeamListAt);
   team_menu_my_team_node->set_detail_target(this);
-  MenuParts::add_text(*this, "IdleTitle", {kIdleListAt.x, kIdleListAt.y - 18, 120, 18}, "闲置");
+  team_menu_my_team_node->set_list_height(kTeamListRows * (TeamMenuSoldierItem::SIZE.y + kRowGap) - kRowGap);
+  MenuParts::add_text(*this, "IdleTitle", {kIdleListAt.x, kIdleListAt.y - kIdleTitleHeight, 120, kIdleTitleHeight}, "闲置");
   team_menu_idle_interface_node = create_child<TeamMenuIdleInterface>();
   team_menu_idle_interface_node->set_position(kIdleListAt);
   team_menu_idle_interface_node->set_detail_target(this);
   join_team_button_node = create_child<Button>("加入队伍");
   join_team_button_node->set_name("JoinTeamButton");
-  join_team_button_node->set_rect({kIdleListAt.x + team_menu_idle_interface_node->get_size().x + 8, kIdleListAt.y, 72, 26});
+  // On the idle title's line, clear of the team list's buttons beside the idle list.
+  const double join_height = join_team_button_node->get_combined_minimum_size().y;
+  join_team_button_node->set_rect({kIdleListAt.x + team_menu_idle_interface_node->get_size().x - kJoinButtonWidth,
+                                   kIdleListAt.y - join_height - 1, kJoinButtonWidth, join_height});
   join_team_button_node->set_visible(false);
   character_and_values_interface_node = create_child<CharacterAndValuesInterface>();
   character_and_values_interface_node->set_position(kPreviewAt);
@@ -84,6 +93,7 @@ void TeamMenu::show_menu(WSTeamUnit* team) {
 
 void TeamMenu::hide_menu() {
   team_menu_my_team_node->reset();
+  character_and_values_interface_node->close_team_skill_box();
   character_and_values_interface_node->hide_equipment_detail();
   set_visible(false);
   if (world_scene_node) {

@@ -96,10 +96,10 @@ TeamMenuMyTeam::TeamMenuMyTeam() : Control("TeamMenuMyTeam") {
   set_size(kSize);
   selected_node_json = engine::Dictionary{
       {"unit_type", UnitType::HERO}, {"hero_uid", ""}, {"soldier_uid", ""}, {"team_num", -1}};
-  auto* scroll = create_child<engine::ScrollContainer>();
-  scroll->set_name("ScrollContainer");
-  scroll->set_rect({0, 0, kListWidth, kSize.y});
-  rows_node = scroll->create_child<engine::VBoxContainer>();
+  list_scroll_node = create_child<engine::ScrollContainer>();
+  list_scroll_node->set_name("ScrollContainer");
+  list_scroll_node->set_rect({0, 0, kListWidth, kSize.y});
+  rows_node = list_scroll_node->create_child<engine::VBoxContainer>();
   rows_node->set_name("VBoxContainer");
   rows_.emplace(*rows_node, [this](TeamMenuSoldierItem& row) {
     row.choose_soldier_sign.connect(this, &TeamMenuMyTeam::select_node);
@@ -133,10 +133,11 @@ TeamMenuMyTeam::TeamMenuMyTeam() : Control("TeamMenuMyTeam") {
   skill_learn_icon_node = MenuParts::add_fitted_picture(*skill_learn_button_node, "Icon", {4, 3, 20, 20});
   skill_learn_count_node = MenuParts::add_text(*skill_learn_button_node, "Count", {28, 0, 40, kButtonHeight});
   skill_learn_button_node->set_visible(false);
-  auto* show_team_skill_button = add_button(*button_row, "ShowTeamSkillButton", "队伍技能");
+  show_team_skill_button_node = add_button(*button_row, "ShowTeamSkillButton", "队伍技能");
 
   team_info_box_node = create_child<TeamInfoBox>();
-  team_info_box_node->set_position({kListWidth + 8, 130});
+  // Between the button column and the skill buttons below it.
+  team_info_box_node->set_position({kListWidth + 8, button_list2->get_rect().end().y});
   shortcut_num_set_big_interface_node = create_child<ShortcutNumSetBigInterface>();
   shortcut_num_set_big_interface_node->set_toggle_control(organize_button_node);
 
@@ -146,7 +147,7 @@ TeamMenuMyTeam::TeamMenuMyTeam() : Control("TeamMenuMyTeam") {
   hero_upgrade_button_node->pressed.connect(this, &TeamMenuMyTeam::_on_HeroUpgradeButton_pressed);
   upgrade_button_node->pressed.connect(this, &TeamMenuMyTeam::_on_UpgradeButton_pressed);
   skill_learn_button_node->pressed.connect(this, &TeamMenuMyTeam::_on_SkillLearnButton_pressed);
-  show_team_skill_button->pressed.connect(this, &TeamMenuMyTeam::_on_ShowTeamSkillButton_pressed);
+  show_team_skill_button_node->pressed.connect(this, &TeamMenuMyTeam::_on_ShowTeamSkillButton_pressed);
 }
 
 engine::Dictionary TeamMenuMyTeam::init_data(engine::Array records, bool keep_selection) {
@@ -250,6 +251,13 @@ void TeamMenuMyTeam::hide_button_list() {
 }
 
 void TeamMenuMyTeam::init_team_skill_info(const GroupSkillBean& group_skills) { team_info_box_node->init_data(group_skills); }
+
+void TeamMenuMyTeam::set_list_height(double height) { list_scroll_node->set_size({kListWidth, height}); }
+
+void TeamMenuMyTeam::hide_team_skill_button() {
+  show_team_skill_button_node->set_visible(false);
+  team_info_box_node->colse();
+}
 
 void TeamMenuMyTeam::reset() { team_info_box_node->colse(); }
 

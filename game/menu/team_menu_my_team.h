@@ -46,6 +46,10 @@ class TeamMenuMyTeam : public engine::Control {
   void show_button_list();
   void hide_button_list();
   void init_team_skill_info(const GroupSkillBean& group_skills);
+  // The rows' list may be shorter than the panel, to leave room below it.
+  void set_list_height(double height);
+  // Screens without a world team have no team skills to show.
+  void hide_team_skill_button();
   void reset();
   // Refused, with an error print, unless the record at that index may be upgraded.
   void upgrade_solider(const engine::String& former_soldier_uid, const engine::String& new_soldier_uid,
@@ -83,6 +87,7 @@ class TeamMenuMyTeam : public engine::Control {
   UnitDetailTarget* detail_target_ = nullptr;
   std::optional<TeamRowPool> rows_;
   SoldierRowValues row_values_;
+  engine::Control* list_scroll_node = nullptr;
   engine::VBoxContainer* rows_node = nullptr;
   engine::Control* button_column_node = nullptr;
   Button* organize_button_node = nullptr;
@@ -94,6 +99,7 @@ class TeamMenuMyTeam : public engine::Control {
   Button* skill_learn_button_node = nullptr;
   engine::TextureRect* skill_learn_icon_node = nullptr;
   engine::Label* skill_learn_count_node = nullptr;
+  Button* show_team_skill_button_node = nullptr;
   TeamInfoBox* team_info_box_node = nullptr;
   ShortcutNumSetBigInterface* shortcut_num_set_big_interface_node = nullptr;
 };

@@ -20,8 +20,8 @@ Probe::Probe(engine::SceneTree& tree, std::filesystem::path directory, std::vect
 
 Probe::~Probe() {
   tree_.remove_hook(hook_id_);
-  // A run stopped within a poll interval of building a scene still reports it.
-  write_scenes();
+  // A run stopped within a poll interval of building a scene or loading a file still reports it.
+  write_coverage();
 }
 
 std::unique_ptr<Probe> Probe::from_environment(engine::SceneTree& tree) {
@@ -41,16 +41,18 @@ void Probe::poll(std::chrono::steady_clock::time_point now) {
   if (polled_ && now - last_poll_ < MIN_INTERVAL) return;
   polled_ = true;
   last_poll_ = now;
+  // The records first: a reader who sees a screen in ui.json finds what it built and loaded.
+  write_coverage();
   const engine::ViewportFit fit = engine::Display::get_output_fit();
   write_if_changed("ui.json", ProbeSnapshot::ui_controls(tree_, fit).dump(1));
   write_if_changed("state.json", ProbeSnapshot::game_state(tree_, fit, watched_).dump(1));
   write_if_changed("missing.json", ProbeSnapshot::missing_assets().dump(1));
-  write_scenes();
 }
 
-void Probe::write_scenes() {
+void Probe::write_coverage() {
   ProbeSnapshot::collect_classes(tree_, classes_seen_);
   write_if_changed("scenes.json", ProbeSnapshot::instanced_scenes(classes_seen_).dump(1));
+  write_if_changed("loaded.json", ProbeSnapshot::loaded_assets(loaded_files_).dump(1));
 }
 
 void Probe::write_if_changed(const std::string& name, const std::string& text) {

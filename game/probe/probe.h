@@ -13,7 +13,7 @@
 namespace sandtable {
 
 // A developer tool for end-to-end tests: at most four times a second it writes ui.json,
-// state.json, missing.json and scenes.json into its folder, each only when it changed and
+// state.json, missing.json, loaded.json and scenes.json into its folder, each only when it changed and
 // each through a temporary file renamed over it, so a reader never sees half a file.
 class Probe {
  public:
@@ -35,7 +35,7 @@ class Probe {
   int get_write_count() const { return write_count_; }
 
  private:
-  void write_scenes();
+  void write_coverage();
   void write_if_changed(const std::string& name, const std::string& text);
 
   engine::SceneTree& tree_;
@@ -47,6 +47,7 @@ class Probe {
   int write_count_ = 0;
   std::map<std::string, std::string> last_text_;
   std::set<std::string> classes_seen_;
+  std::map<std::string, std::string> loaded_files_;
 };
 
 }  // namespace sandtable

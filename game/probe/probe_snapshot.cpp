@@ -19,11 +19,11 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/option_button.h"
 #include "engine/ui/range.h"
-#include "engine/ui/texture_progress.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/input/formation_set_effect.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/menu/team_meet_dialog_menu.h"
+#include "game/probe/shown_controls.h"
 #include "game/state/common_constants.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
@@ -39,6 +39,10 @@
 namespace sandtable::ProbeSnapshot {
 
 namespace {
+
+using ShownControls::for_each_shown;
+using ShownControls::takes_presses;
+using ShownControls::visible_window_rect;
 
 // The path under the root, as --press takes it.
 std::string path_under_root(const engine::Node& node) {
@@ -59,43 +63,8 @@ engine::Vector2 to_window(const engine::CanvasItem& item, engine::Vector2 point,
   return fit.design_to_output().xform(item.get_canvas_transform().xform(point));
 }
 
-// A rectangle of the item's own space, in window pixels.
-engine::Rect2 window_rect_of(const engine::CanvasItem& item, const engine::Rect2& local, const engine::ViewportFit& fit) {
-  const engine::Transform2D to_canvas = item.get_global_transform();
-  const engine::Vector2 a = to_window(item, to_canvas.xform(local.position), fit);
-  const engine::Vector2 b = to_window(item, to_canvas.xform(local.end()), fit);
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-engine::Rect2 intersection(const engine::Rect2& a, const engine::Rect2& b) {
-  const engine::Vector2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
-  const engine::Vector2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
-  return {lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)}};
-}
-
-// The part of the control a player sees: inside the window and inside every ancestor that clips
-// its contents (a scrolled list). Empty when nothing of it shows.
-engine::Rect2 visible_window_rect(const engine::Control& control, const engine::ViewportFit& fit) {
-  engine::Rect2 rect = intersection(window_rect_of(control, {{}, control.get_size()}, fit), {{}, fit.output_size});
-  for (const engine::Node* at = control.get_parent(); at; at = at->get_parent()) {
-    const auto* clipper = dynamic_cast<const engine::Control*>(at);
-    if (clipper && clipper->is_clipping_contents()) {
-      rect = intersection(rect, window_rect_of(*clipper, {{}, clipper->get_size()}, fit));
-    }
-  }
-  return rect;
-}
-
 Json node_point(const engine::Node2D& node, const engine::ViewportFit& fit) {
   return point_json(to_window(node, node.get_global_position(), fit));
-}
-
-// Calls `visit` on every node a player could see, hidden branches skipped.
-void for_each_shown(const engine::Node& node, const std::function<void(const engine::Node&)>& visit) {
-  if (const auto* item = dynamic_cast<const engine::CanvasItem*>(&node); item && !item->is_visible()) return;
-  if (const auto* layer = dynamic_cast<const engine::CanvasLayer*>(&node); layer && !layer->is_visible()) return;
-  visit(node);
-  for (int i = 0; i < node.get_child_count(); ++i) for_each_shown(*node.get_child(i), visit);
 }
 
 std::string control_text(const engine::Control& control) {
@@ -119,12 +88,6 @@ Json control_json(const engine::Control& control, const engine::Rect2& rect) {
   if (const auto* toggle = dynamic_cast<const CheckButton*>(&control)) entry["checked"] = toggle->is_true;
   if (const auto* range = dynamic_cast<const engine::Range*>(&control)) entry["value"] = range->get_value();
   return entry;
-}
-
-// Progress bars are ranges that only show.
-bool takes_presses(const engine::Node& node) {
-  return dynamic_cast<const engine::BaseButton*>(&node) || dynamic_cast<const engine::LineEdit*>(&node) ||
-         (dynamic_cast<const engine::Range*>(&node) && !dynamic_cast<const engine::TextureProgress*>(&node));
 }
 
 // A screen: a control laid straight on a layer, or one that covers the whole picture (a page).
@@ -318,6 +281,36 @@ Json missing_assets() {
   Json sounds = Json::array();
   for (const std::string& path : engine::requested_audio_stream_paths()) {
     if (engine::Resources::find_file(path, {".wav", ".ogg", ".mp3"}).empty()) sounds.push_back(path);
+  }
+  return {{"pictures", std::move(pictures)}, {"sounds", std::move(sounds)}};
+}
+
+Json loaded_assets(std::map<std::string, std::string>& known) {
+  const std::filesystem::path root = engine::Resources::get_root().lexically_normal();
+  // The file a path loaded, relative to the root, looked up the first time; empty when none.
+  const auto file_of = [&](const std::string& key,
+                           const std::function<std::filesystem::path()>& find) -> const std::string& {
+    auto [entry, added] = known.try_emplace(key);
+    if (added) {
+      const std::filesystem::path file = find();
+      if (!file.empty()) entry->second = file.lexically_normal().lexically_relative(root).generic_string();
+    }
+    return entry->second;
+  };
+  Json pictures = Json::array();
+  engine::TextureCache& textures = engine::TextureCache::instance();
+  for (const std::string& path : textures.requested_paths()) {
+    const std::string& file = file_of("picture:" + path, [&]() -> std::filesystem::path {
+      if (textures.is_placeholder(*textures.load(path))) return {};
+      return engine::Resources::find_file(path, {".png", ".jpg"});
+    });
+    if (!file.empty()) pictures.push_back(file);
+  }
+  Json sounds = Json::array();
+  for (const std::string& path : engine::requested_audio_stream_paths()) {
+    const std::string& file =
+        file_of("sound:" + path, [&] { return engine::Resources::find_file(path, {".wav", ".ogg", ".mp3"}); });
+    if (!file.empty()) sounds.push_back(file);
   }
   return {{"pictures", std::move(pictures)}, {"sounds", std::move(sounds)}};
 }

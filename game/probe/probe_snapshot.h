@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -27,6 +28,10 @@ Json game_state(const engine::SceneTree& tree, const engine::ViewportFit& fit,
                 const std::vector<std::string>& watched = {});
 // Pictures and sounds asked for that have no file.
 Json missing_assets();
+// The files of the pictures and sounds loaded so far, relative to the resource root. `known`
+// keeps the file of each path between calls ("picture:" or "sound:" before the path), so each
+// path is looked up once.
+Json loaded_assets(std::map<std::string, std::string>& known);
 // Adds the class of every node in the tree, shown or not.
 void collect_classes(const engine::SceneTree& tree, std::set<std::string>& classes);
 // The scene paths built so far, every path the library knows, and the node classes seen (many

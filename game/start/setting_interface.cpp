@@ -4,6 +4,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/scroll_container.h"
 #include "engine/ui/theme.h"
 #include "game/start/modal_page.h"
 #include "game/state/global_user_setting.h"
@@ -18,7 +19,7 @@ namespace sandtable {
 namespace {
 
 constexpr engine::Vector2 kPageSize{460.0, 336.0};
-constexpr double kRowHeight = 28.0;
+constexpr double kRowHeight = 26.0;
 constexpr double kCaptionWidth = 190.0;
 
 GlobalUserSetting& settings() { return GlobalUserSetting::instance(); }
@@ -35,9 +36,13 @@ SettingInterface::SettingInterface(CommonConstants::PLATFORM_ENUM::Value platfor
   auto* close = panel->create_child<CloseButton>();
   close->set_position({kPageSize.x - 28.0, 4.0});
   close->pressed.connect(this, &SettingInterface::hide_menu);
-  rows_node = panel->create_child<engine::VBoxContainer>();
+  // More rows than the page holds: the list scrolls.
+  auto* scroll = panel->create_child<engine::ScrollContainer>();
+  scroll->set_name("ScrollContainer");
+  scroll->set_rect({16.0, 28.0, kPageSize.x - 32.0, kPageSize.y - 36.0});
+  scroll->set_enable_h_scroll(false);
+  rows_node = scroll->create_child<engine::VBoxContainer>();
   rows_node->set_name("OptionList");
-  rows_node->set_rect({16.0, 28.0, kPageSize.x - 32.0, kPageSize.y - 36.0});
 
   GlobalUserSetting& user = settings();
   add_toggle("BSSlideReversalCheckButton", "滑动方向反转", &user.bs_slide_reversal, true);

@@ -89,6 +89,13 @@ void MessageItem::init_data(engine::Dictionary record) {
 
 void MessageItem::try_delete() { animation_player_node->play("disappear"); }
 
+void MessageItem::show_again() {
+  animation_player_node->stop();
+  set_modulate(engine::Color(1, 1, 1, 1));
+  time_node->set_text(engine::Time::get_datetime_string());
+  timer_node->start();
+}
+
 void MessageItem::delete_item() { queue_free(); }
 
 const engine::String& MessageItem::get_content_text() const { return text_node->get_text(); }

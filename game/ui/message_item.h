@@ -13,7 +13,8 @@ class Timer;
 namespace sandtable {
 
 // One notice of the message list: its text, when it was posted and its kind's icon. It
-// leaves on its own timer, through its "disappear" animation.
+// leaves on its own timer, through its "disappear" animation. Presses go through it to the
+// controls it lies over.
 class MessageItem : public engine::HBoxContainer {
  public:
   static constexpr const char* SCENE_PATH = "tscn/other/interface/MessageItem";
@@ -28,6 +29,8 @@ class MessageItem : public engine::HBoxContainer {
   // A record without `type` is a success notice, and keeps that type.
   void init_data(engine::Dictionary record);
   void try_delete();
+  // Posted again: the timer starts over and a fading notice comes back.
+  void show_again();
   // Called by the end of "disappear".
   void delete_item();
 

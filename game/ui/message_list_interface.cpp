@@ -33,6 +33,8 @@ MessageListInterface::MessageListInterface() {
   register_ui_scenes();
   set_name("MessageListInterface");
   set_layer(kLayer);
+  // Each notice leaves on its own timer, also while a screen pauses the tree.
+  set_pause_mode(engine::PauseMode::PROCESS);
   message_list_node = create_child<engine::VBoxContainer>();
   message_list_node->set_name("MessageList");
   message_list_node->set_rect(kListRect);
@@ -67,6 +69,12 @@ void MessageListInterface::_physics_process(double /*delta*/) {
 }
 
 void MessageListInterface::add(engine::Dictionary record) {
+  // The same notice posted again while it shows stays one notice, on top and shown afresh.
+  if (MessageItem* shown = find_shown(record)) {
+    message_list_node->move_child(shown, 0);
+    shown->show_again();
+    return;
+  }
   std::unique_ptr<MessageItem> node = engine::instance_scene_as<MessageItem>(MessageItem::SCENE_PATH);
   if (!node) return;
   MessageItem* item = message_list_node->add_child(std::move(node));
@@ -105,6 +113,16 @@ std::vector<MessageItem*> MessageListInterface::get_items() const {
     if (auto* item = dynamic_cast<MessageItem*>(child); item && !item->is_queued_for_deletion()) items.push_back(item);
   }
   return items;
+}
+
+MessageItem* MessageListInterface::find_shown(const engine::Dictionary& record) const {
+  const engine::String content = record.get("content").as_string();
+  const bool warn = record.get("type", MessageConstants::MESSAGE_TYPE_ENUM::SUCCESS).as_int() ==
+                    MessageConstants::MESSAGE_TYPE_ENUM::WARN;
+  for (MessageItem* item : get_items()) {
+    if (item->get_content_text() == content && item->is_warn() == warn) return item;
+  }
+  return nullptr;
 }
 
 engine::String MessageListInterface::fill_special(const engine::String& content, const engine::Array& words) {

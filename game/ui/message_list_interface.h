@@ -41,6 +41,7 @@ class MessageListInterface : public engine::CanvasLayer, public TreeSingleton<Me
   void _physics_process(double delta) override;
 
  private:
+  MessageItem* find_shown(const engine::Dictionary& record) const;
   static engine::String fill_special(const engine::String& content, const engine::Array& words);
 
   engine::VBoxContainer* message_list_node = nullptr;

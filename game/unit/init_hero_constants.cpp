@@ -142,7 +142,7 @@ const Dictionary& INIT_CHARACTER_JSON() {
                    {"team_num", 1},
                    {"other_level", 1},
                    {"unit_type", kHero},
-                   {"hero_name", ""},
+                   {"hero_name", "KOVRE"},
                    {"hero_uid", PLAYER_HERO_ID},
                    {"is_player", true},
                    {"is_leader", true},

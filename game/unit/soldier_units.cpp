@@ -8,6 +8,7 @@
 #include "game/equipment/weapon_constant.h"
 #include "game/state/global_army_data.h"
 #include "game/unit/base_utils.h"
+#include "game/unit/record_memo.h"
 #include "game/unit/regular_soldier_constants.h"
 #include "game/unit/soldier_constant.h"
 #include "game/unit/soldier_value_constants.h"
@@ -118,8 +119,11 @@ Array get_allow_upgrade_team_data_index_list(const Array& unit_jsons) {
 }
 
 bool get_is_has_upgrade_unit(const Array& unit_jsons) {
+  // Checked on every arrival over the whole team: many soldiers are alike.
+  RecordMemo<bool> allowed;
   for (const Variant& unit : unit_jsons) {
-    if (get_is_allow_upgrade_by_json(unit.as_dictionary())) return true;
+    const Dictionary record = unit.as_dictionary();
+    if (allowed.get(record, [&record] { return get_is_allow_upgrade_by_json(record); })) return true;
   }
   return false;
 }

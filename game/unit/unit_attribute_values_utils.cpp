@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/equipment/good_constant.h"
 #include "game/equipment/weapon_utils.h"
+#include "game/unit/record_memo.h"
 #include "game/unit/soldier_units.h"
 #include "game/unit/unit_attribute_values_steps.h"
 #include "game/unit/unit_config.h"
@@ -224,12 +225,33 @@ std::vector<ValuesPtr> get_values_list(const std::vector<const BSTeamUnitNode*>&
 }
 
 int64_t get_hp_percent(const Array& team_data) {
+  // A unit's hit points hang on its record alone, and only its current hit points on the
+  // record's own "hp": records alike but for that share one computation.
+  struct Hp {
+    bool valid = false;
+    double hp_max = 0;
+    double hp_without_own = 0;  // for a record that holds no "hp"
+  };
+  RecordMemo<Hp> memo;
   double hp_sum = 0;
   double hp_max_sum = 0;
-  for (const ValuesPtr& values : get_list_by_json_list(team_data)) {
-    if (!values) continue;
-    hp_sum += values->hp;
-    hp_max_sum += static_cast<double>(values->hp_max);
+  for (const Variant& unit : team_data) {
+    Dictionary record = unit.as_dictionary();
+    // The look a full build fills into the record itself, in the same order as ever.
+    _handle_defalut_skin(record);
+    // The key stands "hp" in for whether the record holds one.
+    Dictionary key = record.duplicate(false);
+    const bool own_hp = record.has("hp");
+    key["hp"] = own_hp;
+    const Hp& hp = memo.get(key, [&record] {
+      const ValuesPtr values = instance_by_json(record);
+      return values ? Hp{true, static_cast<double>(values->hp_max), values->hp} : Hp{};
+    });
+    if (!hp.valid) continue;
+    const Variant stored = record.get("hp");
+    hp_sum += !own_hp ? hp.hp_without_own
+                      : (stored.is_number() && stored.as_float() >= 0 ? std::min(stored.as_float(), hp.hp_max) : hp.hp_max);
+    hp_max_sum += hp.hp_max;
   }
   if (hp_max_sum <= 0) return 0;
   return static_cast<int64_t>(hp_sum * 100 / hp_max_sum);

@@ -1,5 +1,8 @@
 #include "game/world/location.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/shape_2d.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr double kMouseBoxRadius = 40.0;
 constexpr double kGateRadius = 4.0;
 constexpr double kNameScale = 2.0;
+// Between the top of the buildings and the name's bottom, in map pixels.
+constexpr double kNameGap = 4.0;
 
 const char* picture_of(MapLocationKind kind) {
   switch (kind) {
@@ -63,7 +68,10 @@ Location::Location(const MapLocation& place) : Node2D(place.name) {
   gate_shape_node->set_position({place.gate.x - place.position.x, place.gate.y - place.position.y});
   castle_name_node = create_child<engine::Label>();
   castle_name_node->set_name("CastleName");
-  castle_name_node->set_text(place.name);
+  castle_name_node->set_text(place.title);
+  castle_name_node->set_align(engine::HAlign::CENTER);
+  castle_name_node->set_valign(engine::VAlign::BOTTOM);
+  castle_name_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   light_node = create_child<engine::Light2D>();
   light_node->set_name("Light");
   light_node->set_texture(engine::load_texture("resource/ws/location/light.png"));
@@ -83,6 +91,7 @@ Location::Location(const MapLocation& place) : Node2D(place.name) {
 
 void Location::_ready() {
   gate_position = gate_shape_node->get_global_position();
+  place_name();
   GlobalCommonDataUtils::connect_biology_stop_update_sign(*this);
   _init_location();
 }
@@ -100,6 +109,33 @@ void Location::set_light_energy(double energy) { light_node->set_energy(energy);
 
 void Location::update_castle_name_scale(double scale) {
   if (scale >= 1.0) castle_name_node->set_scale({kNameScale * scale, kNameScale * scale});
+  place_name();
+}
+
+const std::string& Location::get_title() const { return castle_name_node->get_text(); }
+
+double Location::top_of_buildings() const {
+  double top = 0.0;
+  const engine::Transform2D to_local = get_global_transform().affine_inverse();
+  const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->is_visible()) {
+      const engine::Rect2 rect = sprite->get_rect();
+      const engine::Transform2D to_here = to_local * sprite->get_global_transform();
+      for (const engine::Vector2 corner : {rect.position, rect.end()}) top = std::min(top, to_here.xform(corner).y);
+    }
+    for (const engine::Node* child : node.get_children()) visit(*child);
+  };
+  visit(*get_node("Picture"));
+  visit(*annex_list_node);
+  return top;
+}
+
+// Centred above the building and its annexes at any zoom: the label scales about its bottom centre.
+void Location::place_name() {
+  const engine::Vector2 size = castle_name_node->get_combined_minimum_size();
+  castle_name_node->set_size(size);
+  castle_name_node->set_pivot_offset({size.x / 2.0, size.y});
+  castle_name_node->set_position({-size.x / 2.0, top_of_buildings() - kNameGap - size.y});
 }
 
 bool Location::is_pointed_at() const { return selected_effect_node->is_visible(); }

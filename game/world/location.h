@@ -46,6 +46,8 @@ class Location : public engine::Node2D, public Reachable {
   }
   void update_light_engry(double scale);
   void update_castle_name_scale(double scale);
+  // What the player reads for the location: the map's label and the castle menu's title.
+  const std::string& get_title() const;
   double get_light_energy() const;
   // Whether the pointer rests on the location (its highlight shows).
   bool is_pointed_at() const;
@@ -83,6 +85,9 @@ class Location : public engine::Node2D, public Reachable {
  private:
   void _on_MouseCheckBox_area_entered(engine::Area2D* area);
   void _on_MouseCheckBox_area_exited(engine::Area2D* area);
+  // The highest point of the picture and its annexes, in the location's space.
+  double top_of_buildings() const;
+  void place_name();
 
   engine::Sprite* selected_effect_node = nullptr;
   engine::Area2D* gate_node = nullptr;

@@ -37,6 +37,7 @@ void Location::build_annex(BuildConstants::BUILDING_TYPE_ENUM::Value build_type,
   }
   const int64_t index = slot.get("position_index").as_int();
   place_annex(*annex_list_node, slot).init_data(location_name, index, build_type, hero_uid, star);
+  place_name();
   LocationUtils::update_annex_data(location_name, index, build_type, star, BuildConstants::ANNEX_STATUS_ENUM::BUILDING, 0);
 }
 
@@ -49,6 +50,7 @@ void Location::upgrade_annex(int64_t position_index, int64_t star, const engine:
     old_annex->queue_free();
   }
   place_annex(*annex_list_node, slot).init_data(location_name, position_index, build_type, hero_uid, star, orientation);
+  place_name();
   LocationUtils::update_annex_data(location_name, position_index, build_type, star,
                                    BuildConstants::ANNEX_STATUS_ENUM::BUILDING, 0, true);
 }

@@ -4,8 +4,8 @@ namespace sandtable {
 
 namespace {
 
-MapLocation location(std::string name, MapLocationKind kind, double x, double y) {
-  return MapLocation{std::move(name), kind, MapPoint{x, y}, MapPoint{x, y + WorldMapData::GATE_OFFSET_Y}};
+MapLocation location(std::string name, std::string title, MapLocationKind kind, double x, double y) {
+  return MapLocation{std::move(name), std::move(title), kind, MapPoint{x, y}, MapPoint{x, y + WorldMapData::GATE_OFFSET_Y}};
 }
 
 // A band of the given half width along a polyline, as one closed outline.
@@ -51,13 +51,13 @@ const std::vector<MapObstacle>& WorldMapData::obstacles() {
 
 const std::vector<MapLocation>& WorldMapData::locations() {
   static const std::vector<MapLocation> places{
-      location("Castle0001", MapLocationKind::CASTLE, 3250.0, 1350.0),
-      location("City0001", MapLocationKind::CITY, 3700.0, 2350.0),
-      location("Village0001", MapLocationKind::VILLAGE, 2250.0, 1550.0),
-      location("Village0002", MapLocationKind::VILLAGE, 2450.0, 2500.0),
-      location("Village0003", MapLocationKind::VILLAGE, 1600.0, 2200.0),
-      location("Village0004", MapLocationKind::VILLAGE, 4500.0, 2900.0),
-      location("Wharf0001", MapLocationKind::WHARF, 4300.0, 950.0),
+      location("Castle0001", "铁壁堡", MapLocationKind::CASTLE, 3250.0, 1350.0),
+      location("City0001", "河湾城", MapLocationKind::CITY, 3700.0, 2350.0),
+      location("Village0001", "柳溪村", MapLocationKind::VILLAGE, 2250.0, 1550.0),
+      location("Village0002", "石桥村", MapLocationKind::VILLAGE, 2450.0, 2500.0),
+      location("Village0003", "松林村", MapLocationKind::VILLAGE, 1600.0, 2200.0),
+      location("Village0004", "麦田村", MapLocationKind::VILLAGE, 4500.0, 2900.0),
+      location("Wharf0001", "北港码头", MapLocationKind::WHARF, 4300.0, 950.0),
   };
   return places;
 }

@@ -27,6 +27,7 @@ enum class MapLocationKind { CASTLE, CITY, VILLAGE, WHARF };
 
 struct MapLocation {
   std::string name;  // the node's name, e.g. "Village0001"
+  std::string title;  // what the player reads on the map and in the castle menu
   MapLocationKind kind = MapLocationKind::VILLAGE;
   MapPoint position;  // where the building stands
   MapPoint gate;      // where teams walk to, on walkable ground

@@ -36,6 +36,8 @@ namespace {
 constexpr engine::Vector2 kCameraStartPosition{3000, 1500};
 constexpr double kCameraSmoothingSpeed = 5.0;
 constexpr double kMouseAreaRadius = 2.0;
+constexpr engine::Rect2 kMainMenuButtonRect{6, 6, 32, 32};
+constexpr double kCastleMenuLeft = kMainMenuButtonRect.end().x + 6;
 constexpr engine::Vector2 kCloudPositions[] = {{2300, 1500}, {3500, 2300}, {6000, 1200},
                                                {8300, 3000}, {1500, 5200}, {5200, 6300}};
 constexpr const char* kNamedLocationLists[] = {"CastleList", "CityList", "VillageList"};
@@ -95,7 +97,7 @@ void WorldScene::add_interface() {
   my_team_button_node = bottom_right->create_child<MyTeamButton>();
   my_team_button_node->set_position({48, 2});
   my_team_button_node->pressed.connect(this, &WorldScene::_on_MyTeamButton_pressed);
-  add_picture_button(*button_list_node, "MainMenuButton", "resource/ws/interface/main_menu_button.png", {{6, 6}, {32, 32}})
+  add_picture_button(*button_list_node, "MainMenuButton", "resource/ws/interface/main_menu_button.png", kMainMenuButtonRect)
       ->pressed.connect(this, &WorldScene::_on_MainMenuButton_pressed);
   clock_node = interface_node->create_child<WorldClock>(*day_and_night_node);
   clock_node->set_position({screen.x - WorldClock::SIDE - 6, 6});
@@ -106,7 +108,8 @@ void WorldScene::add_interface() {
   team_menu_node = interface_node->create_child<TeamMenu>();
   location_detail_interface_node = interface_node->create_child<LocationDetailInterface>();
   castle_menu_node = interface_node->create_child<CastleMenu>();
-  castle_menu_node->set_position({20, castle_menu_node->get_position().y});
+  // Right of the main menu button, which stays in reach while the menu is open.
+  castle_menu_node->set_position({kCastleMenuLeft, castle_menu_node->get_position().y});
   goods_exchange_interface_node = interface_node->create_child<GoodsExchangeInterface>();
   // My Goods and the shops close themselves.
   goods_exchange_interface_node->visibility_changed.connect(*this, [this] {

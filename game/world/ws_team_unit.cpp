@@ -39,6 +39,10 @@ constexpr double kFadeSeconds = 0.3;
 constexpr double kBodyRadius = 8.0;
 constexpr double kCheckedRadius = 12.0;
 constexpr double kMeetRadius = 16.0;
+// The team's lines stand centred above the figure's head, which every sheet keeps in its avatar square.
+constexpr double kInfoBottomAboveGround = UnitSheetLayout::FOOT_GROUND_Y - UnitSheetLayout::AVATAR_SQUARE.y + 4.0;
+constexpr double kInfoLineHeight = 14.0;
+constexpr double kInfoWidth = 160.0;
 constexpr double kShowDetailRadius = 20.0;
 constexpr double kBattleTimerSeconds = 1.0;
 constexpr double kCureTimerSeconds = 1.0;
@@ -65,6 +69,15 @@ engine::Sprite* add_sprite(engine::Node& parent, const char* name, const char* t
 }
 
 // One layer of the leader's figure: the first cell of its unit sheet, feet on the team's position.
+engine::Label* add_info_line(engine::Node& parent, const char* name, double y) {
+  auto* label = parent.create_child<engine::Label>();
+  label->set_name(name);
+  label->set_rect({-kInfoWidth / 2, y, kInfoWidth, kInfoLineHeight});
+  label->set_align(engine::HAlign::CENTER);
+  label->set_mouse_filter(engine::MouseFilter::IGNORE);
+  return label;
+}
+
 engine::Sprite* add_sheet_layer(engine::Node& parent, const char* name) {
   namespace Layout = UnitSheetLayout;
   engine::Sprite* sprite = add_sprite(parent, name);
@@ -134,23 +147,22 @@ WSTeamUnit::WSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   show_detail_position_node->set_position({0, -40});
 
   info_node = create_child<engine::Node2D>("Info");
-  info_node->set_position({0, -48});
+  info_node->set_position({0, -kInfoBottomAboveGround - 3 * kInfoLineHeight});
   info_node->set_visible(false);
-  army_name_node = info_node->create_child<engine::Label>();
-  army_name_node->set_name("ArmyName");
+  army_name_node = add_info_line(*info_node, "ArmyName", 0);
   army_name_node->set_visible(false);
   army_name_animation_node = add_show_hide_player(*army_name_node);
   army_count_node = info_node->create_child<engine::Node2D>("ArmyCount");
-  army_count_node->set_position({0, 14});
+  army_count_node->set_position({0, kInfoLineHeight});
   army_count_node->set_visible(false);
   army_count_animation_node = add_show_hide_player(*army_count_node);
-  army_count_label_node = army_count_node->create_child<engine::Label>();
-  army_count_label_node->set_name("ArmyCountLabel");
+  army_count_label_node = add_info_line(*army_count_node, "ArmyCountLabel", 0);
   army_count_pic_list_node = army_count_node->create_child<engine::HBoxContainer>();
   army_count_pic_list_node->set_name("ArmyCountPicList");
-  investigation_level_node = info_node->create_child<engine::Label>();
-  investigation_level_node->set_name("InvestigationLevel");
-  investigation_level_node->set_position({0, 28});
+  army_count_pic_list_node->set_rect({-kInfoWidth / 2, 0, kInfoWidth, kInfoLineHeight});
+  army_count_pic_list_node->set_alignment(engine::BoxContainer::Alignment::CENTER);
+  army_count_pic_list_node->set_mouse_filter(engine::MouseFilter::IGNORE);
+  investigation_level_node = add_info_line(*info_node, "InvestigationLevel", 2 * kInfoLineHeight);
 
   select_effect_node = add_sprite(*this, "SelectEffect", "resource/ws/team/select_effect.png");
   select_effect_node->set_visible(false);

@@ -29,7 +29,7 @@ const std::string kCount = kShop + "SoldierCountControlInterface/";
 const std::string kBattle = "FirstMenu/BattleTool/BattleScene/CanvasLayer/";
 const std::string kBattleMenu = kBattle + "BSEscMenu/Panel/ButtonList/";
 const std::string kPinchZoom =
-    "SettingInterface/Panel/OptionList/DoubleFingerOperateButtonListRow/DoubleFingerOperateButtonList/HBoxContainer/"
+    "SettingInterface/Panel/ScrollContainer/OptionList/DoubleFingerOperateButtonListRow/DoubleFingerOperateButtonList/HBoxContainer/"
     "ChooseButtonItem2";
 constexpr int kLevels = 35;
 // `battlesim campaign --level 1 --seed S --soldiers test_soldier_0009:12` wins for every seed

@@ -53,7 +53,7 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
   if (HasFailure() && game_ && game_->is_running() && !window_.empty()) screenshot("last");
-  record_scenes();
+  record_coverage();
   game_.reset();
   clipboard_.reset();
   display_.reset();
@@ -70,7 +70,7 @@ Environment GameTest::game_environment() const {
 
 void GameTest::launch(const std::vector<std::string>& args, const std::vector<std::string>& watched) {
   quit_game();
-  record_scenes();
+  record_coverage();
   std::filesystem::remove_all(probe_dir_);
   std::vector<std::string> argv{E2E_GAME_BINARY};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -294,18 +294,29 @@ std::vector<std::string> GameTest::save_files() const {
   return names;
 }
 
-void GameTest::record_scenes() const {
-  const Json seen = probe_file("scenes.json");
-  if (seen.is_null()) return;
+void GameTest::record_coverage() const {
+  // The probe's file, then the lists of it that the record keeps.
+  const std::pair<const char*, std::vector<const char*>> sources[] = {
+      {"scenes.json", {"instanced", "registered", "classes"}}, {"loaded.json", {"pictures", "sounds"}}};
   const std::filesystem::path record = scene_record_folder() / (folder_.filename().string() + ".json");
-  std::filesystem::create_directories(record.parent_path());
-  Json merged = {{"instanced", Json::array()}, {"registered", Json::array()}, {"classes", Json::array()}};
+  Json merged = Json::object();
   if (std::ifstream in(record); in) merged = Json::parse(in, nullptr, false);
-  for (const char* key : {"instanced", "registered", "classes"}) {
-    for (const Json& path : seen[key]) {
-      if (std::find(merged[key].begin(), merged[key].end(), path) == merged[key].end()) merged[key].push_back(path);
+  if (!merged.is_object()) merged = Json::object();
+  bool seen_any = false;
+  for (const auto& [file, keys] : sources) {
+    const Json seen = probe_file(file);
+    if (seen.is_null()) continue;
+    seen_any = true;
+    for (const char* key : keys) {
+      Json& list = merged[key];
+      if (!list.is_array()) list = Json::array();
+      for (const Json& entry : seen[key]) {
+        if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+      }
     }
   }
+  if (!seen_any) return;
+  std::filesystem::create_directories(record.parent_path());
   std::ofstream(record) << merged.dump(1);
 }
 

@@ -111,9 +111,9 @@ class GameTest : public ::testing::Test {
  private:
   friend class PointerGestures;
   std::vector<std::string> xdotool(std::vector<std::string> args) const;
-  // Adds the scenes of the last run to the test's record under e2e/scenes/, which the
-  // coverage test reads once every test has run.
-  void record_scenes() const;
+  // Adds the scenes the last run built and the files it loaded to the test's record under
+  // e2e/scenes/, which the coverage tests read once every test has run.
+  void record_coverage() const;
 
   std::filesystem::path folder_;
   std::filesystem::path data_dir_;

@@ -90,10 +90,14 @@ std::optional<int> Process::wait_for_exit(std::chrono::milliseconds timeout) {
 
 void Process::stop() {
   if (!is_running()) return;
+  // The game's orderly end writes its last probe files; a loaded machine may take seconds to get
+  // there, and a kill before it loses them. Whatever happens, it is gone when stop returns, so it
+  // never writes into the next run's files.
   ::kill(pid_, SIGTERM);
-  if (wait_for_exit(std::chrono::seconds(1))) return;
+  if (wait_for_exit(std::chrono::seconds(15))) return;
   ::kill(pid_, SIGKILL);
-  wait_for_exit(std::chrono::seconds(5));
+  int status = 0;
+  if (::waitpid(pid_, &status, 0) == pid_) exit_code_ = decode_status(status);
 }
 
 }  // namespace e2e

@@ -38,7 +38,7 @@ class Process {
   std::optional<int> exit_code();
   // Waits up to `timeout` for the end; the exit code if it came.
   std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
-  // SIGTERM, then SIGKILL after a second.
+  // SIGTERM, then SIGKILL after 15 s; returns once the program is gone.
   void stop();
 
  private:

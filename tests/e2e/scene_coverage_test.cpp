@@ -1,13 +1,18 @@
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game_session.h"
+#include "process.h"
 #include "screen_routes.h"
 
 namespace e2e {
@@ -23,10 +28,10 @@ const std::set<std::string> kNeverBuilt{"tscn/ui/CheckOutClickBox", "tscn/ui/Tag
 // pointer build checks it.
 const std::set<std::string> kPointerOnly{"tscn/ui/EquipmentMoveTag"};
 
-// What the tests' runs recorded: the scene paths registered and built, and the classes of the
-// nodes they had.
+// What the tests' runs recorded: the scene paths registered and built, the classes of the
+// nodes they had, and the files of the pictures and sounds they loaded.
 struct Records {
-  std::set<std::string> registered, built, classes;
+  std::set<std::string> registered, built, classes, loaded;
 };
 
 Records read_records() {
@@ -39,6 +44,9 @@ Records read_records() {
     for (const Json& path : record["registered"]) records.registered.insert(path.get<std::string>());
     for (const Json& path : record["instanced"]) records.built.insert(path.get<std::string>());
     for (const Json& name : record["classes"]) records.classes.insert(name.get<std::string>());
+    for (const char* kind : {"pictures", "sounds"}) {
+      for (const Json& file : record[kind]) records.loaded.insert(file.get<std::string>());
+    }
   }
   return records;
 }
@@ -79,6 +87,83 @@ TEST(SceneCoverage, EveryRegisteredSceneIsBuiltBySomeTest) {
     unreached.push_back(path);
   }
   EXPECT_TRUE(unreached.empty()) << "scenes no test built: " << ::testing::PrintToString(unreached);
+}
+
+// Files the art tool writes that the touch build's runs never load, each with the reason; a
+// shell pattern stands for a family of files the game names by a rule.
+const std::vector<std::string> kFilesNotLoadedByTouchRuns{
+    // Tiles load as the view reaches them, and the runs look round the start of the map.
+    "resource/ws/map/world_map_*.png",
+    // One layer per item, on foot and mounted, and the wound variants: a unit loads those of
+    // what it wears and of the wounds it draws; `artgen --check` derives each from the
+    // catalogue by the game's own path rule.
+    "resource/human/skin/*",
+    // Drawn for screens still to come; no code names them yet.
+    "resource/bs/interface/move_type_formation.png",
+    "resource/bs/interface/move_type_free.png",
+    "resource/bs/interface/strength_bar_background.png",
+    "resource/ui/widget/arrow_left.png",
+    "resource/ui/widget/arrow_right.png",
+    "resource/ui/widget/bar_fill_green.png",
+    "resource/ui/widget/menu_background.png",
+    "resource/ui/widget/minus.png",
+    "resource/ui/widget/panel_wood.png",
+    "resource/ui/widget/progress_background.png",
+    "resource/ui/widget/star_empty.png",
+    // TagSelectedEffect's picture, a widget nothing builds (kNeverBuilt).
+    "resource/ui/widget/tag_selected_effect.png",
+    // A mounted hero's selection ring: the runs' heroes fight on foot.
+    "resource/bs/unit/hero_horse_selected_effect.png",
+    // A world team fighting another: the world runs end before the robbers meet a trader.
+    "resource/ws/icon/team_battle_icon.png",
+    // A sea battle's boarding: the boat developer scenes stop before their boats board.
+    "resource/bs/boat/boat_chain.png",
+    "resource/bs/boat/boat_deck.png",
+    "resource/bs/boat/boat_hook.png",
+    // The forest marker, the focus-fire marker and the great shield's placing ring: their
+    // loading is being mended.
+    "resource/bs/unit/attack_selected.png",
+    "resource/bs/unit/debuff_tag.png",
+    "resource/bs/unit/h_shield_place_effect.png",
+};
+
+bool matches(const std::string& pattern, const std::string& file) {
+  return fnmatch(pattern.c_str(), file.c_str(), 0) == 0;
+}
+
+// The files the art tool writes, relative to the folder that holds resource/.
+std::vector<std::string> drawn_files() {
+  const CommandResult listed = run_command({E2E_ARTGEN_BINARY, "--list"});
+  EXPECT_EQ(listed.exit_code, 0) << listed.output;
+  std::vector<std::string> files;
+  std::istringstream lines(listed.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) files.push_back(line);
+  }
+  return files;
+}
+
+// Every picture and sound the art tool draws is loaded by some end-to-end run, apart from the
+// listed ones: a file drawn but never loaded is a marker or a sound that never shows.
+TEST(AssetCoverage, EveryDrawnFileIsLoadedBySomeRun) {
+  const Records records = read_records();
+  ASSERT_FALSE(records.loaded.empty()) << "no test recorded the files it loaded";
+  const std::vector<std::string> drawn = drawn_files();
+  ASSERT_FALSE(drawn.empty());
+  std::vector<std::string> missed;
+  for (const std::string& file : drawn) {
+    const bool excused = std::any_of(kFilesNotLoadedByTouchRuns.begin(), kFilesNotLoadedByTouchRuns.end(),
+                                     [&file](const std::string& pattern) { return matches(pattern, file); });
+    if (!excused && !records.loaded.count(file)) missed.push_back(file);
+  }
+  EXPECT_TRUE(missed.empty()) << "drawn files no run loaded: " << ::testing::PrintToString(missed);
+  // An excuse that names nothing drawn any more, or a file some run loads now, leaves the list.
+  for (const std::string& pattern : kFilesNotLoadedByTouchRuns) {
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&pattern](const std::string& file) {
+      return matches(pattern, file);
+    })) << pattern << " names no drawn file";
+    EXPECT_FALSE(records.loaded.count(pattern)) << pattern << " is loaded now";
+  }
 }
 
 // Parts of the routed screens that share the screens' naming: rows, cards, bars and panels.

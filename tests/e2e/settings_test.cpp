@@ -7,7 +7,7 @@ namespace e2e {
 namespace {
 
 const std::string kMenu = "FirstMenu/MenuLayer/StartGameMenu/";
-const std::string kOptions = "SettingInterface/Panel/OptionList/";
+const std::string kOptions = "SettingInterface/Panel/ScrollContainer/OptionList/";
 const std::string kZoomBar = "ZoomBarHideButtonRow/ZoomBarHideButton";
 const std::string kArrows = "HideArrowButtonRow/HideArrowButton";
 const std::string kPinchZoom = "DoubleFingerOperateButtonListRow/DoubleFingerOperateButtonList/HBoxContainer/ChooseButtonItem2";

@@ -186,6 +186,46 @@ TEST_F(AnimationTest, AStepKeyAddedDuringPlaybackIsSetWhenReached) {
   attack->add_property_key(1, 0.3, true);
   player->advance(0.1);
   EXPECT_TRUE(striker->is_visible());
+
+  // The same where step tracks alone hold the values between keys.
+  player->add_animation("blink", AnimationBuilder(1.0)
+                                     .property(".", "visible", {{0.0, true}, {0.5, false}},
+                                               Animation::Interpolation::STEP)
+                                     .build());
+  player->play("blink");
+  player->advance(0.1);
+  EXPECT_TRUE(striker->is_visible());
+  player->get_animation("blink")->add_property_key(0, 0.2, false);
+  player->advance(0.15);
+  EXPECT_FALSE(striker->is_visible());
+}
+
+// Frames between keys call nothing, yet every key fires once each time playback passes it:
+// after a seek back, after a key is added ahead of the playhead, and playing backwards.
+TEST_F(AnimationTest, MethodKeysFireOnEveryPassBetweenQuietFrames) {
+  std::shared_ptr<Animation> attack = player->get_animation("attack");
+  auto advance_in_steps = [this](int steps) {
+    for (int i = 0; i < steps; ++i) player->advance(0.05);
+  };
+  player->play("attack");
+  advance_in_steps(4);  // 0.2
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"land"}));
+  attack->add_method_key(0, 0.3, "strike", Array{1});  // between the playhead and the next key
+  advance_in_steps(8);  // 0.6
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"land", "strike 1", "strike 3"}));
+
+  striker->calls.clear();
+  player->seek(0.25);
+  advance_in_steps(2);  // 0.35
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"strike 1"}));
+
+  striker->calls.clear();
+  player->play("", -1.0);
+  advance_in_steps(3);  // back to 0.2
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"strike 1"}));
+  advance_in_steps(5);  // back past 0.0, where land stands
+  EXPECT_EQ(striker->calls, (std::vector<std::string>{"strike 1", "land"}));
+  EXPECT_FALSE(player->is_playing());
 }
 
 // A unit-like figure: a sheet layer, an animated layer, the scene's tint and a light, all

@@ -181,14 +181,14 @@ TEST_F(BattleButtonsTest, SettingsPageWritesEachOptionAtOnceAndTheFileOnClose) {
   page->change_user_setting_bs_zoom_bar_hide_sign.connect([&zoom_bar] { ++zoom_bar; });
   page->region_trigger_hide_button_change_sign.connect([&region_button] { ++region_button; });
   page->show_menu();
-  const std::string rows = "SettingInterface/Panel/OptionList/";
+  const std::string rows = "SettingInterface/Panel/ScrollContainer/OptionList/";
   tap(rows + "ZoomBarHideButtonRow/ZoomBarHideButton");
   tap(rows + "HideCorpseButtonRow/HideCorpseButton");
   EXPECT_TRUE(GlobalUserSetting::instance().bs_zoom_bar_hide);
   EXPECT_TRUE(GlobalUserSetting::instance().bs_corpse_hide);
   EXPECT_EQ(zoom_bar, 1);
   EXPECT_EQ(region_button, 0);
-  page->get_node_as<ChooseButtonList>("Panel/OptionList/DoubleFingerOperateButtonListRow/DoubleFingerOperateButtonList")
+  page->get_node_as<ChooseButtonList>("Panel/ScrollContainer/OptionList/DoubleFingerOperateButtonListRow/DoubleFingerOperateButtonList")
       ->choose(int64_t{UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING});
   EXPECT_FALSE(GlobalUserSetting::instance().bs_double_finger_region);
   EXPECT_TRUE(GlobalUserSetting::instance().bs_double_finger_zooming);
@@ -200,8 +200,8 @@ TEST_F(BattleButtonsTest, SettingsPageWritesEachOptionAtOnceAndTheFileOnClose) {
   std::filesystem::remove_all(dir);
 
   auto* pc = make<SettingInterface>(CommonConstants::PLATFORM_ENUM::PC);
-  EXPECT_FALSE(shown(*pc, "Panel/OptionList/ZoomBarHideButtonRow"));
-  EXPECT_TRUE(shown(*pc, "Panel/OptionList/HideCorpseButtonRow"));
+  EXPECT_FALSE(shown(*pc, "Panel/ScrollContainer/OptionList/ZoomBarHideButtonRow"));
+  EXPECT_TRUE(shown(*pc, "Panel/ScrollContainer/OptionList/HideCorpseButtonRow"));
 }
 
 }  // namespace

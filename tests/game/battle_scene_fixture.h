@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/animation/builtin_properties.h"
+#include "engine/input/input.h"
+#include "engine/input/input_queue.h"
+#include "engine/render/display.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/label.h"
@@ -122,6 +125,42 @@ class BattleSceneTest : public UnitTest {
   BattleScene* scene_ = nullptr;
   std::optional<DevBattleRecord> record_;
   engine::String battle_id_;
+};
+
+// The battle scene played by hand: events go through the platform's queue, as from the
+// window, with the mobile build's emulation of fingers by the mouse.
+class BattleSceneByHandTest : public BattleSceneTest {
+ protected:
+  void SetUp() override {
+    engine::Display::set_design_size({640, 360});
+    saved_options_ = engine::Input::get_options();
+    engine::Input::set_options({.emulate_touch_from_mouse = true, .emulate_mouse_from_touch = true});
+    engine::Input::state().release_all();
+    BattleSceneTest::SetUp();
+  }
+  void TearDown() override {
+    BattleSceneTest::TearDown();
+    engine::Input::set_options(saved_options_);
+  }
+
+  void send(std::unique_ptr<engine::InputEvent> event) {
+    queue_.push(std::move(event));
+    queue_.flush(*tree_);
+  }
+  void mouse(engine::MouseButton button, bool down, engine::Vector2 at) {
+    send(std::make_unique<engine::InputEventMouseButton>(button, down, at));
+  }
+  void tap(engine::Vector2 at) {
+    mouse(engine::MouseButton::LEFT, true, at);
+    mouse(engine::MouseButton::LEFT, false, at);
+  }
+  void tap_centre(const engine::Control& control) {
+    const engine::Rect2 rect = control.get_global_rect();
+    tap(rect.position + rect.size / 2.0);
+  }
+
+  engine::InputQueue queue_;
+  engine::InputOptions saved_options_;
 };
 
 }  // namespace sandtable::test_support

@@ -16,41 +16,20 @@ namespace sandtable {
 namespace {
 
 using engine::Array;
-using test_support::BattleSceneTest;
+using test_support::BattleSceneByHandTest;
 using test_support::kFoot;
 namespace Platform = CommonConstants::PLATFORM_ENUM;
 namespace Action = UnitConstant::ACTION_STATUS_ENUM;
 
-// The battle scene played by hand: events go through the platform's queue, as from the
-// window, with the mobile build's emulation of fingers by the mouse.
-class BattleSceneInputTest : public BattleSceneTest {
+class BattleSceneInputTest : public BattleSceneByHandTest {
  protected:
   void SetUp() override {
-    engine::Display::set_design_size({640, 360});
-    saved_options_ = engine::Input::get_options();
-    engine::Input::set_options({.emulate_touch_from_mouse = true, .emulate_mouse_from_touch = true});
-    engine::Input::state().release_all();
-    BattleSceneTest::SetUp();
+    BattleSceneByHandTest::SetUp();
     ASSERT_TRUE(start(battle({team("me", soldiers(kFoot, 4)), team("them", soldiers(kFoot, 4))},
                              {Array{"me"}, Array{"them"}})));
     step();
   }
-  void TearDown() override {
-    BattleSceneTest::TearDown();
-    engine::Input::set_options(saved_options_);
-  }
 
-  void send(std::unique_ptr<engine::InputEvent> event) {
-    queue_.push(std::move(event));
-    queue_.flush(*tree_);
-  }
-  void mouse(engine::MouseButton button, bool down, engine::Vector2 at) {
-    send(std::make_unique<engine::InputEventMouseButton>(button, down, at));
-  }
-  void tap(engine::Vector2 at) {
-    mouse(engine::MouseButton::LEFT, true, at);
-    mouse(engine::MouseButton::LEFT, false, at);
-  }
   void finger(bool down, engine::Vector2 at) { send(std::make_unique<engine::InputEventScreenTouch>(0, down, at)); }
   void finger_drag(engine::Vector2 to) {
     auto drag = std::make_unique<engine::InputEventScreenDrag>();
@@ -67,9 +46,6 @@ class BattleSceneInputTest : public BattleSceneTest {
     for (const auto& unit : units_of(team_id)) count += unit->action_status == Action::WALK;
     return count;
   }
-
-  engine::InputQueue queue_;
-  engine::InputOptions saved_options_;
 };
 
 TEST_F(BattleSceneInputTest, ATapOnTheBattlefieldMovesTheSelectionUntilInputStops) {
@@ -84,8 +60,7 @@ TEST_F(BattleSceneInputTest, ATapOnTheBattlefieldMovesTheSelectionUntilInputStop
 }
 
 TEST_F(BattleSceneInputTest, ATapOnAButtonDoesNotReachTheBattlefield) {
-  const engine::Rect2 button = scene_->get_node_as<engine::Control>("CanvasLayer/EscMenuButton")->get_global_rect();
-  tap(button.position + button.size / 2.0);
+  tap_centre(*scene_->get_node_as<engine::Control>("CanvasLayer/EscMenuButton"));
   EXPECT_TRUE(scene_->get_esc_menu()->is_visible());
   EXPECT_EQ(click_markers(), 0u);
   EXPECT_EQ(walking("me"), 0u);
@@ -148,11 +123,10 @@ TEST_F(BattleSceneInputTest, TheSlowMotionButtonTogglesTimeOnThePc) {
   auto* button = scene_->get_node_as<engine::Control>("CanvasLayer/Button");
   ASSERT_EQ(button->is_visible(), GameConfig::PLATFORM == Platform::PC);
   button->set_visible(true);
-  const engine::Rect2 rect = button->get_global_rect();
-  tap(rect.position + rect.size / 2.0);
+  tap_centre(*button);
   EXPECT_TRUE(scene_->is_time_slow);
   EXPECT_DOUBLE_EQ(TimeSpeedControl::instance().get_current_time_scale(), TimeSpeedControl::SLOW_TIME_SCALE);
-  tap(rect.position + rect.size / 2.0);
+  tap_centre(*button);
   EXPECT_FALSE(scene_->is_time_slow);
   EXPECT_EQ(click_markers(), 0u);
 }

@@ -211,12 +211,16 @@ TEST_F(BattleSceneInterfaceTest, TheEndPageHidesTheMenuButtons) {
   EXPECT_FALSE(shown(layer, "EscMenuButton"));
   EXPECT_FALSE(shown(layer, "OIButton"));
   EXPECT_FALSE(shown(layer, "BSUnitCountInterface"));
-  EXPECT_TRUE(shown(layer, "BSOrganizeInterface"));
+  // The group cards too: under the page's button they would still read as controls.
+  EXPECT_FALSE(shown(layer, "BSOrganizeInterface"));
   for (int i = 0; i < 30; ++i) step();
   save_shot("end_page");
   const render_test::Surface picture = render_test::draw_frame(*tree_, renderer_);
   const render_test::Rgb banner = render_test::pixel(*picture, 240, 25);
   EXPECT_GT(banner.r, banner.g + 60) << banner;
+  scene_->close();
+  scene_->open();
+  EXPECT_TRUE(shown(layer, "BSOrganizeInterface")) << "the next battle shows its cards";
 }
 
 TEST_F(BattleSceneInterfaceTest, ZoomBarFollowsItsSettingOnMobileOnly) {

@@ -11,6 +11,7 @@
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "campaign_fixture.h"
+#include "notice_list.h"
 
 namespace sandtable {
 namespace {
@@ -111,9 +112,10 @@ TEST_F(CampaignStateFileTest, AsksForAWriteWithinOneFrameWriteOnceAtItsEnd) {
   EXPECT_TRUE(std::filesystem::exists(save_path(file_name_)));
   EXPECT_EQ(archive_notices(), 1);
 
+  test_support::clear_notices();
   campaign().save_async();
   tree_.advance_frame(1.0 / 60.0);
-  EXPECT_EQ(archive_notices(), 2);
+  EXPECT_EQ(archive_notices(), 1) << "the next frame writes again";
 }
 
 TEST_F(CampaignStateFileTest, ACampaignStateThatGoesTakesItsMembersFromTheSaveLayer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign_screen_fixture.h"
+#include "notice_list.h"
 #include "engine/animation/animation_player.h"
 #include "engine/ui/line_edit.h"
 #include "game/campaign/interface/cm_create_hero_interface.h"
@@ -73,6 +74,7 @@ TEST_F(CampaignPagesTest, ABlankNameIsRefusedBeforeTheHeroCap) {
   };
   for (const Case& c : {Case{"", MessageConstants::NEED_HERO_NAME}, Case{"   ", MessageConstants::NEED_HERO_NAME},
                         Case{"阿青", MessageConstants::CREATE_HERO_FAILED_LIMIT}}) {
+    test_support::clear_notices();
     const size_t before = notices().size();
     type_name(creation, c.name);
     ASSERT_TRUE(try_tap_on(*creation.get_node_as<engine::Control>("CreateHeroButton"))) << c.name;

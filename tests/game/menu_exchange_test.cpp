@@ -17,6 +17,7 @@
 #include "game/menu/goods_panels.h"
 #include "game/menu/hero_select_list_interface.h"
 #include "game/state/global_data_utils.h"
+#include "game/ui/hexagon_buttons.h"
 #include "game/ui/menu_widgets.h"
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
@@ -220,6 +221,40 @@ TEST_F(TapEquipTest, AShopHelmetGoesOnTheHeroAndTheOwnOneJoinsTheGoods) {
   press_option("TakeDownButtonFE");
   EXPECT_EQ(shop.price_dif, -WeaponUtils::get_price(helmet));
   EXPECT_TRUE(hero_field("helmet").get("uid").as_string().empty());
+}
+
+// Trophies and the discard pile are free: their options and transfer-all tips neither buy nor sell.
+TEST_F(TapEquipTest, TheOptionsNameWhatTheMoveDoesOnEachScreen) {
+  struct Case {
+    MenuType::Value type;
+    const char* take;
+    const char* give;
+    const char* take_all;
+    const char* give_all;
+  };
+  const Case cases[] = {
+      {MenuType::EXCHANGE_GOODS, "买入", "卖出", "全部买入", "全部卖出"},
+      {MenuType::TROPHY, "拿取", "留下", "全部拿取", "全部留下"},
+      {MenuType::MY_GOODS, "拿回", "丢弃", "全部拿回", "全部丢弃"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.take);
+    auto& screen = open(engine::Array{stack(item(kSword), 1)}, engine::Array{stack(item("helmet_0001"), 1)}, c.type);
+    const auto text_of = [&](const char* option) {
+      const auto* button = screen.get_detail()->get_options()->get_node_as<engine::Button>(option);
+      return button->is_visible_in_tree() ? button->get_text() : std::string("(hidden)");
+    };
+    press_row(other_row(0));
+    EXPECT_EQ(text_of("TakeButton"), c.take);
+    press_row(my_row(0));
+    EXPECT_EQ(text_of("GiveButton"), c.give);
+    for (const auto& [panel, tip] : {std::pair<const engine::Node*, const char*>{screen.get_other_goods(), c.take_all},
+                                     {screen.get_my_goods(), c.give_all}}) {
+      EXPECT_EQ(panel->get_node_as<HexagonButton02>("TransferAllButton")->tag, tip);
+    }
+    screen.queue_free();
+    frame();
+  }
 }
 
 TEST_F(TapEquipTest, ASwordWaitsForItsSlotAndCanBeCancelled) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -131,19 +132,21 @@ TEST_F(ProbeTest, WritesOnlyWhatChangedAndNotMoreThanFourTimesASecond) {
   Probe probe(tree_, directory_);
   const Clock::time_point start = Clock::now();
   probe.poll(start);
-  ASSERT_EQ(probe.get_write_count(), 4);
+  // ui, state, missing, loaded and scenes.
+  ASSERT_EQ(probe.get_write_count(), 5);
   EXPECT_EQ(read("ui.json")["controls"][0]["text"], "存档");
   EXPECT_TRUE(read("state.json").contains("paused"));
+  EXPECT_TRUE(read("loaded.json").contains("pictures"));
   EXPECT_FALSE(std::filesystem::exists(directory_ / "ui.json.tmp"));
 
   save_->set_text("覆盖");
   probe.poll(start + std::chrono::milliseconds(100));
-  EXPECT_EQ(probe.get_write_count(), 4) << "a second snapshot within a quarter second";
+  EXPECT_EQ(probe.get_write_count(), 5) << "a second snapshot within a quarter second";
   probe.poll(start + std::chrono::milliseconds(300));
-  EXPECT_EQ(probe.get_write_count(), 5) << "only ui.json changed";
+  EXPECT_EQ(probe.get_write_count(), 6) << "only ui.json changed";
   EXPECT_EQ(read("ui.json")["controls"][0]["text"], "覆盖");
   probe.poll(start + std::chrono::milliseconds(600));
-  EXPECT_EQ(probe.get_write_count(), 5) << "nothing changed";
+  EXPECT_EQ(probe.get_write_count(), 6) << "nothing changed";
 }
 
 TEST_F(ProbeTest, ANodeBuiltJustBeforeTheEndStillShowsInTheScenes) {
@@ -168,6 +171,10 @@ TEST_F(ProbeTest, TheTreeHookPollsEachFrame) {
   EXPECT_EQ(read("state.json")["paused"], true);
 }
 
+bool listed(const json& list, const std::string& entry) {
+  return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
 TEST_F(ProbeTest, MissingListsOnlyPicturesAndSoundsWithoutAFile) {
   engine::Resources::set_root(SANDTABLE_BUILD_ROOT);
   engine::load_texture("resource/human/skin/hair/hair_0001.png");
@@ -175,13 +182,28 @@ TEST_F(ProbeTest, MissingListsOnlyPicturesAndSoundsWithoutAFile) {
   engine::load_audio_stream("resource/sound/sfx/start_game.wav");
   engine::load_audio_stream("resource/probe_test/no_such_sound.wav");
   const json missing = ProbeSnapshot::missing_assets();
-  const auto listed = [](const json& list, const std::string& path) {
-    return std::find(list.begin(), list.end(), path) != list.end();
-  };
   EXPECT_TRUE(listed(missing["pictures"], "resource/probe_test/no_such_picture.png"));
   EXPECT_FALSE(listed(missing["pictures"], "resource/human/skin/hair/hair_0001.png"));
   EXPECT_TRUE(listed(missing["sounds"], "resource/probe_test/no_such_sound.wav"));
   EXPECT_FALSE(listed(missing["sounds"], "resource/sound/sfx/start_game.wav"));
+}
+
+TEST_F(ProbeTest, LoadedListsTheFilesThatAnsweredEachRequest) {
+  engine::Resources::set_root(SANDTABLE_BUILD_ROOT);
+  engine::load_texture("resource/human/skin/hair/hair_0001.png");
+  engine::load_texture("resource/probe_test/no_such_picture.png");
+  // The game names this click an .mp3; the drawn .wav answers it.
+  engine::load_audio_stream("resource/sound/sfx/button/button_click.mp3");
+  engine::load_audio_stream("resource/probe_test/no_such_sound.wav");
+  std::map<std::string, std::string> known;
+  const json loaded = ProbeSnapshot::loaded_assets(known);
+  EXPECT_TRUE(listed(loaded["pictures"], "resource/human/skin/hair/hair_0001.png"));
+  EXPECT_FALSE(listed(loaded["pictures"], "resource/probe_test/no_such_picture.png"));
+  EXPECT_TRUE(listed(loaded["sounds"], "resource/sound/sfx/button/button_click.wav"));
+  EXPECT_FALSE(listed(loaded["sounds"], "resource/sound/sfx/button/button_click.mp3"));
+  EXPECT_FALSE(listed(loaded["sounds"], "resource/probe_test/no_such_sound.wav"));
+  // A later call answers from what it found before.
+  EXPECT_EQ(ProbeSnapshot::loaded_assets(known), loaded);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/state/save_game_utils.h"
 #include "save_fixture.h"
 #include "text_shape.h"
+#include "notice_list.h"
 
 namespace sandtable {
 namespace {
@@ -206,18 +207,19 @@ TEST_F(SaveFilesTest, AFileThatIsNoSaveIsRefusedAndChangesNothing) {
     const StateIdentity before = state_identity();
     const engine::Dictionary army_before = army().army_data.duplicate(true);
 
+    // One warning from each loader.
+    test_support::clear_notices();
     EXPECT_FALSE(SaveGameUtils::load_game("savegame_bad.sav"));
+    EXPECT_EQ(notices(), std::vector<std::string>{std::string(MessageConstants::MESSAGE_LOAD_FAILED)});
+    EXPECT_EQ(notice_kinds_warn(), std::vector<bool>{true});
+    test_support::clear_notices();
     EXPECT_FALSE(SaveGameUtils::load_game_from_bytes(bad.bytes));
     EXPECT_EQ(state_identity(), before);
     EXPECT_EQ(army().army_data, army_before);
     EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "savegame_good.sav");
     EXPECT_EQ(read_raw("savegame_bad.sav"), bad.bytes);
-    // One warning from each loader.
-    ASSERT_GE(notices().size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
-      EXPECT_EQ(notices()[i], MessageConstants::MESSAGE_LOAD_FAILED);
-      EXPECT_TRUE(notice_kinds_warn()[i]);
-    }
+    EXPECT_EQ(notices(), std::vector<std::string>{std::string(MessageConstants::MESSAGE_LOAD_FAILED)});
+    EXPECT_EQ(notice_kinds_warn(), std::vector<bool>{true});
   }
   // The bytes of a good save load as its file does, without making it the current one.
   player().player_data["money"] = 1;
@@ -281,6 +283,8 @@ TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFileAndTheCurrentName) {
   small.rlim_cur = 512;
   ::setrlimit(RLIMIT_FSIZE, &small);
   const bool overwritten = SaveGameUtils::save_game("savegame_1.sav");
+  const std::vector<std::string> first_notices = notices();
+  test_support::clear_notices();
   const bool new_file = SaveGameUtils::save_game("savegame_2.sav");
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
@@ -290,7 +294,8 @@ TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFileAndTheCurrentName) {
   EXPECT_EQ(read_raw("savegame_1.sav"), old_file);
   EXPECT_FALSE(std::filesystem::exists(save_path("savegame_2.sav")));
   EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "savegame_1.sav");
-  EXPECT_EQ(notices(), (std::vector<std::string>{"存档失败", "存档失败"}));
+  EXPECT_EQ(first_notices, std::vector<std::string>{"存档失败"});
+  EXPECT_EQ(notices(), std::vector<std::string>{"存档失败"});
 }
 
 TEST_F(SaveFilesTest, AFolderThatCannotBeMadeFailsEveryWrite) {

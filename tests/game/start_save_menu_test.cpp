@@ -12,6 +12,7 @@
 #include "game/ui/menu_widgets.h"
 #include "game/unit/unit_utils.h"
 #include "start_fixture.h"
+#include "notice_list.h"
 
 namespace sandtable {
 namespace {
@@ -64,7 +65,8 @@ TEST_F(SaveMenuTest, ListsWholeSavesNewestFirstWithTheirCounts) {
   SaveGameMenu& menu = open_menu();
   EXPECT_EQ(rows(menu), (std::vector<std::string>{"b.sav", "c.sav", "a.sav", "d.sav"}));
   EXPECT_EQ(label(menu, "b.sav", "SaveTime"), "2023-01-03 09:00:00");
-  EXPECT_EQ(label(menu, "b.sav", "PlayerName"), player_hero().get("hero_name").as_string());
+  // The default character carries its template's name, so the row is not blank.
+  EXPECT_EQ(label(menu, "b.sav", "PlayerName"), "KOVRE");
   EXPECT_TRUE(menu.get_button_list().get_node_as<engine::CanvasItem>("b.sav/TagAvatar")->is_visible());
 
   // Rebuilding drops the old rows.
@@ -111,13 +113,15 @@ TEST_F(SaveMenuTest, AFailedWriteWarnsAndKeepsTheMenuOpen) {
   menu.save_new_game_finish_sign.connect([&] { ++reported; });
   block_file("kept.sav");
   press_row("kept.sav");
+  EXPECT_EQ(notices(), std::vector<std::string>{"存档失败"});
+  test_support::clear_notices();
   // The save folder itself taken by a file: no new save can be written either.
   std::filesystem::remove_all(data_dir_ / "save");
   std::ofstream(data_dir_ / "save") << "a file";
   tap(std::string(kList) + "SaveNewButton");
   EXPECT_EQ(reported, 0);
   EXPECT_TRUE(menu.is_visible());
-  EXPECT_EQ(notices(), (std::vector<std::string>{"存档失败", "存档失败"}));
+  EXPECT_EQ(notices(), std::vector<std::string>{"存档失败"});
   EXPECT_EQ(SaveGameUtils::get_current_save_file_name(), "before.sav");
 }
 

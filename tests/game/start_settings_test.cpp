@@ -8,6 +8,8 @@
 #include "game/state/user_setting_constants.h"
 #include "game/ui/choice_widgets.h"
 #include "game/ui/switch_buttons.h"
+#include "game/probe/shown_controls.h"
+#include "layout_check.h"
 #include "start_fixture.h"
 
 namespace sandtable {
@@ -16,7 +18,7 @@ namespace {
 using UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::REGION;
 using UserSettingConstants::BS_DOUBLE_FINGER_OPERATE_ENUM::ZOOMING;
 
-constexpr const char* kRows = "SettingInterface/Panel/OptionList/";
+constexpr const char* kRows = "SettingInterface/Panel/ScrollContainer/OptionList/";
 
 GlobalUserSetting& settings() { return GlobalUserSetting::instance(); }
 
@@ -55,10 +57,10 @@ class SettingsPageTest : public test_support::StartScreenTest {
     return *page;
   }
   static CheckButton& toggle(const SettingInterface& page, const char* name) {
-    return *page.get_node_as<CheckButton>(std::string("Panel/OptionList/") + name + "Row/" + name);
+    return *page.get_node_as<CheckButton>(std::string("Panel/ScrollContainer/OptionList/") + name + "Row/" + name);
   }
   static ChooseButtonList& choice(const SettingInterface& page, const char* name) {
-    return *page.get_node_as<ChooseButtonList>(std::string("Panel/OptionList/") + name + "Row/" + name);
+    return *page.get_node_as<ChooseButtonList>(std::string("Panel/ScrollContainer/OptionList/") + name + "Row/" + name);
   }
 };
 
@@ -148,6 +150,31 @@ TEST_F(SettingsPageTest, OpeningAndClosingChangesNoSetting) {
   EXPECT_EQ(settings().get_save_setting_json(), before);
 }
 
+// The page holds more rows than its frame: the list scrolls under the wheel until its last row
+// shows whole inside the frame and takes a tap; nothing on the page covers anything else.
+TEST_F(SettingsPageTest, TheLastRowIsReachedByScrollingTheList) {
+  SettingInterface& page = open_page();
+  EXPECT_EQ(test_support::layout_faults(page), std::vector<std::string>{});
+  auto* last = dynamic_cast<CheckButton*>(page.find_node("HideDamageFontButton"));
+  ASSERT_NE(last, nullptr);
+  const engine::Rect2 frame = page.get_node_as<engine::Control>("Panel")->get_global_rect();
+  const engine::Vector2 screen = engine::Display::get_design_size();
+  const engine::ViewportFit design{screen, screen, 1.0, {}};
+  // Not cut by the list's view, and inside the page's frame.
+  const auto shows_whole = [&] {
+    const engine::Rect2 whole = last->get_global_rect();
+    return ShownControls::visible_window_rect(*last, design) == whole && whole.position.y >= frame.position.y &&
+           whole.end().y <= frame.end().y;
+  };
+  for (int i = 0; i < 20 && !shows_whole(); ++i) {
+    press_mouse(engine::MouseButton::WHEEL_DOWN, frame.get_center());
+    layout();
+  }
+  EXPECT_TRUE(shows_whole());
+  ASSERT_TRUE(try_tap_on(*last));
+  EXPECT_TRUE(settings().bs_damage_font_hide);
+}
+
 TEST_F(SettingsPageTest, OnlyATouchScreenShowsTheTouchSettings) {
   struct Row {
     const char* name;
@@ -160,7 +187,7 @@ TEST_F(SettingsPageTest, OnlyATouchScreenShowsTheTouchSettings) {
                          Row{"RegionTriggerHideButton", false}, Row{"DoubleClickForceMoveOpenButton", false},
                          Row{"DefaultMoveTypeButton", true}, Row{"HideArrowButton", true},
                          Row{"HideCorpseButton", true}, Row{"HideDamageFontButton", true}}) {
-    const std::string path = std::string("Panel/OptionList/") + row.name + "Row";
+    const std::string path = std::string("Panel/ScrollContainer/OptionList/") + row.name + "Row";
     EXPECT_TRUE(mobile.get_node_as<engine::CanvasItem>(path)->is_visible()) << row.name;
     EXPECT_EQ(pc.get_node_as<engine::CanvasItem>(path)->is_visible(), row.on_pc) << row.name;
   }

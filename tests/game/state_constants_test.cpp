@@ -69,9 +69,10 @@ TEST(StateConstants, BuildConfiguration) {
 
 TEST(StateConstants, SlogansInOrder) {
   const engine::Array& slogans = GameConfig::HOME_PAGE_SLOGAN_LIST();
-  ASSERT_EQ(slogans.size(), 18);
+  ASSERT_EQ(slogans.size(), 19);
   EXPECT_EQ(slogans[0].as_string(), "好好学习");
   EXPECT_EQ(slogans[7].as_string(), "心可以碎, 手不能停, 崩溃中继续前行");
-  EXPECT_EQ(slogans[8].as_string(), "可以在游戏说明里查看版本更新日志");
-  EXPECT_EQ(slogans[17].as_string(), "想刷新敌方部队? 得消耗斐隆");
+  EXPECT_EQ(slogans[8].as_string(), "这是柯维KOVRE开发的游戏");
+  EXPECT_EQ(slogans[9].as_string(), "可以在游戏说明里查看版本更新日志");
+  EXPECT_EQ(slogans[18].as_string(), "想刷新敌方部队? 得消耗斐隆");
 }

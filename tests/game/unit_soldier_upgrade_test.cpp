@@ -53,6 +53,12 @@ TEST_F(SoldierUpgradeTest, OnlyKindsWithUpgradesAndEnoughExperiencePass) {
   EXPECT_FALSE(SoldierUnits::get_is_has_upgrade_unit(campaign_team));
   EXPECT_FALSE(SoldierUnits::get_is_has_upgrade_unit(Array()));
   EXPECT_TRUE(SoldierUnits::get_is_has_upgrade_unit(Array{experienced("wild_soldier_0001", 1000)}));
+  // Many alike, then the one that may: the alike ones do not hide it.
+  Array crowd;
+  for (int i = 0; i < 50; ++i) crowd.append(experienced("regular_soldier_0001", 999));
+  EXPECT_FALSE(SoldierUnits::get_is_has_upgrade_unit(crowd));
+  crowd.append(experienced("regular_soldier_0001", 1000));
+  EXPECT_TRUE(SoldierUnits::get_is_has_upgrade_unit(crowd));
 }
 
 TEST_F(SoldierUpgradeTest, TeamIndicesOfUpgradableSoldiersInOrder) {

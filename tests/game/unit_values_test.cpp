@@ -182,6 +182,42 @@ TEST_F(UnitValuesTest, HitPointMaximumOfARecord) {
   EXPECT_FALSE(stronger.has("hair"));
 }
 
+// Many soldiers alike are worked out once; each still counts with its own hit points.
+TEST_F(UnitValuesTest, TeamHitPointsOfRecordsAlikeButForTheirHitPoints) {
+  // regular_soldier_0001 has 760 hit points at most.
+  auto team = [](std::initializer_list<Dictionary> records) {
+    Array units;
+    for (const Dictionary& record : records) units.append(record.duplicate(true));
+    return units;
+  };
+  const Dictionary full = soldier("regular_soldier_0001");
+  Dictionary hurt = soldier("regular_soldier_0001");
+  hurt["hp"] = 190;
+  Dictionary without_hp = soldier("regular_soldier_0001");
+  without_hp.erase("hp");
+  Dictionary damaged = soldier("regular_soldier_0001");
+  damaged["living_status"] = 99;
+  const struct {
+    Array team;
+    int64_t percent;
+  } cases[] = {
+      {team({full, hurt, without_hp}), 75},  // (760 + 190 + 760) / 2280
+      {team({hurt, full}), 62},              // 950 / 1520
+      {team({hurt, without_hp, hurt}), 50},  // (190 + 760 + 190) / 2280
+      {team({hurt, damaged, full}), 62},     // the damaged record counts for nothing
+  };
+  for (const auto& c : cases) EXPECT_EQ(UnitAttributeValuesUtils::get_hp_percent(c.team), c.percent);
+
+  // As a full build does, each record gets its look, and nothing else.
+  const Array units = team({full, without_hp});
+  UnitAttributeValuesUtils::get_hp_percent(units);
+  for (const engine::Variant& unit : units) {
+    EXPECT_TRUE(unit.as_dictionary().has("hair"));
+    EXPECT_TRUE(unit.as_dictionary().has("body"));
+  }
+  EXPECT_FALSE(units[1].as_dictionary().has("hp"));
+}
+
 TEST_F(UnitValuesTest, TeamLists) {
   Dictionary half = soldier("regular_soldier_0001");
   half["hp"] = 380;

@@ -76,13 +76,13 @@ TEST_F(WorldScreenshotTest, TheStartShowsTheMapTheTeamsAndTheBar) {
   // The player's team and its golden name stand on the map at the screen's centre.
   const engine::Vector2 team = screen_of(player_team().get_position());
   EXPECT_GT(drawn_in(*shot, {team - engine::Vector2(30, 40), {60, 50}}, rgb(kTileColor)), 100);
-  // The robbers next to it are scouted at once and drawn.
+  // The robbers next to it are scouted at once and drawn, their lines above them.
   bool robber_drawn = false;
   for (engine::Node* node : world_->get_team_list_node()->get_children()) {
     const auto* robber = dynamic_cast<const WSTeamUnitArmy*>(node);
     if (!robber || !robber->is_visible()) continue;
     const engine::Vector2 at = screen_of(robber->get_position());
-    robber_drawn = robber_drawn || drawn_in(*shot, {at - engine::Vector2(15, 30), {30, 40}}, rgb(kTileColor)) > 50;
+    robber_drawn = robber_drawn || drawn_in(*shot, {at - engine::Vector2(40, 70), {80, 80}}, rgb(kTileColor)) > 50;
   }
   EXPECT_TRUE(robber_drawn);
   // The bar: its picture, with the numbers written over it.

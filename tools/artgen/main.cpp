@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "              [--figures FILE.png]\n"
     "  Draws the game's pictures and sounds into DIR/resource/ (DIR is . by default).\n"
     "  --only PATTERN         only the paths that match a shell pattern (resource/ws/*)\n"
-    "  --list                 prints the paths it writes instead of writing them\n"
+    "  --list                 prints the files it writes (under DIR) instead of writing them\n"
     "  --check                lists every path the game reads that nothing writes; fails on any\n"
     "  --contact-sheet FILE   tiles the written pictures (those of --only) with their names\n"
     "  --figures FILE         every soldier kind stacked from the written layers, for review\n";
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
   const std::vector<const artgen::Job*> jobs = registry.matching(options.only);
   if (options.list) {
-    for (const artgen::Job* job : jobs) std::cout << job->path << "\n";
+    for (const artgen::Job* job : jobs) std::cout << artgen::JobRegistry::file_of({}, *job).generic_string() << "\n";
     return 0;
   }
   if (!options.figures.empty()) return artgen::write_figure_sheet(options.root, options.figures) ? 0 : 1;

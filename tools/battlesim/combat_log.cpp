@@ -55,13 +55,17 @@ void CombatLog::watch(sandtable::BSTeamUnit& unit, Side side) {
     on_status(watched_[index], to);
   });
   unit.weapon_changed.connect(unit, [this](sandtable::BSTeamUnit* who) {
-    line(session_.label_of(*who) + " takes " + who->values->main_weapon.get("uid", "").as_string());
+    if (!quiet_) say(*who, " takes " + who->values->main_weapon.get("uid", "").as_string());
   });
 }
 
 void CombatLog::line(const std::string& text) const {
   if (quiet_) return;
   std::printf("step %04lld %s\n", static_cast<long long>(session_.step_count()), text.c_str());
+}
+
+void CombatLog::say(const sandtable::BSTeamUnit& unit, std::string_view what) const {
+  if (!quiet_) line(session_.label_of(unit) + std::string(what));
 }
 
 std::string CombatLog::label_of(const engine::Node2D* node) const {
@@ -71,17 +75,17 @@ std::string CombatLog::label_of(const engine::Node2D* node) const {
 }
 
 void CombatLog::on_status(Watched& watched, int64_t to) {
-  const std::string who = session_.label_of(*watched.unit.get());
+  const sandtable::BSTeamUnit& who = *watched.unit.get();
   switch (to) {
-    case Status::UP_LANCH: line(who + " lowers the lance"); break;
-    case Status::LANCE_SPRINT_STOP: line(who + " is stopped by pikes"); break;
-    case Status::PLACE_H_SHIELD: line(who + " plants the great shield"); break;
-    case Status::TAKE_BACK_H_SHIELD: line(who + " takes back the great shield"); break;
+    case Status::UP_LANCH: say(who, " lowers the lance"); break;
+    case Status::LANCE_SPRINT_STOP: say(who, " is stopped by pikes"); break;
+    case Status::PLACE_H_SHIELD: say(who, " plants the great shield"); break;
+    case Status::TAKE_BACK_H_SHIELD: say(who, " takes back the great shield"); break;
     case Status::DIE:
       if (watched.dead) break;
       watched.dead = true;
       ++deaths_[static_cast<size_t>(watched.side)];
-      line(who + " dies");
+      say(who, " dies");
       break;
     default: break;
   }
@@ -91,18 +95,17 @@ void CombatLog::poll() {
   for (Watched& watched : watched_) {
     sandtable::BSTeamUnit* unit = watched.unit.get();
     if (!unit || watched.dead) continue;
-    const std::string who = session_.label_of(*unit);
     if (const engine::Node2D* target = unit->get_hate_attack_target(); target != watched.target) {
       watched.target = target;
-      line(who + " targets " + label_of(target));
+      if (!quiet_) say(*unit, " targets " + label_of(target));
     }
     if (const bool sprint = unit->is_lance_sprint(); sprint != watched.lance_sprint) {
       watched.lance_sprint = sprint;
-      line(who + (sprint ? " charges" : " ends the charge"));
+      say(*unit, sprint ? " charges" : " ends the charge");
     }
     if (unit->is_lance_break != watched.lance_break) {
       watched.lance_break = unit->is_lance_break;
-      if (watched.lance_break) line(who + " breaks the lance");
+      if (watched.lance_break) say(*unit, " breaks the lance");
     }
   }
 }

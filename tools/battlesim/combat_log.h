@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/battle/unit/hurt_observer.h"
@@ -41,6 +42,8 @@ class CombatLog : public sandtable::HurtObserver {
   };
 
   void line(const std::string& text) const;
+  // A line about the unit; its label is made only when the line is printed.
+  void say(const sandtable::BSTeamUnit& unit, std::string_view what) const;
   std::string label_of(const engine::Node2D* node) const;
   void on_status(Watched& watched, int64_t to);
 

@@ -1,10 +1,9 @@
 #include "tools/json/variant_json.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/codec.h"
+#include "engine/core/user_files.h"
 
 namespace variant_json {
 
@@ -97,14 +96,13 @@ std::optional<engine::Variant> parse(std::string_view text, std::string* error) 
 }
 
 std::optional<engine::Variant> parse_file(const std::string& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    if (error) *error = "cannot read " + path;
+  // The same plain-file reader and size limit as saves: a pipe or a device is refused, not waited on.
+  const engine::FileBytesResult read = engine::read_file_bytes(path);
+  if (!read.ok()) {
+    if (error) *error = read.error;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return parse(text.str(), error);
+  return parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), error);
 }
 
 }  // namespace variant_json

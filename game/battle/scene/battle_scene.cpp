@@ -37,6 +37,7 @@ T* add_named(engine::Node& parent, const char* name) {
 }
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr double kHudGap = 4.0;
 
 }  // namespace
 
@@ -64,23 +65,30 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
   background_node->gui_input.connect(this, &BattleScene::_on_Background_gui_input);
 
   canvas_layer_node = add_named<engine::CanvasLayer>(*this, "CanvasLayer");
-  battle_end_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BattleEndMenu>());
+  // The battle HUD first: what is added later is drawn over it and takes the presses first.
   avatar_list_node = add_named(*canvas_layer_node, "AvatarList");
   bs_unit_count_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSUnitCountInterface>());
   time_slow_tag_node = bs_unit_count_interface_node->get_node_as<engine::Control>("TimeSlowTag");
   weather_icon_node = bs_unit_count_interface_node->get_node_as<battle_interface::WeatherIcon>("WeatherIcon");
   soldier_button_list_node = canvas_layer_node->add_child(std::make_unique<battle_interface::SoldierButtonList>());
-  trophy_exchange_interface_node =
-      canvas_layer_node->add_child(std::make_unique<battle_interface::TrophyExchangeInterface>());
   soldier_type_select_button_list_box_node =
       canvas_layer_node->add_child(std::make_unique<battle_interface::SoldierTypeSelectButtonListBox>());
   zoom_bar_node = canvas_layer_node->add_child(std::make_unique<ZoomBar>());
   move_type_label_node = canvas_layer_node->add_child(std::make_unique<battle_interface::MoveTypeLabel>());
+  bs_organize_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSOrganizeInterface>());
+  if (GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE) {
+    // Ten cards in the row still leave the switches beside it free.
+    bs_organize_interface_node->set_right_edge(soldier_type_select_button_list_box_node->get_position().x -
+                                               kHudGap);
+  }
+  _build_interface_buttons();
   prepare_formation_progress_node =
       canvas_layer_node->add_child(std::make_unique<PrepareFormationProgress>());
+  // The pages that end a battle stand over its HUD.
+  battle_end_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BattleEndMenu>());
+  trophy_exchange_interface_node =
+      canvas_layer_node->add_child(std::make_unique<battle_interface::TrophyExchangeInterface>());
   bs_esc_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSEscMenu>());
-  bs_organize_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSOrganizeInterface>());
-  _build_interface_buttons();
   // Over everything else; they keep working while the battle is paused.
   oi_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::OIInterface>());
   setting_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::SettingInterface>());
@@ -119,6 +127,7 @@ void BattleScene::open() {
   canvas_layer_node->set_visible(true);
   bs_unit_count_interface_node->set_visible(true);
   avatar_list_node->set_visible(true);
+  bs_organize_interface_node->set_visible(true);
   soldier_button_list_node->set_visible(true);
   soldier_type_select_button_list_box_node->set_visible(true);
   const bool mobile = GameConfig::PLATFORM == CommonConstants::PLATFORM_ENUM::MOBILE;

@@ -121,6 +121,8 @@ void BattleScene::_show_end_page() {
   for (engine::CanvasItem* node : std::initializer_list<engine::CanvasItem*>{
            avatar_list_node, bs_unit_count_interface_node, soldier_button_list_node,
            soldier_type_select_button_list_box_node, move_type_label_node, zoom_bar_node,
+           // Under the page's button the dimmed cards would still read as controls.
+           bs_organize_interface_node,
            // Leaving from the menu now would turn a victory into a defeat and skip its end.
            esc_menu_button_node, oi_button_node, time_slow_button_node}) {
     node->set_visible(false);

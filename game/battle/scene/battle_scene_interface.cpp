@@ -211,8 +211,11 @@ void BattleScene::_on_SettingInterface_change_user_setting_bs_zoom_bar_hide_sign
 }
 
 void BattleScene::_user_setting_hide_zoom_bar_node() {
-  const bool shown = kMobile && !GlobalUserSetting::instance().bs_zoom_bar_hide;
-  zoom_bar_node->call_deferred([this, shown] { shown ? zoom_bar_node->show_menu() : zoom_bar_node->hide_menu(); });
+  // Decided when the call runs: a battle that ends at its first step has its end page up by then.
+  zoom_bar_node->call_deferred([this] {
+    const bool shown = kMobile && !GlobalUserSetting::instance().bs_zoom_bar_hide && !is_show_end_page;
+    shown ? zoom_bar_node->show_menu() : zoom_bar_node->hide_menu();
+  });
 }
 
 // ---- Group cards and hero avatars ----

@@ -463,6 +463,10 @@ class BSTeamUnit : public engine::KinematicBody2D,
   engine::PhysicsSpace* direct_space_state = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;
+  // What the body player was last set to play, known by kind: the states that ride on it are
+  // read on every step and compare no names.
+  enum class BodyAnimation : uint8_t { OTHER, LANCE_SPRINT };
+  BodyAnimation body_animation_ = BodyAnimation::OTHER;
 
   // Damage intake.
   void _apply_foot_hit_attrs(engine::Node2D* attacker, const engine::Dictionary& special_attr);

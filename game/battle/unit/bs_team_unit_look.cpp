@@ -204,12 +204,17 @@ void BSTeamUnit::_handle_animation(std::string_view animation, bool force, doubl
     played = UnitUtils::get_horse_animation_name(played);
     speed = mounted_speed(played, playback_speed);
   }
-  if (!force && move_attack == is_move_attack && played == _get_current_animation_name()) return;
+  if (!force && move_attack == is_move_attack && animation_player_node->is_playing() &&
+      played == animation_player_node->get_assigned_animation()) {
+    return;
+  }
   if (!animation_player_node->has_animation(played)) {
     engine::print_error("战斗单位没有这个动画: ", played);
     return;
   }
   is_move_attack = move_attack;
+  body_animation_ = played == UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_HORSE_NAME ? BodyAnimation::LANCE_SPRINT
+                                                                                     : BodyAnimation::OTHER;
   // The player resumes an animation it is playing; a restart starts over.
   animation_player_node->stop();
   animation_player_node->play(played, speed);
@@ -242,8 +247,7 @@ void BSTeamUnit::_handle_horse_animation(std::string_view horse_animation) {
 std::string BSTeamUnit::_get_current_animation_name() const { return animation_player_node->get_current_animation(); }
 
 bool BSTeamUnit::is_lance_sprint() const {
-  return animation_player_node->is_playing() &&
-         animation_player_node->get_assigned_animation() == UnitConstant::ANIMATION_RIGHT_LANCE_SPRINT_HORSE_NAME;
+  return body_animation_ == BodyAnimation::LANCE_SPRINT && animation_player_node->is_playing();
 }
 
 void BSTeamUnit::_head_icon_animation(const engine::String& path) {

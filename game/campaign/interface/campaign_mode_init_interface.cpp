@@ -111,7 +111,9 @@ CampaignModeInitInterface::CampaignModeInitInterface() {
 
 void CampaignModeInitInterface::lay_out_team_lists() {
   team_menu_my_team_node->set_position({kLeft, kMyListTop});
-  team_menu_my_team_node->get_node_as<engine::Control>("ScrollContainer")->set_size({TeamMenuSoldierItem::SIZE.x + 12, kMyListHeight});
+  team_menu_my_team_node->set_list_height(kMyListHeight);
+  // The preview's own button is the one team skill button.
+  team_menu_my_team_node->hide_team_skill_button();
   auto* skill_buttons = team_menu_my_team_node->get_node_as<engine::Control>("ButtonList");
   skill_buttons->set_position({skill_buttons->get_position().x, 100});
   get_node_as<engine::Label>("IdleTitle")->set_text("敌方部队");

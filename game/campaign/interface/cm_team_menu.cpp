@@ -39,6 +39,11 @@ void AddHeroButton::hide_button() {
 
 CMTeamMenu::CMTeamMenu() {
   set_name("CMTeamMenu");
+  // The campaign has no idle units and no world team: the list takes the whole height, and
+  // the preview's own button is the one team skill button.
+  get_node_as<engine::CanvasItem>("IdleTitle")->set_visible(false);
+  team_menu_my_team_node->set_list_height(team_menu_my_team_node->get_size().y);
+  team_menu_my_team_node->hide_team_skill_button();
   add_hero_button_node = create_child<AddHeroButton>();
   add_hero_button_node->set_position(kAddHeroButtonAt);
   add_hero_button_node->set_visible(false);

@@ -42,6 +42,17 @@ case "$mode" in
         status=1
       fi
     done
+    # What is not a plain file is refused at once, never waited on or read without end.
+    fifo=$(mktemp -u); mkfifo "$fifo"
+    for record in "$fifo" /dev/zero "$here/bad"; do
+      stderr=$(timeout 20 "$battlesim" battle --record "$record" --seed 1 2>&1 >/dev/null)
+      code=$?
+      if [[ $code -ne 2 || $stderr != *"not a file"* ]]; then
+        echo "FAIL: $record exited $code with: $stderr (wanted 2 and: not a file)" >&2
+        status=1
+      fi
+    done
+    rm -f "$fifo"
     run "$here/melee.json" 1 --max-steps 5 > /dev/null
     code=$?
     [[ $code -eq 1 ]] || { echo "FAIL: past --max-steps the runner exited $code, not 1" >&2; status=1; }

@@ -1,5 +1,8 @@
 #include "game/battle/scene/interface/bs_organize_interface.h"
 
+#include <algorithm>
+
+#include "engine/render/display.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/box_container.h"
 #include "game/battle/scene/interface/organize_item.h"
@@ -16,7 +19,7 @@ constexpr double kCardGap = 4.0;
 }  // namespace
 
 BSOrganizeInterface::BSOrganizeInterface() : Control("BSOrganizeInterface") {
-  set_position(kRowAt);
+  right_edge_ = engine::Display::get_design_size().x - kRowAt.x;
   set_mouse_filter(engine::MouseFilter::IGNORE);
   card_row_node = create_child<engine::HBoxContainer>();
   card_row_node->set_name("OrganizeItemList");
@@ -25,6 +28,7 @@ BSOrganizeInterface::BSOrganizeInterface() : Control("BSOrganizeInterface") {
   choose_all_node = card_row_node->create_child<OrganizeItemChooseAll>();
   choose_all_node->add_to_group(RETAIN_GROUP);
   choose_all_node->choose_shortcut_sign.connect(this, &BSOrganizeInterface::on_card_chosen);
+  fit_cards(1);
 }
 
 void BSOrganizeInterface::init_data(const engine::Array& shortcut_count_list) {
@@ -43,6 +47,21 @@ void BSOrganizeInterface::init_data(const engine::Array& shortcut_count_list) {
     card->choose_shortcut_sign.connect(this, &BSOrganizeInterface::on_card_chosen);
     shortcut_node_dic[shortcut] = card;
   }
+  fit_cards(entries.size() + 1);
+}
+
+void BSOrganizeInterface::set_right_edge(double x) {
+  right_edge_ = x;
+  fit_cards(card_count_);
+}
+
+void BSOrganizeInterface::fit_cards(size_t count) {
+  card_count_ = count;
+  const double cards = static_cast<double>(count);
+  const double width = cards * OrganizeCard::SIZE.x + (cards - 1.0) * kCardGap;
+  const double scale = std::min(1.0, (right_edge_ - kRowAt.x) / width);
+  set_scale({scale, scale});
+  set_position({kRowAt.x, kRowAt.y + OrganizeCard::SIZE.y * (1.0 - scale)});
 }
 
 OrganizeItem* BSOrganizeInterface::get_card(int64_t shortcut) const {

@@ -32,6 +32,9 @@ class BSOrganizeInterface : public engine::Control {
   // -1 closes every card, the whole-team card included.
   void unchoose_exclude_by_shortcut(int64_t shortcut);
   void hero_hurt(const engine::String& hero_uid, int64_t current_hp);
+  // The cards end at or before this screen x: a row that would pass it shrinks to fit,
+  // keeping its bottom edge where it was.
+  void set_right_edge(double x);
 
   // Null when the group has no card in this battle.
   OrganizeItem* get_card(int64_t shortcut) const;
@@ -43,9 +46,12 @@ class BSOrganizeInterface : public engine::Control {
 
  private:
   void on_card_chosen(int64_t shortcut);
+  void fit_cards(size_t count);
 
   engine::HBoxContainer* card_row_node = nullptr;
   OrganizeItemChooseAll* choose_all_node = nullptr;
+  double right_edge_ = 0.0;
+  size_t card_count_ = 1;
 };
 
 }  // namespace sandtable
