@@ -73,18 +73,20 @@ Vector2 Core::support(Vector2 direction) const {
   return best;
 }
 
+double point_circle_signed_distance(Vector2 p, Vector2 centre, double radius, Vector2* normal) {
+  const Vector2 d = p - centre;
+  const double len = d.length();
+  if (normal) *normal = len > 0.0 ? d / len : Vector2{0.0, -1.0};
+  return len - radius;
+}
+
 double point_signed_distance(Vector2 p, const std::vector<Vector2>& core, double radius, Vector2* normal) {
   const size_t n = core.size();
   if (n == 0) {
     if (normal) *normal = {};
     return kInf;
   }
-  if (n == 1) {
-    const Vector2 d = p - core[0];
-    const double len = d.length();
-    if (normal) *normal = len > 0.0 ? d / len : Vector2{0.0, -1.0};
-    return len - radius;
-  }
+  if (n == 1) return point_circle_signed_distance(p, core[0], radius, normal);
   if (n == 2) {
     const Vector2 a = core[0], b = core[1];
     const Vector2 e = b - a;
@@ -138,24 +140,30 @@ double point_signed_distance(Vector2 p, const std::vector<Vector2>& core, double
   return len - radius;
 }
 
-void minkowski_difference(const std::vector<Vector2>& a, const std::vector<Vector2>& b, std::vector<Vector2>& out) {
+namespace {
+
+// The Minkowski difference of `na` points given by `a_at` and the core b.
+template <typename PointOfA>
+void minkowski_difference_of(size_t na, PointOfA a_at, const std::vector<Vector2>& b, std::vector<Vector2>& out) {
   out.clear();
-  if (a.size() == 1) {
+  if (na == 1) {
+    const Vector2 a0 = a_at(0);
     out.reserve(b.size());
-    for (Vector2 q : b) out.push_back(q - a[0]);
+    for (Vector2 q : b) out.push_back(q - a0);
     return;
   }
   if (b.size() == 1) {
     // b - a for a convex polygon a: -a keeps its orientation (a point reflection).
-    out.reserve(a.size());
-    for (Vector2 p : a) out.push_back(b[0] - p);
+    out.reserve(na);
+    for (size_t i = 0; i < na; ++i) out.push_back(b[0] - a_at(i));
     return;
   }
   // Convex hull of all differences (few points: monotone chain).
-  std::vector<Vector2> pts;
-  pts.reserve(a.size() * b.size());
+  thread_local std::vector<Vector2> pts;
+  pts.clear();
+  pts.reserve(na * b.size());
   for (Vector2 q : b) {
-    for (Vector2 p : a) pts.push_back(q - p);
+    for (size_t i = 0; i < na; ++i) pts.push_back(q - a_at(i));
   }
   std::sort(pts.begin(), pts.end(), [](Vector2 x, Vector2 y) { return x.x < y.x || (x.x == y.x && x.y < y.y); });
   pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
@@ -177,20 +185,34 @@ void minkowski_difference(const std::vector<Vector2>& a, const std::vector<Vecto
   out.resize(k - 1);
 }
 
-double signed_distance(const Core& a, const Core& b, Vector2* normal) {
-  if (a.points.size() == 1 && b.points.size() == 1) {
-    const Vector2 d = a.points[0] - b.points[0];
-    const double len = d.length();
-    if (normal) *normal = len > 0.0 ? d / len : Vector2{0.0, -1.0};
-    return len - a.radius - b.radius;
+template <typename PointOfA>
+double signed_distance_of(size_t na, PointOfA a_at, double a_radius, const Core& b, Vector2* normal) {
+  if (na == 1 && b.points.size() == 1) {
+    return point_circle_signed_distance(a_at(0), b.points[0], a_radius, normal) - b.radius;
   }
   thread_local std::vector<Vector2> m;
-  minkowski_difference(a.points, b.points, m);
+  minkowski_difference_of(na, a_at, b.points, m);
   // Translating a by s touches b when s lies in m; s = 0 now. The point 0 seen from m.
   Vector2 n;
-  const double d = point_signed_distance(Vector2{}, m, a.radius + b.radius, &n);
+  const double d = point_signed_distance(Vector2{}, m, a_radius + b.radius, &n);
   if (normal) *normal = n;
   return d;
+}
+
+}  // namespace
+
+void minkowski_difference(const std::vector<Vector2>& a, const std::vector<Vector2>& b, std::vector<Vector2>& out) {
+  minkowski_difference_of(a.size(), [&a](size_t i) { return a[i]; }, b, out);
+}
+
+double signed_distance(const Core& a, const Core& b, Vector2* normal) {
+  const auto& pa = a.points;
+  return signed_distance_of(pa.size(), [&pa](size_t i) { return pa[i]; }, a.radius, b, normal);
+}
+
+double signed_distance(const Core& a, Vector2 offset, const Core& b, Vector2* normal) {
+  const auto& pa = a.points;
+  return signed_distance_of(pa.size(), [&pa, offset](size_t i) { return pa[i] + offset; }, a.radius, b, normal);
 }
 
 bool ray_enter_circle(Vector2 origin, Vector2 motion, Vector2 centre, double radius, double* t_out,

@@ -31,6 +31,8 @@ struct Core {
 // Signed distance from point `p` to the core grown by `radius` (negative inside), and the
 // outward direction of the nearest boundary (from the shape toward the point).
 double point_signed_distance(Vector2 p, const std::vector<Vector2>& core, double radius, Vector2* normal);
+// The same for a circle (a one-point core), without the core.
+double point_circle_signed_distance(Vector2 p, Vector2 centre, double radius, Vector2* normal);
 
 // ray_enter for a circle (a one-point core), without the core.
 bool ray_enter_circle(Vector2 origin, Vector2 motion, Vector2 centre, double radius, double* t_out,
@@ -42,6 +44,8 @@ void minkowski_difference(const std::vector<Vector2>& a, const std::vector<Vecto
 // Signed distance between two rounded cores (negative when they overlap by that depth) and
 // the direction in which `a` must move to separate (from b toward a).
 double signed_distance(const Core& a, const Core& b, Vector2* normal);
+// The same with `a` moved by `offset`, without a moved copy of it.
+double signed_distance(const Core& a, Vector2 offset, const Core& b, Vector2* normal);
 
 // First time t in [0, 1] at which origin + t * motion enters the core grown by radius; false
 // when it does not, or when the origin already lies inside (see point_signed_distance).

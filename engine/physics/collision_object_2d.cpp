@@ -77,6 +77,10 @@ void CollisionObject2D::params_changed() {
   if (space_) space_->object_params_changed(slot_);
 }
 
+void CollisionObject2D::transform_stamped() {
+  if (space_) space_->object_moved(slot_);
+}
+
 void CollisionObject2D::force_update_transform() {
   if (space_) space_->resync_object(slot_);
 }

@@ -46,6 +46,8 @@ class CollisionObject2D : public Node2D {
   CollisionObject2D(ObjectKind kind, std::string name);
   // Tells the space that layer, mask or the like changed.
   void params_changed();
+  // Tells the space that it moved, so that the next sync reads it.
+  void transform_stamped() override;
 
  private:
   friend class PhysicsSpace;

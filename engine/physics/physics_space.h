@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -80,9 +81,11 @@ struct ShapeResult2D {
 // area its exits before its enters, each kind ordered by the other side's creation serial.
 // It keeps stepping while the tree is paused, unless switched off with set_active(false).
 //
-// Transforms: the space reads every object's transform at the step and again before the first
-// query or motion after a step, skipping those whose transform stamps (Node2D) show that
-// neither the object, its shape nodes nor its ancestors moved. A kinematic body's motion
+// Transforms: the space reads the transforms of the objects that moved at the step and again
+// before the first query or motion after a step. An object, its shape nodes and the collision
+// objects among its children are marked when it moves; objects sharing a parent are marked
+// together when the parent's transform stamp (Node2D) shows that it or an ancestor moved; the
+// others are not looked at. A kinematic body's motion
 // moves its shapes (and those of collision objects among its children) at once, and a body
 // moved by set_position is seen by its own next motion; force_update_transform() makes a
 // set_position seen by queries at once. Shape values (a radius) are read at the step.
@@ -212,7 +215,23 @@ class PhysicsSpace {
     // Collision objects that are direct children (they follow a kinematic motion at once).
     std::vector<int> children;
     int parent_slot = -1;
+    // The objects under the same parent item, when the parent is no collision object here.
+    int group = -1;
+    bool marked = false;  // in marked_: read at the next sync
+    // Areas: what they overlap must be worked out again (they or their reported overlaps
+    // changed); else only when a cell they cover changed after their last pass.
+    bool area_recheck = true;
+    uint64_t area_pass = 0;
     uint32_t visit = 0;
+  };
+
+  // The objects whose parent is one canvas item (the layer a crowd's units stand on): the
+  // parent's transform stamp is read once for all of them.
+  struct ParentGroup {
+    const CanvasItem* item = nullptr;
+    const Node2D* node = nullptr;  // the item when it is a Node2D
+    uint64_t stamp = 0;            // its global transform stamp when last looked at
+    std::vector<int> members;
   };
 
   struct Event {
@@ -274,10 +293,11 @@ class PhysicsSpace {
       return parts_in_ > 0 && (group_.areas ? areas : bodies) && (layers_ & mask) != 0;
     }
     // Whether the area may overlap anything here.
-    bool may_meet(const Record& area) const {
-      return parts_in_ > 0 && ((area.mask & layers_) | (area.layer & masks_)) != 0;
-    }
-    void reset(double cell_size, int index, const std::vector<Core>* cores);
+    bool may_meet(const Record& area) const { return parts_in_ > 0 && may_have_met(area); }
+    // Whether it may have overlapped anything placed here since the last reset (the grid may
+    // have been emptied since).
+    bool may_have_met(const Record& area) const { return ((area.mask & layers_) | (area.layer & masks_)) != 0; }
+    void reset(double cell_size, int index, const std::vector<Core>* cores, const uint64_t* pass);
     // Every part placed here by creation serial, then shape index, then part: a query over
     // most of the space walks this instead of the cells, and finds in result order. Moves
     // leave it alone (circles are read from circles_).
@@ -288,6 +308,10 @@ class PhysicsSpace {
     void remove(int part, Part& p);
     void move(int part, Part& p);
     void refresh(int part, const Part& p);
+    // The part moved within its cells.
+    void touch(const Part& p) { stamp_cells(p.cx0, p.cy0, p.cx1, p.cy1); }
+    // Whether any cell of the range had a part come, go, move or change after area pass `pass`.
+    bool changed_after(uint64_t pass, int x0, int y0, int x1, int y1) const;
     void cells_of(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
       x0 = clamp_x(floor_cell(box.x0, inv_));
       y0 = clamp_y(floor_cell(box.y0, inv_));
@@ -322,6 +346,10 @@ class PhysicsSpace {
     bool ensure(const Aabb& box, std::vector<Part>& parts);
 
    private:
+    size_t index_of(int x, int y) const {
+      return static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_);
+    }
+    void stamp_cells(int x0, int y0, int x1, int y1);
     int clamp_x(int x) const { return std::clamp(x, ox_, ox_ + w_ - 1); }
     int clamp_y(int y) const { return std::clamp(y, oy_, oy_ + h_ - 1); }
     double cell_ = 128.0;
@@ -333,6 +361,10 @@ class PhysicsSpace {
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
     size_t parts_in_ = 0;
     std::vector<std::vector<CellEntry>> cells_{1};
+    // By cell: the area pass during which its parts last changed (see area_pass_).
+    std::vector<uint64_t> changed_ = std::vector<uint64_t>(1);
+    const uint64_t* pass_ = nullptr;
+    uint64_t rebuilt_ = 0;  // the pass of the last reset or growth
     std::vector<CellEntry> serial_;
   };
 
@@ -370,6 +402,8 @@ class PhysicsSpace {
   void resync_object(int slot);
   // A shape node of the object got a new transform stamp.
   void owner_moved(int slot);
+  // The object's own transform got a new stamp.
+  void object_moved(int slot);
   void add_ray_cast(RayCast2D* ray);
   void remove_ray_cast(RayCast2D* ray);
   void area_monitoring_off(int slot);
@@ -378,7 +412,14 @@ class PhysicsSpace {
   std::vector<CollisionObject2D*> overlaps_of(int slot, bool bodies) const;
   bool overlaps_object(int slot, const Object* other) const;
 
-  static uint64_t parent_stamp_of(const Record& r);
+  static uint64_t parent_stamp_of(const CanvasItem* item, const Node2D* node);
+  static uint64_t parent_stamp_of(const Record& r) { return parent_stamp_of(r.parent_item, r.parent_2d); }
+  // Marks the object and the collision objects among its children for the next sync.
+  void mark(int slot);
+  void mark_moved_groups();
+  void join_group(int slot);
+  void leave_group(int slot);
+  void sync_marked(bool shapes);
   void ensure_synced();
   void sync_object(int slot, TransformCache* cache, bool shapes = true);
   void sync_all(bool shapes);
@@ -394,7 +435,15 @@ class PhysicsSpace {
 
   // Kinematic motion of a body: recovery out of overlaps, then a cast of `motion`.
   bool body_collision_allowed(const Record& body, const Record& other) const;
+  // A part a motion may meet, with what the tests need before the part itself.
+  struct Candidate {
+    int part;
+    bool circle;  // then circles_ has its place
+    uint64_t id;
+    int owner;
+  };
   void body_candidates(int slot, Vector2 motion, double margin);
+  Aabb candidate_box(const Candidate& c) const;
   Vector2 body_recover(int slot, double margin);
   bool body_cast(int slot, Vector2 motion, double margin, double* t, Vector2* normal, int* hit_part, int* body_part);
   void body_translate(int slot, Vector2 delta, bool move_node = true);
@@ -402,6 +451,8 @@ class PhysicsSpace {
   void body_refresh_if_moved(int slot);
 
   void compute_area_events(std::vector<Event>& events);
+  bool area_surroundings_changed(const Record& a) const;
+  void area_overlaps_now(Record& a);
   void emit_event(const Event& e);
   void emit_exit(int area, int other);
   void update_ray_casts();
@@ -425,6 +476,13 @@ class PhysicsSpace {
   std::vector<Record> records_;
   std::vector<int> free_records_;
   std::vector<int> order_;  // live slots by instance id
+  std::vector<int> areas_;  // live area slots by instance id
+  // Counts the area passes (one a step): grid cells note the pass in which they changed.
+  uint64_t area_pass_ = 1;
+  std::vector<int> marked_;  // slots to read at the next sync (some may be stale)
+  std::vector<ParentGroup> groups_;
+  std::vector<int> free_groups_;
+  std::unordered_map<const CanvasItem*, int> group_of_item_;
   std::vector<Part> parts_;
   std::vector<Core> cores_;
   std::vector<Circle> circles_;
@@ -457,10 +515,9 @@ class PhysicsSpace {
   std::vector<Pending> pending_;
 
   // Scratch.
-  std::vector<int> candidates_;
+  std::vector<Candidate> candidates_;
   std::vector<std::pair<uint64_t, int>> found_;
   std::vector<Vector2> mink_;
-  Core moved_;
 };
 
 }  // namespace engine

@@ -21,6 +21,18 @@ std::vector<std::string> split_lines(const std::string& text) {
   return lines;
 }
 
+// The longest leading part of the line that fits the width with the ellipsis after it.
+std::string elided(const Font& font, const std::string& line, double width) {
+  if (font.get_string_size(line).x <= width) return line;
+  static constexpr std::string_view kEllipsis = "…";
+  for (size_t keep = utf8::count(line); keep-- > 0;) {
+    std::string cut(utf8::prefix(line, keep));
+    cut += kEllipsis;
+    if (font.get_string_size(cut).x <= width || keep == 0) return cut;
+  }
+  return std::string(kEllipsis);
+}
+
 }  // namespace
 
 Label::Label() : Label(std::string()) {}
@@ -46,6 +58,12 @@ void Label::set_valign(VAlign valign) {
 void Label::set_autowrap(bool wrap) {
   if (wrap == autowrap_) return;
   autowrap_ = wrap;
+  text_layout_changed();
+}
+
+void Label::set_clip_text(bool clip) {
+  if (clip == clip_text_) return;
+  clip_text_ = clip;
   text_layout_changed();
 }
 
@@ -90,8 +108,11 @@ void Label::text_layout_changed() {
 const std::vector<std::string>& Label::lines() const {
   const double width = wrap_width();
   if (lines_width_ != width) {
-    lines_ = width > 0.0 ? font()->wrap_lines(text_, width) : split_lines(text_);
+    lines_ = autowrap_ && width > 0.0 ? font()->wrap_lines(text_, width) : split_lines(text_);
     if (lines_.empty()) lines_.emplace_back();
+    if (clip_text_ && width > 0.0) {
+      for (std::string& line : lines_) line = elided(*font(), line, width);
+    }
     lines_width_ = width;
   }
   return lines_;
@@ -100,7 +121,7 @@ const std::vector<std::string>& Label::lines() const {
 Vector2 Label::_get_minimum_size() const {
   const std::vector<std::string>& shown = lines();
   const double height = get_line_height() * static_cast<double>(shown.size());
-  if (autowrap_) return {0.0, height};
+  if (autowrap_ || clip_text_) return {0.0, height};
   double width = 0.0;
   const std::shared_ptr<Font> f = font();
   for (const std::string& line : shown) width = std::max(width, f->get_string_size(line).x);
@@ -108,10 +129,11 @@ Vector2 Label::_get_minimum_size() const {
 }
 
 void Label::_size_changed() {
-  // Wrapped text takes as many lines as the new width needs.
-  if (autowrap_ && lines_width_ != wrap_width()) {
+  // Wrapped text takes as many lines as the new width needs; cut text is cut anew.
+  if ((autowrap_ || clip_text_) && lines_width_ != wrap_width()) {
     const size_t before = lines_.size();
     if (lines().size() != before) update_minimum_size();
+    update();
   }
 }
 

@@ -29,6 +29,10 @@ class Label : public Control {
   // Wrapped lines need a width: the label then asks only for the height they take.
   void set_autowrap(bool wrap);
   bool has_autowrap() const { return autowrap_; }
+  // A line wider than the label is cut at its edge and ends in "…"; the label then asks
+  // for no width of its own, so it never grows over its neighbours.
+  void set_clip_text(bool clip);
+  bool is_clipping_text() const { return clip_text_; }
   // Design pixels; 0 takes the theme's size.
   void set_font_size(int size);
   int get_font_size() const;
@@ -52,13 +56,15 @@ class Label : public Control {
  private:
   std::shared_ptr<Font> font() const;
   const std::vector<std::string>& lines() const;
-  double wrap_width() const { return autowrap_ && get_size().x > 0.0 ? get_size().x : 0.0; }
+  // The width the lines are laid out for: 0 when they keep their own length.
+  double wrap_width() const { return (autowrap_ || clip_text_) && get_size().x > 0.0 ? get_size().x : 0.0; }
   void text_layout_changed();
 
   std::string text_;
   HAlign align_ = HAlign::LEFT;
   VAlign valign_ = VAlign::TOP;
   bool autowrap_ = false;
+  bool clip_text_ = false;
   int font_size_ = 0;
   std::optional<Color> font_color_;
   double percent_visible_ = 1.0;

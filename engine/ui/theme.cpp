@@ -62,8 +62,8 @@ void draw_nine_patch(CanvasItem& item, const std::shared_ptr<Texture>& texture, 
 Theme::Theme() {
   const Color border = Color::from_rgba8(98, 104, 120);
   const Sides button_padding{8, 4, 8, 4};
-  panel = StyleBox::flat(Color::from_rgba8(34, 37, 46, 235), border, 1, {6, 6, 6, 6});
-  popup_panel = StyleBox::flat(Color::from_rgba8(28, 30, 38, 250), border, 1, {4, 4, 4, 4});
+  panel = StyleBox::flat(Color::from_rgba8(34, 37, 46), border, 1, {6, 6, 6, 6});
+  popup_panel = StyleBox::flat(Color::from_rgba8(28, 30, 38), border, 1, {4, 4, 4, 4});
   button_normal = StyleBox::flat(Color::from_rgba8(60, 66, 82), border, 1, button_padding);
   button_hover = StyleBox::flat(Color::from_rgba8(76, 84, 104), Color::from_rgba8(150, 156, 170), 1, button_padding);
   button_pressed = StyleBox::flat(Color::from_rgba8(42, 46, 58), accent_color, 1, button_padding);

@@ -25,6 +25,9 @@ namespace Origin = GoodConstant::GOOD_ORIGIN_ENUM;
 constexpr int kFontSize = 11;
 constexpr double kIconSize = 32.0;
 constexpr engine::Rect2 kTransferRect{168, 8, 32, 24};
+// The texts stand between the icon and the transfer button, a little clear of it.
+constexpr double kTextLeft = 42.0;
+constexpr double kTextWidth = kTransferRect.position.x - 6.0 - kTextLeft;
 constexpr engine::Color kNewTagColor(1.0f, 0.35f, 0.3f);
 constexpr engine::Color kLockColor(0.95f, 0.8f, 0.4f);
 
@@ -90,9 +93,13 @@ GoodRowBase::GoodRowBase(const char* name, const char* transfer_text) : Control(
   new_tag_node->set_font_size(10);
   new_tag_node->set_font_color(kNewTagColor);
   new_tag_node->set_visible(false);
-  name_node = add_row_label(*this, "Name", {42, 2, 124, 18});
-  count_node = add_row_label(*this, "Count", {42, 20, 48, 16});
-  price_node = add_row_label(*this, "Price", {94, 20, 70, 16});
+  // Long names end in an ellipsis before the transfer button; the count stands left and the
+  // price right on the line below, so a large count never runs over the price.
+  name_node = add_row_label(*this, "Name", {kTextLeft, 2, kTextWidth, 18});
+  name_node->set_clip_text(true);
+  count_node = add_row_label(*this, "Count", {kTextLeft, 20, kTextWidth, 16});
+  price_node = add_row_label(*this, "Price", {kTextLeft, 20, kTextWidth, 16});
+  price_node->set_align(engine::HAlign::RIGHT);
   transfer_button_node = create_child<Button>(transfer_text);
   transfer_button_node->set_name("TransferButton");
   transfer_button_node->set_rect(kTransferRect);

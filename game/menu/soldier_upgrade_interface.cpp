@@ -61,6 +61,8 @@ SoldierBox::SoldierBox() {
   tag_avatar_node = create_child<TagAvatar>();
   tag_avatar_node->set_position({4, 4});
   name_node = MenuParts::add_text(*this, "Name", {4, 34, SIZE.x - 8, 18});
+  // A long kind name ends inside the box.
+  name_node->set_clip_text(true);
   for (size_t i = 0; i < weapon_nodes.size(); ++i) {
     weapon_nodes[i] = MenuParts::add_fitted_picture(*this, kWeaponNodes[i], {4 + 20.0 * static_cast<double>(i), 54, 18, 18});
   }

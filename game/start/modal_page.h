@@ -7,6 +7,11 @@
 
 namespace sandtable {
 
+// The framed face of a page's panel: opaque, so its text never reads over what lies behind.
+inline engine::StyleBox page_panel_style() {
+  return engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 1.0f), engine::Color(0.72f, 0.6f, 0.36f), 2.0);
+}
+
 // Makes `page` a full-screen page that works while the game is paused: a dark shade over the
 // screen and a framed panel of `size` in its middle, which it returns.
 inline engine::Panel* build_modal_page(engine::Control& page, engine::Vector2 size) {
@@ -19,8 +24,7 @@ inline engine::Panel* build_modal_page(engine::Control& page, engine::Vector2 si
   auto* panel = page.create_child<engine::Panel>();
   panel->set_name("Panel");
   panel->set_rect({(screen - size) / 2.0, size});
-  panel->set_style(
-      engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0));
+  panel->set_style(page_panel_style());
   return panel;
 }
 

@@ -4,16 +4,19 @@
 #include "engine/animation/animation_player.h"
 #include "engine/core/random.h"
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "game/start/modal_page.h"
 #include "game/start/save_game_menu.h"
 #include "game/start/setting_interface.h"
 #include "game/state/game_config.h"
 #include "game/state/menu_constants.h"
 #include "game/ui/click_sound_buttons.h"
+#include "game/ui/widget_support.h"
 
 namespace sandtable {
 
@@ -23,10 +26,9 @@ constexpr double kHideSeconds = 0.25;
 constexpr double kSloganPulseSeconds = 1.6;
 constexpr engine::Vector2 kButtonSize{140.0, 26.0};
 constexpr engine::Vector2 kPanelSize{420.0, 260.0};
-
-engine::StyleBox panel_style() {
-  return engine::StyleBox::flat(engine::Color(0.16f, 0.13f, 0.1f, 0.96f), engine::Color(0.72f, 0.6f, 0.36f), 2.0);
-}
+constexpr engine::Vector2 kCardSize{160.0, 150.0};
+constexpr const char* kCampaignCardImage = "mode_card_campaign";
+constexpr const char* kCampaignCardHoverImage = "mode_card_campaign_hover";
 
 engine::Label* add_label(engine::Control& parent, const char* name, const std::string& text, engine::Rect2 rect,
                          int font_size) {
@@ -54,7 +56,7 @@ StartTextPanel::StartTextPanel(std::string name, std::string title, std::string 
   auto* panel = create_child<engine::Panel>();
   panel->set_name("Panel");
   panel->set_rect({{}, kPanelSize});
-  panel->set_style(panel_style());
+  panel->set_style(page_panel_style());
   add_label(*panel, "Title", title, {0.0, 6.0, kPanelSize.x, 20.0}, 14)->set_align(engine::HAlign::CENTER);
   auto* body = add_label(*panel, "Text", text, {16.0, 34.0, kPanelSize.x - 32.0, kPanelSize.y - 44.0}, 11);
   body->set_autowrap(true);
@@ -160,11 +162,17 @@ GameModeChooseInterface::GameModeChooseInterface() : Control("GameModeChooseInte
   auto* panel = create_child<engine::Panel>();
   panel->set_name("Panel");
   panel->set_rect({{}, kPanelSize});
-  panel->set_style(panel_style());
+  panel->set_style(page_panel_style());
   add_label(*panel, "Title", "选择游戏模式", {0.0, 6.0, kPanelSize.x, 20.0}, 14)->set_align(engine::HAlign::CENTER);
-  auto* card = panel->create_child<Button>("战役模式");
+  // The campaign card: its picture carries the frame and the emblem, the title sits on its ribbon.
+  auto* card = panel->create_child<ClickTextureButton>(kCampaignCardImage);
   card->set_name("FrameBox");
-  card->set_rect({{(kPanelSize.x - 160.0) / 2.0, 60.0}, {160.0, 150.0}});
+  card->set_hover_texture(engine::load_texture(WidgetSupport::widget_image(kCampaignCardHoverImage)));
+  card->set_expand(true);
+  card->set_rect({{(kPanelSize.x - kCardSize.x) / 2.0, 60.0}, kCardSize});
+  auto* card_title = add_label(*card, "Title", "战役模式", {0.0, kCardSize.y - 40.0, kCardSize.x, 22.0}, 14);
+  card_title->set_align(engine::HAlign::CENTER);
+  card_title->set_font_color(engine::Color(1.0f, 0.94f, 0.8f));
   card->pressed.connect(this, &GameModeChooseInterface::_on_FrameBox_pressed);
   auto* close = panel->create_child<CloseButton>();
   close->set_position({kPanelSize.x - 28.0, 4.0});

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kDisappearSeconds = 0.5;
 constexpr int kTimeFontSize = 9;
-// A dim backing keeps the white text readable over bright screens.
-constexpr engine::Color kBackingColor{0.0, 0.0, 0.0, 0.6};
+// A dark backing keeps the white text readable over bright screens and over labels behind it.
+constexpr engine::Color kBackingColor{0.06, 0.05, 0.04, 1.0};
 constexpr double kBackingMargin = 2.0;
 
 engine::TextureRect* add_icon(engine::Node& parent, const char* name, const char* path) {

@@ -126,6 +126,7 @@ WSTeamUnit::WSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   create_child<engine::CollisionShape2D>("CollisionShape2D", body_circle);
 
   auto* avatar = create_child<engine::Node2D>("Avatar");
+  avatar->set_scale({FIGURE_SCALE, FIGURE_SCALE});
   body_node = add_sheet_layer(*avatar, "Body");
   hair_node = add_sheet_layer(*avatar, "Hair");
   armour_node = add_sheet_layer(*avatar, "Armour");
@@ -144,10 +145,10 @@ WSTeamUnit::WSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
       add_area(*this, "ShowDetailCheckBox", WorldCollisionLayers::MOUSE_TARGET, WorldCollisionLayers::MOUSE_AREA,
                kShowDetailRadius);
   show_detail_position_node = create_child<engine::Node2D>("ShowDetailPosition");
-  show_detail_position_node->set_position({0, -40});
+  show_detail_position_node->set_position({0, -40 * FIGURE_SCALE});
 
   info_node = create_child<engine::Node2D>("Info");
-  info_node->set_position({0, -kInfoBottomAboveGround - 3 * kInfoLineHeight});
+  info_node->set_position({0, -kInfoBottomAboveGround * FIGURE_SCALE - 3 * kInfoLineHeight});
   info_node->set_visible(false);
   army_name_node = add_info_line(*info_node, "ArmyName", 0);
   army_name_node->set_visible(false);
@@ -174,7 +175,7 @@ WSTeamUnit::WSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   check_effect_node = add_sprite(*this, "CheckEffect", "resource/ws/team/check_effect.png");
   check_effect_node->set_visible(false);
   right_tag_icon_node = add_sprite(*this, "RightTagIcon");
-  right_tag_icon_node->set_position({20, -20});
+  right_tag_icon_node->set_position({20 * FIGURE_SCALE, -20 * FIGURE_SCALE});
   right_tag_icon_node->set_visible(false);
 
   navigation_agent_custom_node = create_child<NavigationAgentCustom>();

@@ -37,6 +37,10 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
   using MoveTargetType = WSTeamUnitConstant::MOVE_TARGET_TYPE_ENUM::Value;
   using InvestigationLevel = SkillConstants::INVESTIGATION_LEVEL_ENUM::Value;
 
+  // The leader's figure stands this much larger than a battle unit's, so that a team reads as a
+  // figure at the world map's zoom; its feet stay on the team's position.
+  static constexpr double FIGURE_SCALE = 2.0;
+
   explicit WSTeamUnit(std::string name);
   ~WSTeamUnit() override;
   std::string get_class() const override { return "WSTeamUnit"; }

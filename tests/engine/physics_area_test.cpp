@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,3 +220,57 @@ TEST_F(PhysicsAreaTest, FreeingAUnitReportsItsBodyAndItsHurtArea) {
   w.tree.delete_queued();  // children leave first
   EXPECT_EQ(log, (std::vector<std::string>{"Forest-HurtBox", "Forest-Unit"}));
 }
+
+namespace {
+
+// A still area and a small body in it, both inside one cell of the body's grid, then one
+// change that takes the body out of what the area sees.
+struct StillAreaCase {
+  const char* name;
+  std::function<void(KinematicBody2D&)> change;
+};
+
+class StillAreaTable : public PhysicsAreaTest, public ::testing::WithParamInterface<StillAreaCase> {};
+
+}  // namespace
+
+TEST_P(StillAreaTable, AStillAreaSeesTheBodyLeaveAndComeBack) {
+  Area2D* area = w.circle_area({16, 16}, 6, "Area");
+  KinematicBody2D* ball = w.ball({16, 16}, 2, "Ball");
+  watch(area);
+  w.tree.run_physics_step();
+  ASSERT_EQ(log, std::vector<std::string>{"Area+Ball"});
+  log.clear();
+  for (int i = 0; i < 3; ++i) w.tree.run_physics_step();
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(area->get_overlapping_bodies().size(), 1u);
+  GetParam().change(*ball);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Area-Ball"});
+  EXPECT_TRUE(area->get_overlapping_bodies().empty());
+  // Back where it was, as it was: the area sees it enter again.
+  log.clear();
+  ball->set_position({16, 16});
+  ball->set_collision_layer(1);
+  ball->set_collision_mask(1);
+  ball->get_shape_owner(0)->set_position({0, 0});
+  ball->get_shape_owner(0)->set_disabled(false);
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"Area+Ball"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillAreaTable,
+    ::testing::Values(StillAreaCase{"MovesOutWithinItsCell", [](KinematicBody2D& b) { b.set_position({28, 28}); }},
+                      StillAreaCase{"ShapeNodeMovesOut",
+                                    [](KinematicBody2D& b) { b.get_shape_owner(0)->set_position({12, 12}); }},
+                      StillAreaCase{"SlidesOut", [](KinematicBody2D& b) { b.move_and_collide({12, 12}); }},
+                      // The body's grid is left empty.
+                      StillAreaCase{"ShapeDisabled",
+                                    [](KinematicBody2D& b) { b.get_shape_owner(0)->set_disabled(true); }},
+                      StillAreaCase{"LayerAndMaskLeave",
+                                    [](KinematicBody2D& b) {
+                                      b.set_collision_layer(2);
+                                      b.set_collision_mask(2);
+                                    }}),
+    [](const ::testing::TestParamInfo<StillAreaCase>& info) { return std::string(info.param.name); });

@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/platform/resource_files.h"
 #include "engine/render/canvas_renderer.h"
+#include "engine/render/display.h"
 #include "engine/render/font.h"
 #include "engine/render/node2d.h"
 #include "engine/render/render_backend.h"
@@ -47,6 +48,20 @@ class ResourceFolderTest : public ::testing::Test {
   }
 
   fs::path root_;
+};
+
+// The build's drawn pictures on the 640 × 360 screen, for the life of a test; the picture
+// cache starts and ends empty.
+class BuiltPictures {
+ public:
+  explicit BuiltPictures(const char* build_root) {
+    engine::Resources::set_root(build_root);
+    engine::TextureCache::instance().clear();
+    engine::Display::set_design_size({640, 360});
+  }
+  ~BuiltPictures() { engine::TextureCache::instance().clear(); }
+  BuiltPictures(const BuiltPictures&) = delete;
+  BuiltPictures& operator=(const BuiltPictures&) = delete;
 };
 
 // One line of white text in the game font, counting its redraws.

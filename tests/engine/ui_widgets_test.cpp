@@ -53,6 +53,26 @@ TEST_F(UiWidgetsTest, ALabelShowsTheLeadingShareOfItsCharacters) {
   }
 }
 
+// A cut label keeps to its width: a long line ends in an ellipsis inside it, a short one
+// is drawn whole, and the label asks for no width of its own.
+TEST_F(UiWidgetsTest, ACutLabelEndsALongLineInAnEllipsisInsideItsWidth) {
+  auto* label = add<Label>({0, 0, 60, 20}, "一二三四五六七八九十");
+  label->set_clip_text(true);
+  layout();
+  const std::vector<std::string> lines = drawn_text(*label);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("一二")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with("…")) << lines[0];
+  EXPECT_LE(label->get_text_rect().size.x, 60.0);
+  EXPECT_EQ(label->get_size().x, 60.0);
+  label->set_text("一二");
+  EXPECT_EQ(drawn_text(*label), std::vector<std::string>{"一二"});
+  label->set_clip_text(false);
+  label->set_text("一二三四五六七八九十");
+  layout();
+  EXPECT_GT(label->get_size().x, 60.0) << "an uncut label grows to its text";
+}
+
 TEST_F(UiWidgetsTest, AnimationsReachControlsByPropertyName) {
   register_builtin_properties();
   auto* label = add<Label>({0, 0, 300, 60}, "八个字的一句话吧");

@@ -100,13 +100,25 @@ TEST_F(BattleObjectTest, ArmsNearTheLandingPointAndTakesTheTargetLayer) {
 }
 
 TEST_F(BattleObjectTest, LandsByTimeLimitAtTheUnitsDrawingOrder) {
-  // Aimed up the screen, the fall test never passes: the time limit lands it.
-  for (const engine::Vector2 aim : {kLaunch + engine::Vector2(500, 0), kLaunch + engine::Vector2(0, -500)}) {
-    ParabolaFlyer02* flyer = exact_flyer(kLaunch, aim);
+  // The curve's parameter runs on past 1 beyond the landing point; past 1.1 a flyer lands
+  // whatever its height.
+  constexpr double kTimeLimit = 1.1;
+  struct Case {
+    const char* name;
+    engine::Vector2 aim;
+    bool fall_out_of_reach;
+  };
+  const Case cases[] = {{"aimed ahead", kLaunch + engine::Vector2(500, 0), false},
+                        {"aimed up the screen", kLaunch + engine::Vector2(0, -500), false},
+                        {"its fall too deep to reach", kLaunch + engine::Vector2(500, 0), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParabolaFlyer02* flyer = exact_flyer(kLaunch, c.aim);
+    if (c.fall_out_of_reach) flyer->real_fall_stage_y = 1e6;
     ticks_to_land(*flyer);
     EXPECT_FALSE(flyer->is_launch);
-    EXPECT_GT(flyer->time, 1.0);
-    EXPECT_LE(flyer->time, ParabolaFlyer02::LANDING_TIME_LIMIT + flyer->pre_time + 1e-12);
+    EXPECT_GT(flyer->time, c.fall_out_of_reach ? kTimeLimit : 1.0);
+    EXPECT_LE(flyer->time, kTimeLimit + flyer->pre_time + 1e-12);
     EXPECT_EQ(flyer->get_z_index(), UnitConfig::BS_UNIT_Z_INDEX);
     EXPECT_FALSE(flyer->is_check_hit());
   }

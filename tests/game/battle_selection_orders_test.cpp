@@ -232,6 +232,41 @@ TEST_F(BattleSelectionTest, AnOpenBoxMarksAUnitThatEntersAndUnmarksItWhenItLeave
   EXPECT_EQ(ids(*scene_->players_control), ids({mine()[0]}));
 }
 
+TEST_F(BattleSelectionTest, ABoxTakesAUnitWhereHisFigureIsDrawnOnFootAndMounted) {
+  start_battle();
+  struct Box {
+    const char* name;
+    Vector2 from, to;  // from the unit's drawn ring
+    bool takes;
+  };
+  // A figure stands about 40 px tall above its ring.
+  const Box boxes[] = {{"from the head to just below the ring", {-12, -45}, {12, 3}, true},
+                       {"around the ring", {-10, -6}, {10, 6}, true},
+                       {"over the grass 15 px below the ring", {-12, 12}, {12, 22}, false},
+                       {"over the head only", {-12, -60}, {12, -45}, false}};
+  for (const char* kind : {kFoot, kMounted}) {
+    BSTeamUnit& unit = *of_kind(kind)[0];
+    // Alone on the field, far from the rest.
+    put(unit, {1500, 1500});
+    const Vector2 ring = unit.get_node_as<engine::Node2D>("SelectedEffect")->get_global_position();
+    for (const Box& box : boxes) {
+      SCOPED_TRACE(testing::Message() << kind << ": " << box.name);
+      box_select(ring + box.from, ring + box.to);
+      EXPECT_EQ(ids(*scene_->players_control), box.takes ? ids(BattleUnitList{&unit}) : std::vector<uint64_t>{});
+    }
+    put(unit, {200, 200});
+  }
+}
+
+TEST_F(BattleSelectionTest, ABoxTakesAtMostAThousandBodies) {
+  start_battle();
+  // 1,001 machines on one spot, far from the units.
+  for (int i = 0; i < 1001; ++i) add_machine<FakeCatapult>({2000, 1500});
+  box_select({1950, 1450}, {2050, 1550});
+  EXPECT_EQ(scene_->catapult_list_control.size(), 1000u);
+  EXPECT_TRUE(scene_->players_control->empty());
+}
+
 TEST_F(BattleSelectionTest, GroupCardsSelectTheirGroupOrTheWholeTeamAndKeepTheMachines) {
   start_battle();
   auto* catapult = add_machine<FakeCatapult>({100, 100});

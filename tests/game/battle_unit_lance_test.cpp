@@ -87,9 +87,10 @@ TEST_F(LanceTest, TheChargeStartsBetween120And250Px) {
     bool charges;
     std::optional<BigType::Value> weapon;
   };
-  const Case cases[] = {{200, true, BigType::ONE_HAND_LANCE},
-                        {100, false, BigType::ONE_HAND_MELEE},
-                        {300, false, BigType::ONE_HAND_LANCE}};
+  const Case cases[] = {{200, true, BigType::ONE_HAND_LANCE},        {100, false, BigType::ONE_HAND_MELEE},
+                        {300, false, BigType::ONE_HAND_LANCE},       {245, true, BigType::ONE_HAND_LANCE},
+                        {255, false, BigType::ONE_HAND_LANCE},       {125, true, BigType::ONE_HAND_LANCE},
+                        {115, false, BigType::ONE_HAND_MELEE}};
   for (const Case& c : cases) {
     auto [rider, target] = rider_facing(c.distance);
     step();

@@ -146,6 +146,67 @@ TEST_F(BattleUnitLookTest, ShadowsBySide) {
   }
 }
 
+// The two crowds of a melee are told apart by the colour each figure wears: blue for the
+// player, violet for allies, red for enemies, on the foot or the mounted grid.
+TEST_F(BattleUnitLookTest, EverySideWearsItsColourOnTheFigure) {
+  constexpr const char* kFootMark = "resource/human/skin/side_mark/side_mark.png";
+  constexpr const char* kMountedMark = "resource/human/skin/side_mark/side_mark_cavalry.png";
+  enum class Hue { BLUE, VIOLET, RED };
+  struct Case {
+    const char* name;
+    BSTeamUnit* (BattleUnitLookTest::*spawn_side)(engine::Dictionary, engine::Vector2);
+    const char* soldier_uid;
+    const char* mark;
+    Hue hue;
+  };
+  const Case cases[] = {
+      {"player on foot", &BattleUnitLookTest::spawn_as<BSTeamUnitPlayer>, kFootSoldier, kFootMark, Hue::BLUE},
+      {"player rider", &BattleUnitLookTest::spawn_as<BSTeamUnitPlayer>, kRider, kMountedMark, Hue::BLUE},
+      {"ally on foot", &BattleUnitLookTest::spawn_as<BSTeamUnitTeammate>, kFootSoldier, kFootMark, Hue::VIOLET},
+      {"enemy on foot", &BattleUnitLookTest::spawn_as<BSTeamUnitEnemy>, kFootSoldier, kFootMark, Hue::RED},
+      {"enemy rider", &BattleUnitLookTest::spawn_as<BSTeamUnitEnemy>, kRider, kMountedMark, Hue::RED}};
+  for (const Case& c : cases) {
+    engine::TextureCache::instance().clear();
+    BSTeamUnit* unit = (this->*c.spawn_side)(soldier(c.soldier_uid), {100, 100});
+    const auto* mark = unit->get_node_as<engine::Sprite>("SideMark");
+    ASSERT_NE(mark, nullptr) << c.name;
+    EXPECT_TRUE(mark->is_visible()) << c.name;
+    EXPECT_TRUE(was_requested(c.mark)) << c.name;
+    const engine::Color colour = mark->get_modulate();
+    switch (c.hue) {
+      case Hue::BLUE:
+        EXPECT_GT(colour.b, colour.r + 0.4f) << c.name;
+        break;
+      case Hue::VIOLET:
+        EXPECT_GT(std::min(colour.r, colour.b), colour.g + 0.3f) << c.name;
+        break;
+      case Hue::RED:
+        EXPECT_GT(colour.r, std::max(colour.g, colour.b) + 0.5f) << c.name;
+        break;
+    }
+    unit->queue_free();
+  }
+}
+
+TEST_F(BattleUnitLookTest, TheSideMarkMovesAndTurnsWithTheBody) {
+  for (const char* soldier_uid : {kFootSoldier, kRider}) {
+    BSTeamUnit* unit = still(soldier_uid);
+    const auto* mark = unit->get_node_as<engine::Sprite>("SideMark");
+    const auto* body = unit->get_node_as<engine::Sprite>("Body");
+    unit->_handle_animation("walk");
+    for (int i = 0; i < 12; ++i) {
+      step(3);
+      EXPECT_EQ(mark->get_frame(), body->get_frame()) << soldier_uid;
+    }
+    EXPECT_EQ(mark->get_position(), body->get_position()) << soldier_uid;
+    unit->_change_node_direction(Facing::LEFT, Mode::BODY);
+    EXPECT_TRUE(mark->is_flipped_h()) << soldier_uid;
+    unit->_change_node_direction(Facing::RIGHT);
+    EXPECT_FALSE(mark->is_flipped_h()) << soldier_uid;
+    unit->queue_free();
+  }
+}
+
 TEST_F(BattleUnitLookTest, CrewIconsFloatOverTheHead) {
   constexpr const char* kIcon = "resource/bs/interface/button/need_worker_icon.png";
   BSTeamUnit* unit = spawn(soldier(kFootSoldier));

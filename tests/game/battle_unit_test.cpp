@@ -310,6 +310,23 @@ TEST_F(BattleUnitTest, RiderKilledAtGallopSlidesAndRestsAfter44Steps) {
   EXPECT_EQ(steps, 44);
 }
 
+TEST_F(BattleUnitTest, AHerosTagStaysWhileHisBodySlidesAndGoesOnceItRests) {
+  BSTeamUnit* hero = spawn(hero_item(kCompanionUid));
+  const auto* tag = hero->get_node_as<engine::Node2D>("Tag");
+  ASSERT_EQ(tag->get_child_count(), 1);
+  hero->walk_vector = {30, 0};
+  hero->_change_action_status(Status::DIE);
+  step();
+  EXPECT_TRUE(tag->is_visible_in_tree()) << "still sliding";
+  int steps = 1;
+  while (hero->walk_vector != engine::Vector2() && steps < 100) {
+    step();
+    ++steps;
+  }
+  step();
+  EXPECT_FALSE(tag->is_visible_in_tree());
+}
+
 TEST_F(BattleUnitTest, CorpseHidingFadesTheRestingBodyOnce) {
   GlobalUserSetting::instance().bs_corpse_hide = true;
   BSTeamUnit* unit = spawn(soldier(kFootSoldier));

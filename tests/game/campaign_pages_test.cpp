@@ -20,6 +20,7 @@
 #include "game/state/message_constants.h"
 #include "game/state/save_game_utils.h"
 #include "game/unit/init_hero_constants.h"
+#include "layout_check.h"
 
 namespace sandtable::test_support {
 namespace {
@@ -61,6 +62,17 @@ class CampaignPagesTest : public CampaignScreenTest {
   }
 
 };
+
+// The campaign has no idle units and no world team: no idle title over the empty space, one
+// team skill button (the preview's), and nothing covering anything.
+TEST_F(CampaignPagesTest, TheHeroPageShowsOneTeamSkillButtonAndNoIdleTitle) {
+  set_team({InitHeroConstants::PLAYER_HERO_ID.data(), kCompanion});
+  CMTeamMenu& page = open_hero_page(35);
+  layout();
+  EXPECT_FALSE(page.get_node_as<engine::CanvasItem>("IdleTitle")->is_visible_in_tree());
+  EXPECT_EQ(test_support::shown_buttons_with_text(page, "队伍技能"), 1);
+  EXPECT_EQ(test_support::layout_faults(page), std::vector<std::string>{});
+}
 
 TEST_F(CampaignPagesTest, ABlankNameIsRefusedBeforeTheHeroCap) {
   set_team({InitHeroConstants::PLAYER_HERO_ID.data(), kCompanion});

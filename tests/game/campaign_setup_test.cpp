@@ -14,6 +14,8 @@
 #include "game/menu/team_menu_my_team.h"
 #include "game/menu/team_menu_soldier_item.h"
 #include "game/state/save_game_utils.h"
+#include "game/state/global_common_data.h"
+#include "layout_check.h"
 
 namespace sandtable {
 namespace {
@@ -54,6 +56,37 @@ class SetupScreenTest : public CampaignSetupTest {
   }
   StartWatch start_;
 };
+
+// A night of rain, the player's hero, the enemy rows, once the first tips have gone: one team
+// skill button, both weather icons inside 开战, and no control or text over another.
+TEST_F(SetupScreenTest, TheScreenCoversNothingAtNightInTheRain) {
+  give_player_hero();
+  CampaignModeInitInterface& screen = open(5);
+  for (int i = 0; i < 5 * 60; ++i) frame();
+  GlobalCommonData::instance().bs_day_or_night_enum = WSConstant::DAY_AND_NIGHT_TYPE_ENUM::NIGHT;
+  GlobalCommonData::instance().bs_is_rain = true;
+  screen.refresh_weather_flag();
+  layout();
+  EXPECT_EQ(test_support::layout_faults(screen), std::vector<std::string>{});
+  const engine::Rect2 start = screen.get_start_game_button()->get_global_rect();
+  for (const char* icon : {"NightIcon", "RainIcon"}) {
+    const auto& picture = *screen.get_start_game_button()->get_node_as<engine::Control>(std::string("WeatherIcon/") + icon);
+    ASSERT_TRUE(picture.is_visible_in_tree()) << icon;
+    const engine::Rect2 rect = picture.get_global_rect();
+    EXPECT_TRUE(rect.position.x >= start.position.x && rect.end().x <= start.end().x) << icon;
+  }
+  EXPECT_EQ(test_support::shown_buttons_with_text(screen, "队伍技能"), 1);
+}
+
+// Every kind of the soldier panel, locked ones with their level: the names end inside their
+// boxes and the lock level stands off the name.
+TEST_F(SetupScreenTest, TheSoldierPanelsBoxesKeepTheirTextsInside) {
+  campaign_level_max(1);
+  open(1);
+  choose_kind(kKind);
+  layout();
+  EXPECT_EQ(test_support::layout_faults(panel()), std::vector<std::string>{});
+}
 
 TEST_F(SetupScreenTest, ThePickerStopsAtTheFirstAndTheHighestOpenLevel) {
   struct Case {

@@ -78,6 +78,24 @@ TEST_F(CatapultTest, ThrowsReloadsAndThrowsAgainAtThePoint) {
   EXPECT_EQ(catapult_->ammo_count, 18);
 }
 
+TEST_F(CatapultTest, TheStoneLobsHighAtAboutFourPixelsATick) {
+  catapult_->current_angle_degree = 0.0;
+  catapult_->set_attack_position({600, 500});
+  ticks_until([&] { return stones() == 1; }, 200);
+  CatapultFlyer* stone = nullptr;
+  for (engine::Node* child : catapult_->get_children()) {
+    if (auto* flyer = dynamic_cast<CatapultFlyer*>(child)) stone = flyer;
+  }
+  ASSERT_NE(stone, nullptr);
+  const double length = stone->init_position.distance_to(stone->to_position);
+  ASSERT_GT(length, 300.0);
+  // The curve's middle point stands 1.2 lengths above the midpoint; 4 px of the length each tick.
+  const Vector2 midpoint = (stone->init_position + stone->to_position) / 2.0;
+  EXPECT_NEAR(stone->mid_position.x, midpoint.x, 1e-9);
+  EXPECT_NEAR(midpoint.y - stone->mid_position.y, 1.2 * length, 1e-9);
+  EXPECT_NEAR(stone->pre_t, 4.0 / length, 1e-12);
+}
+
 TEST_F(CatapultTest, APointGivenDuringAThrowWaitsForItsEnd) {
   catapult_->set_attack_position({600, 500});
   ticks_until([&] { return catapult_->is_shooting; }, 200);

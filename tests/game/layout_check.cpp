@@ -87,6 +87,8 @@ std::vector<std::string> layout_faults(const engine::Node& screen) {
   for (size_t i = 0; i < pressable.size(); ++i) {
     for (size_t j = i + 1; j < pressable.size(); ++j) {
       if (related(*pressable[i].control, *pressable[j].control)) continue;
+      // A small button laid on a row's press area takes its own part, the row the rest.
+      if (contains(pressable[i].rect, pressable[j].rect)) continue;
       if (overlap(pressable[i].rect, pressable[j].rect)) {
         faults.push_back(describe(screen, pressable[i]) + " overlaps " + describe(screen, pressable[j]));
       }
@@ -118,6 +120,19 @@ std::vector<std::string> layout_faults(const engine::Node& screen) {
     }
   }
   return faults;
+}
+
+engine::Rect2 window_rect(const engine::CanvasItem& item, const engine::Rect2& local) {
+  return ShownControls::window_rect_of(item, local, design_fit());
+}
+
+int shown_buttons_with_text(const engine::Node& screen, const std::string& text) {
+  int count = 0;
+  ShownControls::for_each_shown(screen, [&](const engine::Node& node) {
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    count += button && button->get_text() == text;
+  });
+  return count;
 }
 
 }  // namespace sandtable::test_support

@@ -23,6 +23,7 @@
 #include "game/ui/message_list_interface.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
+#include "layout_check.h"
 #include "menu_fixture.h"
 
 namespace sandtable {
@@ -469,6 +470,26 @@ TEST_F(ExchangeTest, TheHeroChooserKeepsAChoiceOnlyWhileItExists) {
   EXPECT_FALSE(chooser->is_open);
   EXPECT_TRUE(chooser->get_rows().empty());
   EXPECT_FALSE(chooser->is_has_hero());
+}
+
+// Every weapon of the shop, and a stack of a great count on the player's side: the names end
+// before the transfer buttons and the counts stay clear of the prices.
+TEST_F(ExchangeTest, ShopRowsKeepTheirTextsApart) {
+  auto* shop = add<GoodsExchangeInterface>();
+  frame();
+  shop->show_menu("castle_0001", "weapon_shop");
+  screen_ = shop;
+  shop->get_my_goods()->add_by_uid(item(kSword), 1234567890);
+  layout();
+  frame();
+  ASSERT_GT(shop->get_other_goods()->get_rows().size(), 1u);
+  std::vector<std::string> faults;
+  for (const engine::Control* panel : {static_cast<const engine::Control*>(shop->get_my_goods()),
+                                       static_cast<const engine::Control*>(shop->get_other_goods())}) {
+    const std::vector<std::string> found = test_support::layout_faults(*panel);
+    faults.insert(faults.end(), found.begin(), found.end());
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(ExchangeTest, TheShopDraws) {

@@ -72,6 +72,25 @@ TEST_F(WorldLayoutTest, LocationNamesStandAboveTheirBuildings) {
   }
 }
 
+// Drawn: the castle's name shows above its picture with the camera on it.
+TEST_F(WorldLayoutTest, TheCastlesNameIsDrawnAboveIt) {
+  WorldScene& world = enter_world();
+  Location& castle = *world.get_location_node("Castle0001");
+  world.get_camera()->set_position(castle.get_global_position());
+  world.get_camera()->reset_smoothing();
+  frame();
+  const render_test::Surface picture = shot();
+  save_shot("castle_label");
+  const auto& name = *castle.get_node_as<engine::Label>("CastleName");
+  const engine::Rect2 on_screen = test_support::window_rect(name, name.get_text_rect());
+  const engine::Rect2 building =
+      test_support::window_rect(*castle.get_node_as<engine::Sprite>("Picture"), castle.get_node_as<engine::Sprite>("Picture")->get_rect());
+  EXPECT_LE(on_screen.end().y, building.position.y);
+  const render_test::Rgb ground = render_test::pixel(*picture.get(), static_cast<int>(on_screen.position.x) - 2,
+                                                     static_cast<int>(on_screen.position.y) - 2);
+  EXPECT_GT(count_drawn(*picture.get(), on_screen, ground), 40) << "the name's glyphs";
+}
+
 // The head of every figure lies in its cell's avatar square, 41 px above the feet and
 // 24 px high; the team's lines stand above it, centred on the team.
 TEST_F(WorldLayoutTest, TeamLinesStandClearAboveTheFigure) {

@@ -14,6 +14,7 @@
 #include "engine/render/camera2d.h"
 #include "engine/render/node2d.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/menu/create_character_interface.h"
@@ -68,6 +69,22 @@ class FirstMenuTest : public test_support::StartScreenTest {
   }
   bool menu_buttons_shown() const {
     return screen().get_start_game_menu().get_node_as<engine::CanvasItem>("Content")->is_visible();
+  }
+  // The screen as the player sees it; null when it could not be drawn.
+  render_test::Surface draw_screen() {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("sandtable_start_screen_" + std::to_string(::getpid()) + ".png");
+    if (!engine::save_screenshot(tree_, file.string())) return {nullptr, SDL_FreeSurface};
+    render_test::Surface shot = render_test::load_png(file);
+    std::filesystem::remove(file);
+    return shot;
+  }
+  // The screen a frame after the press on the control at `path_under_screen`.
+  render_test::Surface draw_after_pressing(const std::string& path_under_screen) {
+    enter();
+    press(path_under_screen);
+    frame();
+    return draw_screen();
   }
   void press(engine::Control& control) { ASSERT_TRUE(try_tap_on(control)); }
   void press(const std::string& path_under_screen) {
@@ -126,11 +143,7 @@ TEST_F(FirstMenuTest, TheBackgroundWorldIsNeverOpened) {
 TEST_F(FirstMenuTest, TheMenuIsDrawnOverTheWorldMap) {
   enter();
   frame();
-  const auto file =
-      std::filesystem::temp_directory_path() / ("sandtable_start_screen_" + std::to_string(::getpid()) + ".png");
-  ASSERT_TRUE(engine::save_screenshot(tree_, file.string()));
-  const render_test::Surface shot = render_test::load_png(file);
-  std::filesystem::remove(file);
+  const render_test::Surface shot = draw_screen();
   ASSERT_NE(shot, nullptr);
   // Left of the buttons lies the map: grass and woods, green above all.
   int green = 0, counted = 0;
@@ -147,6 +160,46 @@ TEST_F(FirstMenuTest, TheMenuIsDrawnOverTheWorldMap) {
   const engine::Vector2 inside = button.position + engine::Vector2(6, 6);
   const render_test::Rgb face = render_test::pixel(*shot, static_cast<int>(inside.x), static_cast<int>(inside.y));
   EXPECT_FALSE(face.g > face.r && face.g > face.b) << face;
+}
+
+// The description is read on its panel alone: neither the menu's buttons below it nor the map
+// show through its face.
+TEST_F(FirstMenuTest, TheDescriptionPanelHidesWhatLiesBehindIt) {
+  const render_test::Surface shot = draw_after_pressing(std::string(kMenu) + "Content/ButtonList/GameDescriptionButton");
+  ASSERT_NE(shot, nullptr);
+  const engine::Rect2 panel =
+      screen().get_node_as<engine::Control>(std::string(kMenu) + "GameDescriptionInterface/Panel")->get_global_rect();
+  // The lower third of the face holds no text, and the menu's buttons lie behind it.
+  const int left = static_cast<int>(panel.position.x) + 8;
+  const int right = static_cast<int>(panel.position.x + panel.size.x) - 8;
+  const int top = static_cast<int>(panel.position.y + panel.size.y * 2.0 / 3.0);
+  const int bottom = static_cast<int>(panel.position.y + panel.size.y) - 8;
+  const render_test::Rgb face = render_test::pixel(*shot, left, top);
+  int differing = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) differing += !(render_test::pixel(*shot, x, y) == face);
+  }
+  EXPECT_EQ(differing, 0) << face;
+}
+
+// The mode choice shows a card: a light face in a frame, not a bare box of the theme.
+TEST_F(FirstMenuTest, TheModeChoiceShowsACard) {
+  const render_test::Surface shot = draw_after_pressing(std::string(kMenu) + "Content/ButtonList/NewGameButton");
+  ASSERT_NE(shot, nullptr);
+  const auto* card = screen().get_node_as<engine::Control>("MenuLayer/GameModeChooseInterface/Panel/FrameBox");
+  const engine::Rect2 rect = card->get_global_rect();
+  const auto at = [&](double fx, double fy) {
+    return render_test::pixel(*shot, static_cast<int>(rect.position.x + rect.size.x * fx),
+                              static_cast<int>(rect.position.y + rect.size.y * fy));
+  };
+  const render_test::Rgb face = at(0.15, 0.2);
+  EXPECT_GT(face.r, 180) << face;
+  EXPECT_GT(face.g, 160) << face;
+  const render_test::Rgb frame_edge = at(0.5, 0.01);
+  EXPECT_LT(frame_edge.r + frame_edge.g + frame_edge.b, face.r + face.g + face.b - 150) << frame_edge;
+  const auto* title = card->get_node_as<engine::Label>("Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->get_text(), "战役模式");
 }
 
 TEST_F(FirstMenuTest, EveryEntryReadsTheCampaignFileAgain) {

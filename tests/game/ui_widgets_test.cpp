@@ -10,6 +10,7 @@
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "game/menu/menu_scenes.h"
 #include "game/menu/tag_base.h"
 #include "game/state/global_user_setting.h"
@@ -17,6 +18,7 @@
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/hexagon_buttons.h"
 #include "game/ui/menu_widgets.h"
+#include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
 #include "game/ui/mouse_click.h"
 #include "game/ui/select_buttons.h"
@@ -364,6 +366,30 @@ TEST_F(WidgetTest, ScreenshotOfWidgetsAndANotice) {
   }
   EXPECT_GT(drawn_in_dialogue, 2000);
   EXPECT_GT(drawn_in_notice, 100);
+}
+
+// A notice is read on its own backing: over a white screen and a dark one it looks the same.
+TEST_F(WidgetTest, ANoticeHidesWhatLiesBehindIt) {
+  auto* white = place<engine::ColorRect>({{0, 0}, {540, 80}});
+  white->set_color(engine::Color(1, 1, 1, 1));
+  MessageListInterface::instance().add_simple("存档成功");
+  frame();
+  const std::vector<MessageItem*> items = MessageListInterface::instance().get_items();
+  ASSERT_EQ(items.size(), 1u);
+  const engine::Rect2 notice = items.front()->get_global_rect();
+  ASSERT_LT(notice.position.x, 530.0);
+  ASSERT_GT(notice.position.x + notice.size.x, 550.0);
+  const auto file =
+      std::filesystem::temp_directory_path() / ("sandtable_notice_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(engine::save_screenshot(tree_, file.string()));
+  const render_test::Surface shot = render_test::load_png(file);
+  std::filesystem::remove(file);
+  ASSERT_NE(shot, nullptr);
+  // The margin above the text, once over the white and once past its edge.
+  const int y = static_cast<int>(notice.position.y) - 1;
+  const render_test::Rgb over_white = render_test::pixel(*shot, 520, y);
+  const render_test::Rgb over_dark = render_test::pixel(*shot, static_cast<int>(notice.position.x + notice.size.x) - 4, y);
+  EXPECT_EQ(over_white, over_dark);
 }
 
 }  // namespace

@@ -58,9 +58,10 @@ void shadow(cairo_t* cr, double w, double h, const Rgba& accent) {
   ellipse_path(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1);
   fill_radial(cr, {w / 2, h / 2}, w / 2, Rgba{0.05, 0.05, 0.05, 0.5}, Rgba{0.05, 0.05, 0.05, 0.15});
   if (accent.a <= 0.0) return;
-  ellipse_path(cr, w / 2, h / 2, w / 2 - 1.5, h / 2 - 1.5);
-  set_color(cr, accent.with_alpha(0.75));
-  cairo_set_line_width(cr, 1.4);
+  // The side's ring, full strength: with the figure's own mark it names the side in a crowd.
+  ellipse_path(cr, w / 2, h / 2, w / 2 - 2.0, h / 2 - 2.0);
+  set_color(cr, accent);
+  cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
 }
 
@@ -101,15 +102,18 @@ void add_unit_marks(JobRegistry& jobs) {
     polygon_path(cr, {{3, y - 3}, {8, y + 2}, {13, y - 3}, {13, y + 1}, {8, y + 6}, {3, y + 1}});
     fill_shaded(cr, palette::TINT_LIGHT, palette::OUTLINE, 1.0, 1.0);
   });
-  add_strip(jobs, "resource/bs/unit/debuff_tag.png", 16, 4, [](cairo_t* cr, double t) {
+  const sandtable::HitFeedbackArt::Strip& debuff = sandtable::HitFeedbackArt::DEBUFF_TAG_STRIP;
+  add_strip(jobs, debuff.path, debuff.cell, debuff.frames, [](cairo_t* cr, double t) {
     symbols::draw(cr, Symbol::LEAF, {8, 8 - t * 2}, 12, Rgba::hex(0x9a7ac8));
   });
-  add_strip(jobs, "resource/bs/unit/attack_selected.png", 24, 4, [](cairo_t* cr, double t) {
-    const double r = 9 - t * 3;
+  const sandtable::HitFeedbackArt::Strip& focus = sandtable::HitFeedbackArt::ATTACK_SELECTED_STRIP;
+  add_strip(jobs, focus.path, focus.cell, focus.frames, [](cairo_t* cr, double t) {
+    // Four arrowheads closing in on the target, large enough to read over a figure.
+    const double r = 10 - t * 4;
     for (int i = 0; i < 4; ++i) {
       const double a = i * M_PI / 2 + M_PI / 4;
       const Point p = polar({12, 12}, r, a);
-      polygon_path(cr, {p, polar(p, 4, a + 2.6), polar(p, 4, a - 2.6)});
+      polygon_path(cr, {p, polar(p, 7, a + 2.7), polar(p, 7, a - 2.7)});
       fill_outlined(cr, palette::TEAM_RED, palette::OUTLINE, 1.0);
     }
   });
@@ -264,18 +268,26 @@ void tree(cairo_t* cr, int kind, bool top) {
   }
 }
 
+// The cell is tiled over the whole field: a drop that crosses an edge goes on at the opposite
+// edge, so no seam shows between tiles.
 void rain(cairo_t* cr, double t, bool splash, int size) {
   Random random(splash ? 91u : 90u);
   for (int i = 0; i < (splash ? 40 : 120); ++i) {
-    const double x = random.range(0, size);
-    const double y = std::fmod(random.range(0, size) + t * size, size);
-    if (splash) {
-      ellipse_path(cr, x, y, 3 * (0.5 + t), 1.2 * (0.5 + t));
-      set_color(cr, Rgba{0.85, 0.9, 1.0, 0.7 * (1.0 - t)});
-      cairo_set_line_width(cr, 1.0);
-      cairo_stroke(cr);
-    } else {
-      line(cr, {x, y}, {x - 3, y + 12}, 1.0, Rgba{0.8, 0.85, 1.0, 0.45});
+    const double x0 = random.range(0, size);
+    const double y0 = std::fmod(random.range(0, size) + t * size, size);
+    for (const double dx : {-1.0, 0.0, 1.0}) {
+      for (const double dy : {-1.0, 0.0, 1.0}) {
+        const double x = x0 + dx * size;
+        const double y = y0 + dy * size;
+        if (splash) {
+          ellipse_path(cr, x, y, 3 * (0.5 + t), 1.2 * (0.5 + t));
+          set_color(cr, Rgba{0.85, 0.9, 1.0, 0.7 * (1.0 - t)});
+          cairo_set_line_width(cr, 1.0);
+          cairo_stroke(cr);
+        } else {
+          line(cr, {x, y}, {x - 3, y + 12}, 1.0, Rgba{0.8, 0.85, 1.0, 0.45});
+        }
+      }
     }
   }
 }

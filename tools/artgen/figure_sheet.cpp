@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/unit/side_mark.h"
 #include "game/battle/unit/unit_sheet_layout.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/global_army_data.h"
@@ -34,8 +35,8 @@ struct Layer {
   engine::Color tint;
 };
 
-// The layers in the order a unit stacks them, from the back.
-std::vector<Layer> layers_of(const UnitAttributeValues& values) {
+// The layers in the order a unit stacks them, from the back, wearing the mark of `side`.
+std::vector<Layer> layers_of(const UnitAttributeValues& values, sandtable::UnitConstant::GROUP_TYPE_ENUM::Value side) {
   const int64_t arms = values.arms_type;
   std::vector<Layer> layers;
   auto add = [&](const engine::Dictionary& record) {
@@ -47,8 +48,10 @@ std::vector<Layer> layers_of(const UnitAttributeValues& values) {
   if (arms == CAVALRY) add(values.horse);
   const std::string back_shield = values.b_shield_json.get("uid", "").as_string();
   if (!back_shield.empty()) layers.push_back({sandtable::WeaponUtils::get_b_shield_texture_path(back_shield, arms), {}});
-  for (const engine::Dictionary* record : {&values.body, &values.shoes, &values.armour, &values.hair, &values.helmet,
-                                           &values.main_weapon, &values.offhand_weapon}) {
+  for (const engine::Dictionary* record : {&values.body, &values.shoes, &values.armour}) add(*record);
+  const engine::Color mark = sandtable::SideMark::colour_of(side).value_or(engine::Color());
+  layers.push_back({arms == CAVALRY ? sandtable::SideMark::MOUNTED_PATH : sandtable::SideMark::FOOT_PATH, mark});
+  for (const engine::Dictionary* record : {&values.hair, &values.helmet, &values.main_weapon, &values.offhand_weapon}) {
     add(*record);
   }
   return layers;
@@ -102,7 +105,9 @@ bool write_figure_sheet(const std::filesystem::path& root, const std::filesystem
     const double x = static_cast<double>(i % kColumns) * kTile;
     const double y = static_cast<double>(i / kColumns) * (kTile + kLabel);
     if (const auto values = sandtable::UnitAttributeValuesUtils::instance_by_soldier_uid(uid)) {
-      for (const Layer& layer : layers_of(*values)) {
+      // Neighbours wear the two sides' marks, so each row compares them.
+      const auto side = i % 2 == 0 ? sandtable::UnitConstant::GROUP_TYPE_ENUM::PLAYER : sandtable::UnitConstant::GROUP_TYPE_ENUM::ENEMY;
+      for (const Layer& layer : layers_of(*values, side)) {
         if (!stack(cr, root / layer.path, layer.tint, x, y)) missing.note(layer.path);
       }
     }

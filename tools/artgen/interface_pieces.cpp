@@ -29,6 +29,20 @@ void add_symbol(JobRegistry& jobs, std::string path, int size, Symbol symbol, Rg
                    [=](Canvas& c) { symbols::draw(c.cr(), symbol, {size / 2.0, size / 2.0}, size - 2.0, colour); });
 }
 
+// The game-mode card: a wood-framed parchment card, the campaign's banner and crossed swords
+// on its face and a ribbon for its title; lifted in gold when the pointer is on it.
+void mode_card(cairo_t* cr, double w, double h, bool lifted) {
+  frame_style::panel(cr, 0, 0, w, h, Face::WOOD, 8);
+  frame_style::panel(cr, 7, 7, w - 14, h - 14, Face::PARCHMENT, 5);
+  symbols::draw(cr, Symbol::FLAG, {w / 2 + 4, h * 0.3}, h * 0.3, palette::TEAM_RED);
+  symbols::draw(cr, Symbol::CROSSED_SWORDS, {w / 2, h * 0.48}, h * 0.34, palette::DARK_IRON);
+  const double ribbon_y = h - 42;
+  polygon_path(cr, {{10, ribbon_y}, {w - 10, ribbon_y}, {w - 18, ribbon_y + 13}, {w - 10, ribbon_y + 26}, {10, ribbon_y + 26},
+                    {18, ribbon_y + 13}});
+  fill_shaded(cr, palette::ROOF.shade(0.8), palette::OUTLINE, 1.2, 2.0);
+  if (lifted) frame_style::selection(cr, 0, 0, w, h, 8);
+}
+
 void add_shared_widgets(JobRegistry& jobs) {
   add_widget(jobs, "button_box", 96, 28, [](Canvas& c) { frame_style::button(c.cr(), 0, 0, 96, 28); });
   add_widget(jobs, "small_button", 64, 24, [](Canvas& c) { frame_style::button(c.cr(), 0, 0, 64, 24); });
@@ -67,6 +81,10 @@ void add_shared_widgets(JobRegistry& jobs) {
              [](Canvas& c) { frame_style::panel(c.cr(), 0, 0, 64, 24, Face::SLATE, 4); });
   add_widget(jobs, "dialogue_background", 64, 64,
              [](Canvas& c) { frame_style::panel(c.cr(), 0, 0, 64, 64, Face::PARCHMENT, 6); });
+  for (const bool lifted : {false, true}) {
+    add_widget(jobs, lifted ? "mode_card_campaign_hover" : "mode_card_campaign", 160, 150,
+               [lifted](Canvas& c) { mode_card(c.cr(), c.width(), c.height(), lifted); });
+  }
 }
 
 // Pieces for the screens still to come, in the same style: panels, slots, bars, frames.

@@ -10,6 +10,7 @@
 #include "engine/platform/resource_files.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_library.h"
+#include "game/battle/unit/side_mark.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/global_sound.h"
 #include "game/state/sound_constants.h"
@@ -135,6 +136,11 @@ void add_unit_rule_paths(PathSet& paths) {
   }
 }
 
+void add_side_mark_paths(PathSet& paths) {
+  paths.add(sandtable::SideMark::FOOT_PATH, AssetKind::PICTURE);
+  paths.add(sandtable::SideMark::MOUNTED_PATH, AssetKind::PICTURE);
+}
+
 void add_sound_constant_paths(PathSet& paths) {
   for (const engine::DictionaryEntry& pool : sandtable::SoundConstants::SFX_STREAM_PATH_DIC()) {
     for (const engine::Variant& path : pool.value.as_array()) paths.add(path.as_string(), AssetKind::SOUND);
@@ -169,6 +175,7 @@ std::vector<RequiredPath> required_paths() {
   PathSet paths;
   add_catalogue_paths(paths);
   add_unit_rule_paths(paths);
+  add_side_mark_paths(paths);
   add_sound_constant_paths(paths);
   add_scene_paths(paths);
   for (const std::string_view path : kNamedForComingScreens) paths.add(std::string(path), AssetKind::PICTURE);

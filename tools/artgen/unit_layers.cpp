@@ -289,6 +289,23 @@ void blood(cairo_t* cr, const Pose& pose, int level, int variant) {
   fill(cr, palette::BLOOD.with_alpha(0.85));
 }
 
+void side_mark(cairo_t* cr, const Pose& pose) {
+  FigureFrame frame(cr, pose);
+  const Point n = pose.neck;
+  const Point h = pose.hip;
+  // The tabard is narrower than the armour, so sleeves, pauldrons and mail still show.
+  polygon_path(cr, {{n.x - 2.5, n.y + 1.5}, {n.x + 3.0, n.y + 1.5}, {h.x + 3.5, h.y + 6.0}, {h.x - 3.5, h.y + 6.0}});
+  fill_shaded(cr, palette::TINT_LIGHT, palette::OUTLINE, kOutline, 1.5);
+  // The pennant rides above the crowd: its pole rises behind the head, the cloth trails back.
+  const Point pole_foot{pose.shoulder_back.x - 2.5, along(n, h, 0.6).y};
+  const Point top{pose.head.x - 5.5, pose.head.y - 14.0};
+  line(cr, pole_foot, top, 2.4, palette::OUTLINE);
+  line(cr, pole_foot, top, 1.0, palette::TINT_DARK);
+  polygon_path(cr, {{top.x, top.y + 0.5}, {top.x - 9.0, top.y + 1.5}, {top.x - 6.5, top.y + 5.0},
+                    {top.x - 9.0, top.y + 8.5}, {top.x, top.y + 9.0}});
+  fill_shaded(cr, palette::TINT_LIGHT, palette::OUTLINE, kOutline, 1.2);
+}
+
 void horse(cairo_t* cr, const HorsePose& pose, const ItemLook& look) {
   const Rgba coat = look.main;
   const Rgba mane = look.tinted ? palette::TINT_DARK : coat.shade(0.55);

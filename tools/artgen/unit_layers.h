@@ -21,5 +21,7 @@ void back_shield(cairo_t* cr, const Pose& pose, const ItemLook& look);
 // Wound stains: level 1 minor, 2 injured, 3 serious (variant 0 or 1).
 void blood(cairo_t* cr, const Pose& pose, int level, int variant);
 void horse(cairo_t* cr, const HorsePose& pose, const ItemLook& look);
+// The side's tabard over the armour and the pennant on the back, light for the side's tint.
+void side_mark(cairo_t* cr, const Pose& pose);
 
 }  // namespace artgen::unit_layers

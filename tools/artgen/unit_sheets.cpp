@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "game/battle/unit/side_mark.h"
 #include "game/battle/unit/unit_sheet_layout.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/unit/unit_constant.h"
@@ -70,6 +71,11 @@ void add_blood_sheets(JobRegistry& jobs) {
   }
 }
 
+void add_side_mark_sheets(JobRegistry& jobs) {
+  add_layer_sheet(jobs, sandtable::SideMark::FOOT_PATH, Layout::Sheet::FOOT, unit_layers::side_mark);
+  add_layer_sheet(jobs, sandtable::SideMark::MOUNTED_PATH, Layout::Sheet::MOUNTED, unit_layers::side_mark);
+}
+
 }  // namespace
 
 void add_unit_sheets(JobRegistry& jobs) {
@@ -107,6 +113,7 @@ void add_unit_sheets(JobRegistry& jobs) {
                     [look](cairo_t* cr, const HorsePose& pose) { unit_layers::horse(cr, pose, look); });
   }
   add_blood_sheets(jobs);
+  add_side_mark_sheets(jobs);
 }
 
 }  // namespace artgen

@@ -3,6 +3,7 @@
 
 #include "game/unit/create_character_data.h"
 #include "game/world/build_constants.h"
+#include "game/world/world_map_data.h"
 #include "game/unit/skill_constants.h"
 #include "tools/artgen/frame_style.h"
 #include "tools/artgen/generators.h"
@@ -57,8 +58,7 @@ void ground_patch(cairo_t* cr, double cx, double cy, double rx, double ry) {
   fill(cr, Rgba::hex(0xb8a070, 0.55));
 }
 
-void castle(Canvas& canvas) {
-  cairo_t* cr = canvas.cr();
+void castle(cairo_t* cr) {
   ground_patch(cr, 64, 92, 60, 16);
   wall(cr, 16, 112, 96, 20);
   tower(cr, 44, 70, 40, 40, palette::TEAM_BLUE.shade(0.8));
@@ -69,8 +69,7 @@ void castle(Canvas& canvas) {
   symbols::draw(cr, Symbol::FLAG, {70, 16}, 22, palette::TEAM_RED);
 }
 
-void city(Canvas& canvas) {
-  cairo_t* cr = canvas.cr();
+void city(cairo_t* cr) {
   ground_patch(cr, 72, 94, 66, 16);
   house(cr, 24, 74, 22, 16, palette::ROOF);
   house(cr, 56, 70, 30, 22, palette::ROOF.shade(0.85));
@@ -81,8 +80,7 @@ void city(Canvas& canvas) {
   fill_outlined(cr, palette::DARK_WOOD, palette::OUTLINE, kOutline);
 }
 
-void village(Canvas& canvas) {
-  cairo_t* cr = canvas.cr();
+void village(cairo_t* cr) {
   ground_patch(cr, 56, 74, 50, 12);
   house(cr, 16, 72, 24, 18, Rgba::hex(0xc89a50));
   house(cr, 52, 66, 28, 20, Rgba::hex(0xb8843c));
@@ -92,8 +90,7 @@ void village(Canvas& canvas) {
   line(cr, {6, 81}, {106, 81}, 1.4, palette::DARK_WOOD);
 }
 
-void wharf(Canvas& canvas) {
-  cairo_t* cr = canvas.cr();
+void wharf(cairo_t* cr) {
   // The pier reaches north into the water.
   rounded_rect_path(cr, 70, 8, 18, 60, 2.0);
   fill_shaded(cr, palette::WOOD, palette::OUTLINE, kOutline, 2.0);
@@ -107,6 +104,22 @@ void wharf(Canvas& canvas) {
   fill_shaded(cr, palette::DARK_WOOD, palette::OUTLINE, kOutline, 1.5);
   polygon_path(cr, {{104, 4}, {104, 22}, {114, 20}});
   fill_outlined(cr, Rgba::hex(0xf0ead8), palette::OUTLINE, 1.0);
+}
+
+// A location's picture is drawn on a design of `width` whose buildings stand on `ground`,
+// enlarged so that it reads as a place at the world's start zoom. The picture is centred on
+// the location, so it reaches below the centre just to the foot of the buildings, where the
+// gate is; the rest of its lower half stays clear.
+template <typename DrawPlace>
+void add_location(JobRegistry& jobs, std::string path, double width, double ground, DrawPlace draw_place) {
+  constexpr double kEnlarge = 1.75;
+  constexpr double kFootBelowCentre = sandtable::WorldMapData::GATE_OFFSET_Y - 6.0;
+  const int w = static_cast<int>(std::ceil(width * kEnlarge));
+  const int h = static_cast<int>(std::ceil(2.0 * (ground * kEnlarge - kFootBelowCentre)));
+  jobs.add_picture(std::move(path), w, h, [draw_place](Canvas& canvas) {
+    cairo_scale(canvas.cr(), kEnlarge, kEnlarge);
+    draw_place(canvas.cr());
+  });
 }
 
 void ring(cairo_t* cr, double w, double h, const Rgba& colour, double width) {
@@ -158,19 +171,61 @@ void cloud(Canvas& canvas, int which, bool shade) {
   fill(cr, Rgba{0.78, 0.82, 0.9, 0.9});
 }
 
-// A bird from above, four wing beats in a row of 32 px frames, pointing right.
+// A gull from above, flying right: two long wings swept back from the shoulders, a slim body,
+// a wedge of tail and the head, as one path.
+void gull_path(cairo_t* cr, double cx, double cy, double span) {
+  for (const double side : {-1.0, 1.0}) {
+    // The arm reaches straight out to the wrist, the hand sweeps back to a pointed tip; the
+    // trailing edge comes back broad to the body.
+    cairo_move_to(cr, cx + 2.5, cy + side * 1.5);
+    cairo_curve_to(cr, cx + 3.0, cy + side * span * 0.3, cx + 2.5, cy + side * span * 0.45, cx + 1.5, cy + side * span * 0.6);
+    cairo_line_to(cr, cx - 5.5, cy + side * span);
+    cairo_curve_to(cr, cx - 4.0, cy + side * span * 0.75, cx - 4.0, cy + side * span * 0.55, cx - 4.5, cy + side * span * 0.4);
+    cairo_line_to(cr, cx - 4.0, cy + side * 1.5);
+    cairo_close_path(cr);
+  }
+  // A fanned tail behind the body.
+  cairo_move_to(cr, cx - 5.0, cy - 1.2);
+  cairo_line_to(cr, cx - 10.0, cy - 2.6);
+  cairo_line_to(cr, cx - 10.5, cy);
+  cairo_line_to(cr, cx - 10.0, cy + 2.6);
+  cairo_line_to(cr, cx - 5.0, cy + 1.2);
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 6.0, 2.3);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx + 6.2, cy, 2.2, 0, 2 * M_PI);
+}
+
+// Four wing beats in a row of 32 px frames: the span shortens as the wings beat up and down.
 void bird(Canvas& canvas, bool shade) {
   cairo_t* cr = canvas.cr();
   for (int frame = 0; frame < 4; ++frame) {
     const double cx = frame * 32 + 16;
-    const double beat = std::sin(frame * M_PI / 2.0);
-    const double span = 11.0 - 3.0 * std::abs(beat);
-    polygon_path(cr, {{cx + 6, 16}, {cx + 1, 16 - span}, {cx - 2, 15}, {cx - 7, 16}, {cx - 2, 17}, {cx + 1, 16 + span}});
+    const double cy = 16;
+    const double span = 13.0 * (1.0 - 0.45 * std::abs(std::sin(frame * M_PI / 2.0)));
+    gull_path(cr, cx, cy, span);
     if (shade) {
       fill(cr, Rgba{0.1, 0.1, 0.15, 0.3});
-    } else {
-      fill_outlined(cr, Rgba::hex(0xf0ece4), palette::OUTLINE, 1.0);
+      continue;
     }
+    // Outlined as one silhouette: the outline under the fill, so no seam shows where the parts meet.
+    cairo_path_t* silhouette = cairo_copy_path(cr);
+    set_color(cr, palette::OUTLINE);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_append_path(cr, silhouette);
+    cairo_path_destroy(silhouette);
+    fill(cr, Rgba::hex(0xf4f1ea));
+    // Dark wing tips, as a gull's, and a yellow bill.
+    for (const double side : {-1.0, 1.0}) ellipse_path(cr, cx - 4.6, cy + side * (span - 1.4), 1.6, 1.6);
+    fill(cr, Rgba::hex(0x4a4a52));
+    polygon_path(cr, {{cx + 8.0, cy - 0.7}, {cx + 10.5, cy}, {cx + 8.0, cy + 0.7}});
+    fill(cr, palette::GOLD);
   }
 }
 
@@ -317,10 +372,10 @@ void add_world_interface(JobRegistry& jobs) {
 }  // namespace
 
 void add_world_pieces(JobRegistry& jobs) {
-  jobs.add_picture("resource/ws/location/castle.png", 128, 112, castle);
-  jobs.add_picture("resource/ws/location/city.png", 144, 112, city);
-  jobs.add_picture("resource/ws/location/village.png", 112, 88, village);
-  jobs.add_picture("resource/ws/location/wharf.png", 128, 96, wharf);
+  add_location(jobs, "resource/ws/location/castle.png", 128, 98, castle);
+  add_location(jobs, "resource/ws/location/city.png", 144, 102, city);
+  add_location(jobs, "resource/ws/location/village.png", 112, 86, village);
+  add_location(jobs, "resource/ws/location/wharf.png", 128, 90, wharf);
   jobs.add_picture("resource/ws/location/light.png", 128, 128, glow);
   jobs.add_picture("resource/ws/location/selected_effect.png", 160, 64,
                    [](Canvas& c) { ring(c.cr(), c.width(), c.height(), palette::SELECT_GOLD, 3.0); });

@@ -94,7 +94,7 @@ class BattleScene : public engine::Node2D,
   void open();
   void close();
   void reset();
-  void control_stop() { is_control_stop = true; }
+  void control_stop();
   void control_run() { is_control_stop = false; }
   void time_slow();
   void time_normal();

@@ -38,6 +38,12 @@ void BattleScene::set_input_platform(CommonConstants::PLATFORM_ENUM::Value platf
                  .zoom_bar = *zoom_bar_node});
 }
 
+void BattleScene::control_stop() {
+  is_control_stop = true;
+  // No release reaches a press under way any more: it ends here, its hold ring with it.
+  input_scheme_->reset();
+}
+
 void BattleScene::_input(const engine::InputEvent& event) {
   if (is_control_stop) return;
   input_scheme_->input_wheel(event);

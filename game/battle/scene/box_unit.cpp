@@ -65,20 +65,30 @@ std::vector<engine::ShapeResult2D> BoxUnit::bodies_under(const std::shared_ptr<e
 }
 
 BoxUnit::Selection BoxUnit::select() {
-  namespace Kind = UnitConstant::BIOLOGY_TYPE_ENUM;
   const engine::Vector2 half = (end_position - start_position) * 0.5;
   select_rectangle->set_extents({std::abs(half.x), std::abs(half.y)});
+  const engine::Vector2 centre = (start_position + end_position) * 0.5;
   Selection found;
-  for (const engine::ShapeResult2D& hit :
-       bodies_under(select_rectangle, (start_position + end_position) * 0.5, SELECT_RESULT_MAX)) {
+  // The box is drawn over the figures: a rider counts where his raised hooves stand, above
+  // his body, so the riders are looked for with the box moved down by as much.
+  take_bodies_under_box(centre, false, found);
+  take_bodies_under_box(centre - BSTeamUnit::mounted_footing(), true, found);
+  return found;
+}
+
+void BoxUnit::take_bodies_under_box(engine::Vector2 centre, bool riders, Selection& found) {
+  namespace Kind = UnitConstant::BIOLOGY_TYPE_ENUM;
+  for (const engine::ShapeResult2D& hit : bodies_under(select_rectangle, centre, SELECT_RESULT_MAX)) {
     engine::CollisionObject2D& body = *hit.collider;
     const bool selectable =
         body.is_in_group(player_group()) || (UnitConfig::IS_ALLOW_CONTROL_ENEMY && body.is_in_group(enemy_group()));
     const auto* biology = dynamic_cast<const BiologyNode*>(&body);
     if (!selectable || !biology || !is_living(*biology)) continue;
+    auto* unit = dynamic_cast<BSTeamUnit*>(&body);
+    if ((unit && unit->is_mounted()) != riders) continue;
     switch (biology->get_biology_type()) {
       case Kind::SOLDIER:
-        if (auto* unit = dynamic_cast<BSTeamUnit*>(&body)) found.soldiers.emplace_back(unit);
+        if (unit) found.soldiers.emplace_back(unit);
         break;
       case Kind::CATAPULT:
         take_machine(body, found.catapults);
@@ -91,7 +101,6 @@ BoxUnit::Selection BoxUnit::select() {
         break;
     }
   }
-  return found;
 }
 
 BattleUnitList BoxUnit::converged_fire_target_check(engine::Vector2 position, double radius) {

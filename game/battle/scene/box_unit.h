@@ -48,6 +48,8 @@ class BoxUnit : public engine::Node2D {
   bool dragging = false;
 
  private:
+  // The selectable living bodies under the box centred there: the riders' or everybody else's.
+  void take_bodies_under_box(engine::Vector2 centre, bool riders, Selection& found);
   std::vector<engine::ShapeResult2D> bodies_under(const std::shared_ptr<engine::Shape2D>& shape,
                                                   engine::Vector2 centre, int max_results);
 

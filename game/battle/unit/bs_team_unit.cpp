@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "game/battle/unit/battle_collision_layers.h"
 #include "game/battle/unit/debuff_tag.h"
+#include "game/battle/unit/hit_feedback_art.h"
 #include "game/battle/unit/hurt_box.h"
 #include "game/battle/unit/ray_detect.h"
 #include "game/equipment/weapon_utils.h"
@@ -30,9 +31,11 @@ namespace {
 namespace Status = UnitConstant::ACTION_STATUS_ENUM;
 
 constexpr double kBodyRadius = 6.0;
+constexpr const char* kPlaceHShieldRingPath = "resource/bs/unit/h_shield_place_effect.png";
 constexpr int kUnitZIndex = 10;
-// The picture layers in drawing order; the horse is drawn first, under the rider.
-constexpr const char* kLayerNames[] = {"Horse",  "Body",       "Shoes",         "Armour",  "Hair",
+// The picture layers in drawing order; the horse is drawn first, under the rider. The side's
+// mark goes over the armour and under the head, so the pennant's pole passes behind it.
+constexpr const char* kLayerNames[] = {"Horse",  "Body",   "Shoes",      "Armour",        "SideMark", "Hair",
                                        "Helmet", "MainWeapon", "OffhandWeapon", "BShield", "BloodEffect"};
 
 engine::Sprite* add_sprite(engine::Node& parent, const char* name) {
@@ -62,6 +65,11 @@ BSTeamUnit::BSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   selected_effect_node->set_visible(false);
   for (const char* layer_name : kLayerNames) layer_nodes_.push_back(add_sprite(*this, layer_name));
   horse_node = layer_nodes_.front();
+  attack_selected_effect_node = add_sprite(*this, "AttackSelectedEffect");
+  CommonUtils::update_texture(*attack_selected_effect_node, HitFeedbackArt::ATTACK_SELECTED_STRIP.path);
+  attack_selected_effect_node->set_hframes(HitFeedbackArt::ATTACK_SELECTED_STRIP.frames);
+  attack_selected_effect_node->set_position({0.0, -HurtBox::HALF_HEIGHT});
+  attack_selected_effect_node->set_visible(false);
 
   hurt_box_node = add_child(std::make_unique<HurtBox>());
   hurt_box_node->area_entered.connect(this, &BSTeamUnit::_on_HurtBox_area_entered);
@@ -85,6 +93,7 @@ BSTeamUnit::BSTeamUnit(std::string name) : KinematicBody2D(std::move(name)) {
   flyer_adhere_body_node = add_holder(*add_holder(*this, "FlyerAdhereList"), "Body");
   place_h_shield_effect_node = add_holder(*this, "PlaceHShieldEffect", {0.0, -40.0});
   place_h_shield_effect_node->set_visible(false);
+  CommonUtils::update_texture(*add_sprite(*place_h_shield_effect_node, "Ring"), kPlaceHShieldRingPath);
   place_h_shield_animation_node = place_h_shield_effect_node->create_child<engine::AnimationPlayer>();
   place_h_shield_animation_node->set_name("AnimationPlayer");
   change_weapon_effect_node = add_holder(*this, "ChangeWeaponEffect", {0.0, -40.0});
@@ -247,6 +256,8 @@ void BSTeamUnit::_physics_process(double /*delta*/) {
 void BSTeamUnit::_init_place_h_shield_animations() {
   engine::AnimationBuilder place(1.0);
   place.property(".", "visible", {{0.0, true}, {1.0, false}}, engine::Animation::Interpolation::STEP);
+  // The ring grows to its full size as the placing time runs out.
+  place.property("Ring", "scale", {{0.0, engine::Vector2(0.2, 0.2)}, {1.0, engine::Vector2(1.0, 1.0)}});
   // The completions come with the shield rules; the ring calls them once they exist.
   if (engine::ClassDB::instance().has_method(*this, "_place_or_take_back_h_shield")) {
     place.call("..", 1.0, "_place_or_take_back_h_shield");

@@ -91,6 +91,10 @@ class BSTeamUnit : public engine::KinematicBody2D,
   void selected();
   void cancel_selected();
   bool is_mounted() const { return values && values->arms_type == UnitConstant::ARMS_TYPE_ENUM::CAVALRY; }
+  // Where a rider's hooves are drawn from his body: his figure is raised onto the horse.
+  static engine::Vector2 mounted_footing();
+  // Where the unit's figure stands, from its body: its ring and shadow are drawn there.
+  engine::Vector2 get_drawn_footing() const { return is_mounted() ? mounted_footing() : engine::Vector2(); }
 
   // ---- States ----
   void _change_action_status(ActionStatus status, engine::Node2D* attacker = nullptr);
@@ -377,6 +381,8 @@ class BSTeamUnit : public engine::KinematicBody2D,
   void _init_look();
   void _handle_cavalry_node();
   void _handle_skin();
+  // The side's colour on the figure, by the unit's side and grid.
+  void _handle_side_mark();
   void _update_layer_texture(const char* layer, const engine::Dictionary& equipment);
   std::string selected_effect_path() const;
   void _init_animations();
@@ -432,6 +438,8 @@ class BSTeamUnit : public engine::KinematicBody2D,
   engine::Sprite* horse_node = nullptr;
   engine::Sprite* shadow_node = nullptr;
   engine::Sprite* selected_effect_node = nullptr;
+  // The arrows on an enemy picked for focus fire.
+  engine::Sprite* attack_selected_effect_node = nullptr;
   HurtBox* hurt_box_node = nullptr;
   RayDetect* ray_detect_node = nullptr;
   NavigationAgentCustom* navigation_agent_custom_node = nullptr;

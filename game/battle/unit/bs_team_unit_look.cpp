@@ -9,7 +9,9 @@
 #include "engine/core/log.h"
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit.h"
+#include "game/battle/unit/hit_feedback_art.h"
 #include "game/battle/unit/hurt_box.h"
+#include "game/battle/unit/side_mark.h"
 #include "game/battle/unit/sound_utils.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/common_utils.h"
@@ -38,9 +40,13 @@ constexpr const char* kTeammateShadowPath = "resource/bs/unit/unit_shadow_teamma
 constexpr const char* kEnemyShadowPath = "resource/bs/unit/unit_shadow_enemy.png";
 constexpr std::string_view kHorseMove = "horse_move";
 constexpr std::string_view kHorseIdle = "horse_idle";
+// The corpse's animation on foot and mounted ("disappear", "disappear_horse").
+constexpr std::string_view kCorpseHideAnimation = "disappear";
+// The focus-fire arrows close in once.
+constexpr double kFocusMarkerLength = 0.6;
 // Layers mirrored by a change of facing; the horse only in ALL mode.
-constexpr std::array<const char*, 9> kMirroredLayers{
-    {"OffhandWeapon", "BShield", "Body", "Hair", "Helmet", "Armour", "Shoes", "MainWeapon", "BloodEffect"}};
+constexpr std::array<const char*, 10> kMirroredLayers{
+    {"OffhandWeapon", "BShield", "Body", "Hair", "Helmet", "Armour", "SideMark", "Shoes", "MainWeapon", "BloodEffect"}};
 struct LookSlot {
   engine::Dictionary UnitAttributeValues::*record;
   const char* sprite;
@@ -78,6 +84,11 @@ std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const L
     engine::Array arguments;
     if (!call.argument.empty()) arguments.append(engine::String(call.argument));
     builder.call(".", call.time, std::string(call.method), arguments);
+  }
+  // A hidden corpse fades out and is gone; the unit itself stays for the battle's read-back.
+  if (BattleCosmetics::enabled() && entry.name.starts_with(kCorpseHideAnimation)) {
+    builder.property(".", "modulate", {{0.0, engine::Color(1, 1, 1, 1)}, {entry.length, engine::Color(1, 1, 1, 0)}});
+    builder.property(".", "visible", {{0.0, true}, {entry.length, false}}, engine::Animation::Interpolation::STEP);
   }
   if (BattleCosmetics::enabled()) {
     for (const Layout::AdherePose& pose : Layout::ADHERE_POSES) {
@@ -138,13 +149,18 @@ void BSTeamUnit::_handle_cavalry_node() {
   for (engine::Sprite* layer : layer_nodes_) CommonUtils::update_position_add_y(*layer, raise);
   CommonUtils::update_position_add_y(*change_weapon_effect_node, raise);
   CommonUtils::update_position_add_y(*tag_node, raise);
+  CommonUtils::update_position_add_y(*attack_selected_effect_node, raise);
   hurt_box_node->raise(hurt_box_raise - 4.0);
   CommonUtils::update_position_add_y(*get_node_as<engine::Node2D>("FlyerAdhereList"), hurt_box_raise);
   hurt_effect_list_node->set_position({0.0, hurt_box_raise});
   // Shadow and ring go where the raised hooves stand.
-  const double hooves = raise + (Layout::MOUNTED_GROUND_Y - Layout::FOOT_GROUND_Y);
-  CommonUtils::update_position_add_y(*shadow_node, hooves);
-  CommonUtils::update_position_add_y(*selected_effect_node, hooves);
+  CommonUtils::update_position_add_y(*shadow_node, mounted_footing().y);
+  CommonUtils::update_position_add_y(*selected_effect_node, mounted_footing().y);
+}
+
+engine::Vector2 BSTeamUnit::mounted_footing() {
+  const auto raise = static_cast<double>(UnitConfig::CAVALRY_NODE_POSITION_ADD);
+  return {0.0, raise + static_cast<double>(Layout::MOUNTED_GROUND_Y - Layout::FOOT_GROUND_Y)};
 }
 
 void BSTeamUnit::_handle_skin() {
@@ -162,6 +178,15 @@ void BSTeamUnit::_handle_skin() {
       break;
   }
   CommonUtils::update_texture(*selected_effect_node, selected_effect_path());
+  _handle_side_mark();
+}
+
+void BSTeamUnit::_handle_side_mark() {
+  auto* mark = get_node_as<engine::Sprite>("SideMark");
+  const std::optional<engine::Color> colour = SideMark::colour_of(values->group_type);
+  mark->set_visible(colour.has_value());
+  if (!colour) return;
+  CommonUtils::update_texture(*mark, is_mounted() ? SideMark::MOUNTED_PATH : SideMark::FOOT_PATH, colour);
 }
 
 void BSTeamUnit::_init_animations() {
@@ -180,10 +205,17 @@ void BSTeamUnit::_init_animations() {
 }
 
 void BSTeamUnit::_init_effect_animations() {
-  engine::AnimationBuilder marker(0.6);
-  marker.property("SelectedEffect", "modulate",
-                  {{0.0, engine::Color(1, 0.3, 0.3, 1)}, {0.6, engine::Color(1, 1, 1, 1)}});
-  effect_animation_player_node->add_animation("attack_selected", marker.build());
+  const HitFeedbackArt::Strip& focus = HitFeedbackArt::ATTACK_SELECTED_STRIP;
+  engine::AnimationBuilder marker(kFocusMarkerLength);
+  std::vector<engine::Animation::PropertyKey> frames(static_cast<size_t>(focus.frames));
+  for (int frame = 0; frame < focus.frames; ++frame) {
+    frames[static_cast<size_t>(frame)].time = kFocusMarkerLength * frame / focus.frames;
+    frames[static_cast<size_t>(frame)].value = int64_t{frame};
+  }
+  marker.property("AttackSelectedEffect", "frame", frames, engine::Animation::Interpolation::STEP);
+  marker.property("AttackSelectedEffect", "visible", {{0.0, true}, {kFocusMarkerLength, false}},
+                  engine::Animation::Interpolation::STEP);
+  effect_animation_player_node->add_animation(focus.animation, marker.build());
   engine::AnimationBuilder icon(1.0);
   icon.property("WeaponIcon", "visible", {{0.0, true}, {1.0, false}}, engine::Animation::Interpolation::STEP);
   icon.property("WeaponIcon", "position", {{0.0, engine::Vector2(0, 0)}, {1.0, engine::Vector2(0, -16)}});

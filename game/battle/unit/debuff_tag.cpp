@@ -1,6 +1,7 @@
 #include "game/battle/unit/debuff_tag.h"
 
 #include "engine/render/sprite_frames.h"
+#include "game/battle/unit/hit_feedback_art.h"
 
 namespace sandtable {
 
@@ -13,9 +14,7 @@ constexpr double kFramesPerSecond = 8.0;
 DebuffTag::DebuffTag() {
   set_name("DebuffTag");
   auto frames = std::make_shared<engine::SpriteFrames>();
-  frames->add_animation(ANIMATION_NAME);
-  frames->set_animation_speed(ANIMATION_NAME, kFramesPerSecond);
-  frames->set_animation_loop(ANIMATION_NAME, true);
+  HitFeedbackArt::add_animation(*frames, HitFeedbackArt::DEBUFF_TAG_STRIP, kFramesPerSecond, true);
   set_sprite_frames(std::move(frames));
   set_visible(false);
 }

@@ -27,6 +27,9 @@ inline constexpr std::array<Strip, 7> HURT_EFFECT_STRIPS{{
 }};
 
 inline constexpr Strip HERO_TAG_STRIP{"run", "resource/bs/unit/hero_tag.png", 16, 6};
+// The forest marker over a slowed unit, and the arrows on an enemy picked for focus fire.
+inline constexpr Strip DEBUFF_TAG_STRIP{"debuff_tag", "resource/bs/unit/debuff_tag.png", 16, 4};
+inline constexpr Strip ATTACK_SELECTED_STRIP{"attack_selected", "resource/bs/unit/attack_selected.png", 24, 4};
 
 // The strip as an animation of that name.
 void add_animation(engine::SpriteFrames& frames, const Strip& strip, double fps, bool loop);

@@ -12,10 +12,11 @@ CMSoldierBox::CMSoldierBox() {
   select_effect_node = WidgetSupport::add_picture(*this, "SelectEffect", "select_effect", false);
   forbid_texture_node = WidgetSupport::add_picture(*this, "ForbidTexture", "forbid_effect", false);
   min_level_node = create_child<engine::Control>("MinLevel");
-  min_level_node->set_rect({SIZE.x - 40, 34, 38, 18});
+  // On the top line between the portrait and the stars, off the kind's name.
+  min_level_node->set_rect({32, 4, 30, 18});
   min_level_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   min_level_node->set_visible(false);
-  min_level_value_node = MenuParts::add_text(*min_level_node, "Value", {0, 0, 38, 18});
+  min_level_value_node = MenuParts::add_text(*min_level_node, "Value", {0, 0, 30, 18});
   min_level_value_node->set_align(engine::HAlign::RIGHT);
 }
 

@@ -100,6 +100,34 @@ TEST_F(ArtgenSheets, TintedRowsAreGreyAndOthersCarryTheirColours) {
   EXPECT_GT(largest_chroma(red.get()), 0.3);
 }
 
+// The first row of frame 0 with a pixel drawn, or the cell's height.
+int top_of_frame_zero(cairo_surface_t* picture) {
+  for (int y = 0; y < Layout::CELL_SIZE; ++y) {
+    for (int x = 0; x < Layout::CELL_SIZE; ++x) {
+      if ((pixel_at(picture, x, y) >> 24) > 128) return y;
+    }
+  }
+  return Layout::CELL_SIZE;
+}
+
+// The side's mark is a light picture for the side's tint, and its pennant stands above the
+// head, where a crowd of figures still shows it.
+TEST_F(ArtgenSheets, TheSideMarkIsGreyAndRisesAboveTheHead) {
+  struct Case {
+    const char* mark;
+    const char* body;
+  };
+  const Case cases[] = {{"resource/human/skin/side_mark/side_mark.png", "resource/human/skin/body/body_0001.png"},
+                        {"resource/human/skin/side_mark/side_mark_cavalry.png",
+                         "resource/human/skin/body/horse/body_horse_0001.png"}};
+  for (const Case& c : cases) {
+    const Picture mark = sheet(c.mark);
+    const Picture body = sheet(c.body);
+    EXPECT_LT(largest_chroma(mark.get()), 0.1) << c.mark;
+    EXPECT_LE(top_of_frame_zero(mark.get()) + 6, top_of_frame_zero(body.get())) << c.mark;
+  }
+}
+
 TEST_F(ArtgenSheets, TheHorseSheetHoldsOnlyTheHorseAnimations) {
   const Picture horse = sheet("resource/human/skin/horse/horse/horse_horse_0001.png");
   auto cell_drawn = [&](int row, int column) {

@@ -88,6 +88,8 @@ void MobileBattleInput::on_press(int finger, engine::Vector2 at) {
 }
 
 void MobileBattleInput::on_release() {
+  // Whatever the touch became, its hold is over.
+  ring().break_up();
   if (mobile_double_finger_region_doing) {
     mobile_double_finger_region_doing = false;
     target()._box_unit_switch_end();
@@ -164,6 +166,7 @@ engine::Vector2 MobileBattleInput::step_press(engine::Vector2 pointer) {
 }
 
 void MobileBattleInput::reset() {
+  ring().break_up();
   is_screen_single_click = false;
   is_screen_single_press = false;
   is_setting_formation = false;

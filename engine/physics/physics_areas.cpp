@@ -1,0 +1,185 @@
+// The physics space's area overlaps: what each monitoring area overlaps, the enter and exit signals.
+#include "engine/physics/physics_space.h"
+
+#include <algorithm>
+
+#include "engine/physics/area_2d.h"
+#include "engine/physics/physics_body_2d.h"
+
+namespace engine {
+
+using physics_detail::Aabb;
+using physics_detail::Core;
+
+void PhysicsSpace::emit_exit(int area_slot, int other_slot) {
+  Record& a = records_[area_slot];
+  Record& o = records_[other_slot];
+  const uint64_t oid = o.id;
+  auto it = std::lower_bound(a.overlaps.begin(), a.overlaps.end(), std::make_pair(oid, other_slot));
+  if (it == a.overlaps.end() || it->first != oid) return;
+  a.overlaps.erase(it);
+  a.area_recheck = true;
+  std::erase(o.in_areas, area_slot);
+  auto* area = static_cast<Area2D*>(a.node);
+  CollisionObject2D* other = o.node;
+  if (o.kind == Kind::AREA) {
+    area->area_exited.emit(static_cast<Area2D*>(other));
+  } else {
+    area->body_exited.emit(static_cast<PhysicsBody2D*>(other));
+  }
+}
+
+void PhysicsSpace::area_monitoring_off(int slot) {
+  if (slot < 0 || !records_[slot].live) return;
+  std::vector<std::pair<uint64_t, int>> old = records_[slot].overlaps;
+  const uint64_t id = records_[slot].id;
+  for (const auto& [oid, oslot] : old) {
+    if (!records_[slot].live || records_[slot].id != id) return;
+    if (records_[oslot].live && records_[oslot].id == oid) emit_exit(slot, oslot);
+  }
+}
+
+
+std::vector<CollisionObject2D*> PhysicsSpace::overlaps_of(int slot, bool bodies) const {
+  std::vector<CollisionObject2D*> out;
+  if (slot < 0 || !records_[slot].live) return out;
+  for (const auto& [id, oslot] : records_[slot].overlaps) {
+    const Record& o = records_[oslot];
+    if ((o.kind != Kind::AREA) == bodies) out.push_back(o.node);
+  }
+  return out;
+}
+
+bool PhysicsSpace::overlaps_object(int slot, const Object* other) const {
+  if (slot < 0 || !other || !records_[slot].live) return false;
+  const uint64_t id = other->get_instance_id();
+  const auto& ov = records_[slot].overlaps;
+  auto it = std::lower_bound(ov.begin(), ov.end(), std::make_pair(id, -1));
+  return it != ov.end() && it->first == id;
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+// What the area overlaps now, into found_ by the other side's creation serial. It scans only
+// the grids whose layers its mask sees or whose masks see its layer.
+void PhysicsSpace::area_overlaps_now(Record& a) {
+  found_.clear();
+  const bool sees_any = std::any_of(grids_.begin(), grids_.end(), [&a](const Grid& g) { return g.may_meet(a); });
+  if (!a.monitoring || !sees_any) return;
+  if (++visit_ == 0) {
+    for (Record& r : records_) r.visit = 0;
+    visit_ = 1;
+  }
+  const uint32_t visit = visit_;
+  for (const OwnerCache& oc : a.owners) {
+    for (int part : oc.parts) {
+      const Part& ap = parts_[part];
+      const Core& ac = cores_[static_cast<size_t>(part)];
+      const bool area_circle = ac.points.size() == 1;
+      const uint32_t stamp = next_stamp();
+      for (const Grid& grid : grids_) {
+        if (!grid.may_meet(a)) continue;
+        int x0, y0, x1, y1;
+        grid.cells_of(ap.aabb, x0, y0, x1, y1);
+        grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+          if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
+          if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
+          if (area_circle && (e.flags & kCircleFlag)) {
+            const Circle& c = circles_[static_cast<size_t>(e.part)];
+            const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
+            if (dx * dx + dy * dy >= rr * rr) return;
+          }
+          const int q = e.part;
+          if (stamps_[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
+          stamps_[static_cast<size_t>(q)] = stamp;
+          const Part& qp = parts_[static_cast<size_t>(q)];
+          if (!ap.aabb.overlaps(qp.aabb)) return;
+          Record& o = records_[qp.object];
+          if (o.visit == visit) return;
+          if (physics_detail::signed_distance(ac, cores_[static_cast<size_t>(q)], nullptr) < 0.0) {
+            o.visit = visit;
+            found_.emplace_back(o.id, qp.object);
+          }
+        });
+      }
+    }
+  }
+  std::sort(found_.begin(), found_.end());
+}
+
+// Whether a cell the area's parts cover, in a grid it may meet, changed since its last pass.
+bool PhysicsSpace::area_surroundings_changed(const Record& a) const {
+  for (const OwnerCache& oc : a.owners) {
+    for (int part : oc.parts) {
+      const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
+      for (const Grid& grid : grids_) {
+        if (!grid.may_have_met(a)) continue;
+        int x0, y0, x1, y1;
+        grid.cells_of(box, x0, y0, x1, y1);
+        if (grid.changed_after(a.area_pass, x0, y0, x1, y1)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Areas in creation order. One whose reported overlaps are what it overlapped at its last pass,
+// and around which nothing came, went, moved or changed since, still overlaps the same: it is
+// not looked at again.
+void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
+  for (const int slot : areas_) {
+    Record& a = records_[slot];
+    if (!a.area_recheck && !area_surroundings_changed(a)) continue;
+    area_overlaps_now(a);
+    a.area_pass = area_pass_;
+    // Exits, then enters, each by the other side's creation serial.
+    const auto& old = a.overlaps;
+    size_t oi = 0, ni = 0;
+    const size_t first_event = events.size();
+    while (oi < old.size() || ni < found_.size()) {
+      if (ni == found_.size() || (oi < old.size() && old[oi].first < found_[ni].first)) {
+        events.push_back({slot, a.id, old[oi].second, old[oi].first, false});
+        ++oi;
+      } else if (oi == old.size() || found_[ni].first < old[oi].first) {
+        events.push_back({slot, a.id, found_[ni].second, found_[ni].first, true});
+        ++ni;
+      } else {
+        ++oi;
+        ++ni;
+      }
+    }
+    // With events its reported overlaps change (or a handler turns them down): read it again.
+    a.area_recheck = events.size() > first_event;
+    if (events.size() - first_event > 1) {
+      std::stable_partition(events.begin() + static_cast<std::ptrdiff_t>(first_event), events.end(),
+                            [](const Event& e) { return !e.enter; });
+    }
+  }
+  ++area_pass_;
+}
+
+void PhysicsSpace::emit_event(const Event& e) {
+  Record& a = records_[e.area];
+  if (!a.live || a.id != e.area_id) return;
+  Record& o = records_[e.other];
+  if (!o.live || o.id != e.other_id) return;
+  if (!e.enter) {
+    emit_exit(e.area, e.other);
+    return;
+  }
+  auto it = std::lower_bound(a.overlaps.begin(), a.overlaps.end(), std::make_pair(e.other_id, e.other));
+  if (it != a.overlaps.end() && it->first == e.other_id) return;
+  a.overlaps.insert(it, {e.other_id, e.other});
+  a.area_recheck = true;
+  o.in_areas.push_back(e.area);
+  auto* area = static_cast<Area2D*>(a.node);
+  if (o.kind == Kind::AREA) {
+    area->area_entered.emit(static_cast<Area2D*>(o.node));
+  } else {
+    area->body_entered.emit(static_cast<PhysicsBody2D*>(o.node));
+  }
+}
+
+}  // namespace engine
