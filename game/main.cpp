@@ -169,5 +169,5 @@ int main(int argc, char** argv) {
     run_frames(kHeadlessDefaultFrames);
     return exit_code(0);
   }
-  return exit_code(engine::run_windowed(tree, {.title = "sandtable"}, options->frames) ? 0 : 1);
+  return exit_code(engine::run_windowed(tree, {.title = "sandtable", .fit_picture = engine::Display::get_design_size()}, options->frames) ? 0 : 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -13,9 +14,16 @@ namespace engine {
 struct WindowSettings {
   std::string title;
   Vector2 size{1280.0, 720.0};  // in screen points; the picture scales to any size
+  // When given, in place of `size`: the largest whole or half multiple of this picture size
+  // whose window, frame included, fits the display's usable area.
+  std::optional<Vector2> fit_picture{};
   bool vsync = true;
   bool fullscreen = false;
 };
+
+// The largest whole or half multiple of `picture` within `area`; half the picture when even
+// that is too large.
+Vector2 largest_fitting_multiple(Vector2 picture, Vector2 area);
 
 // A resizable SDL window with its renderer. Opening one starts SDL's video; closing the
 // last one stops it again.

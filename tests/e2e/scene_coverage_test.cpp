@@ -120,11 +120,6 @@ const std::vector<std::string> kFilesNotLoadedByTouchRuns{
     "resource/bs/boat/boat_chain.png",
     "resource/bs/boat/boat_deck.png",
     "resource/bs/boat/boat_hook.png",
-    // The forest marker, the focus-fire marker and the great shield's placing ring: their
-    // loading is being mended.
-    "resource/bs/unit/attack_selected.png",
-    "resource/bs/unit/debuff_tag.png",
-    "resource/bs/unit/h_shield_place_effect.png",
 };
 
 bool matches(const std::string& pattern, const std::string& file) {

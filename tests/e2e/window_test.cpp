@@ -55,7 +55,8 @@ class WindowTest : public GameTest {
 TEST_F(WindowTest, ResizedWindowsKeepTheShapeWithBarsAndTheControlsFollow) {
   const Json before = control(kSettingButton);
   const Fit old_fit(probe_file("ui.json")["window"]);
-  for (const auto& [width, height] : {std::pair{1000, 700}, std::pair{800, 450}}) {
+  // Sizes whose framed window fits the 720-line screen: the window manager keeps a window on it.
+  for (const auto& [width, height] : {std::pair{1000, 660}, std::pair{800, 450}}) {
     resize_window(width, height);
     ASSERT_TRUE(window_reported(width, height));
     const Fit fit(probe_file("ui.json")["window"]);
@@ -79,6 +80,17 @@ TEST_F(WindowTest, ResizedWindowsKeepTheShapeWithBarsAndTheControlsFollow) {
         << "the picture";
   }
   settings_open_by_press();
+}
+
+// On a 1280 x 720 screen a 1280 x 720 window would push its bottom off under its title bar:
+// the first window is the largest whole or half multiple of the picture that fits, frame and all.
+TEST_F(WindowTest, TheFirstWindowFitsTheScreenWithItsFrame) {
+  ASSERT_TRUE(window_reported(960, 540));
+  const GameTest::Geometry g = window_geometry();
+  EXPECT_EQ(g.width, 960);
+  EXPECT_EQ(g.height, 540);
+  EXPECT_GE(g.y, 0);
+  EXPECT_LE(g.y + g.height, XDisplay::HEIGHT) << "the window's bottom is off the screen";
 }
 
 TEST_F(WindowTest, F11FillsTheScreenAndRestoresTheWindow) {

@@ -99,6 +99,26 @@ int sharpest_edge(const Texture& image, int width, int height, int shift) {
 
 }  // namespace
 
+// Whole and half multiples of the 640 x 360 picture, for the usable areas of common screens.
+TEST(WindowFit, TheLargestWholeOrHalfMultipleThatFits) {
+  struct Case {
+    Vector2 area, window;
+  };
+  const Case cases[] = {
+      {{1280, 690}, {960, 540}},    // a 720-line screen less its panel
+      {{1280, 720}, {1280, 720}},   // exactly twice
+      {{1920, 1050}, {1600, 900}},  // a 1080-line screen less its panel
+      {{2560, 1400}, {2240, 1260}},
+      {{1000, 1000}, {960, 540}},   // the narrow side decides
+      {{700, 400}, {640, 360}},
+      {{500, 300}, {320, 180}},
+      {{200, 100}, {320, 180}},  // nothing fits: half the picture
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(largest_fitting_multiple({640, 360}, c.area), c.window) << c.area.x << " x " << c.area.y;
+  }
+}
+
 TEST_F(WindowTest, RunsTheAskedFramesOnTheDummyDriver) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   SceneTree tree;

@@ -1,3 +1,5 @@
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,17 @@
 #include "tools/artgen/figure_sheet.h"
 
 namespace {
+
+// The sheets' labels are cairo text, whose font caches live as long as the program: handed back
+// at the end, the leak checker reports only what the code under test leaks.
+class FontCachesHandedBack : public testing::Environment {
+ public:
+  void TearDown() override {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+[[maybe_unused]] testing::Environment* const kFontCaches = testing::AddGlobalTestEnvironment(new FontCachesHandedBack);
 
 std::vector<const artgen::Job*> some_pictures() {
   std::vector<const artgen::Job*> pictures;
