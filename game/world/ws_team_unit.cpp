@@ -229,10 +229,16 @@ void WSTeamUnit::_update_group_skill(const engine::Array& unit_jsons) {
 }
 
 void WSTeamUnit::update_leader_look(engine::Dictionary look_json) {
-  const std::pair<const char*, engine::Sprite*> layers[] = {
-      {"body", body_node}, {"hair", hair_node}, {"armour", armour_node}};
-  for (const auto& [slot, sprite] : layers) {
-    const engine::Dictionary record = look_json.get(slot, engine::Dictionary()).as_dictionary();
+  struct Layer {
+    const char* slot;
+    engine::Sprite* sprite;
+    // Worn where the record has none, so that every leader shows a whole figure; empty for none.
+    const char* fallback_uid;
+  };
+  const Layer layers[] = {{"body", body_node, "body_0001"}, {"hair", hair_node, "hair_0001"}, {"armour", armour_node, ""}};
+  for (const auto& [slot, sprite, fallback_uid] : layers) {
+    const engine::Dictionary record =
+        look_json.has(slot) ? look_json.get(slot).as_dictionary() : engine::Dictionary{{"uid", fallback_uid}};
     const engine::Dictionary resolved = WeaponUtils::get_weapon_json(record);
     const engine::String path = resolved.is_empty() ? engine::String() : WeaponUtils::get_texture_path(resolved);
     std::optional<engine::Color> color;

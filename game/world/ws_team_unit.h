@@ -187,6 +187,7 @@ class WSTeamUnit : public engine::KinematicBody2D, public WSTeamNode, public Rea
  protected:
   // Steps of set-up that both variants share.
   void _update_group_skill(const engine::Array& unit_jsons);
+  // The leader's body, hair and armour; a leader without a body or hair wears the default ones.
   void update_leader_look(engine::Dictionary look_json);
   void assign_record_members(const engine::Dictionary& record);
   void refresh_summary_display();

@@ -25,12 +25,10 @@ constexpr int kFullMapInvestigation = 999;
 
 WorldScene* world_scene() { return dynamic_cast<WorldScene*>(GlobalCommonData::instance().world_scene_node.get()); }
 
-// The player's hero merged for its looks: no armour shown, a default body and hair.
+// The player's hero merged for its looks: no armour shown.
 engine::Dictionary player_look_json() {
   engine::Dictionary look = UnitUtils::get_player_json().value_or(engine::Dictionary()).duplicate(true);
   look["armour"] = engine::Dictionary{{"uid", ""}};
-  if (!look.has("body")) look["body"] = engine::Dictionary{{"uid", "body_0001"}};
-  if (!look.has("hair")) look["hair"] = engine::Dictionary{{"uid", "hair_0001"}};
   return look;
 }
 
