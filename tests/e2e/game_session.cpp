@@ -273,7 +273,9 @@ GameTest::Geometry GameTest::window_geometry() const {
 
 std::filesystem::path GameTest::screenshot(const std::string& name) const {
   const std::filesystem::path file = folder_ / (name + ".png");
-  run_command({"import", "-window", window_, file.string()}, display_->environment());
+  // import holds the X server while it copies the window; one that hangs there (seen on a machine
+  // running two suites at once) would stop the game's own drawing, so it gets a time limit.
+  run_command({"timeout", "-k", "5", "30", "import", "-window", window_, file.string()}, display_->environment());
   return file;
 }
 
