@@ -81,7 +81,6 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  if (area && !settings.fullscreen) fit_with_frame(window, *settings.fit_picture, *area, size);
   std::unique_ptr<RenderBackend> backend = RenderBackend::for_window(window, settings.vsync, error);
   if (!backend) {
     error = "cannot draw in the window: " + error;
@@ -89,6 +88,9 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
+  // After the renderer: an OpenGL renderer makes the window again, and the frame belongs to the
+  // window that stays (one shown meanwhile would be a window that soon goes away).
+  if (area && !settings.fullscreen) fit_with_frame(window, *settings.fit_picture, *area, size);
   return std::unique_ptr<Window>(new Window(window, std::move(backend)));
 }
 

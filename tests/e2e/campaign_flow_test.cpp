@@ -98,12 +98,14 @@ class CampaignFlowTest : public GameTest {
 
   // Drags the list from one point to another until the control shows, then waits for the list
   // to stop gliding, so that a press lands on it.
-  ::testing::AssertionResult scroll_until_shown(const std::string& path, double from_x, double from_y, double to_x,
-                                                double to_y) {
+  // The points are shares of the window.
+  ::testing::AssertionResult scroll_until_shown(const std::string& path, WindowPoint from, WindowPoint to) {
     int drags = 0;
     while (!wait_control(path, 500ms)) {
       if (++drags > 15) return wait_control(path, 0ms);
-      drag(from_x, from_y, to_x, to_y);
+      const WindowPoint start = window_point(from.x, from.y);
+      const WindowPoint end = window_point(to.x, to.y);
+      drag(start.x, start.y, end.x, end.y);
     }
     Json rect = control(path).value("rect", Json());
     auto still_since = std::chrono::steady_clock::now();
@@ -194,7 +196,10 @@ class CampaignFlowTest : public GameTest {
     ASSERT_TRUE(press(kBattleMenu + "BackGameButton"));
     ASSERT_TRUE(wait_state("the battle menu closes", [](const Json& s) { return !shows_screen(s, "/BSEscMenu"); }));
   }
-  void zoom_notches(int notches) { wheel_at(640, 360, notches, kPointerScheme ? "" : "ctrl"); }
+  void zoom_notches(int notches) {
+    const WindowPoint middle = window_point(0.5, 0.5);
+    wheel_at(middle.x, middle.y, notches, kPointerScheme ? "" : "ctrl");
+  }
 
   // ---- The flow's parts ----
 
@@ -212,7 +217,7 @@ class CampaignFlowTest : public GameTest {
     EXPECT_EQ(cards, kLevels);
     EXPECT_TRUE(watched(now, card(kLevels + 1)).is_null()) << "no card past the last level";
     EXPECT_EQ(member(watched(now, kMain + "LevelInfo/Level"), "text"), "当前关卡\n第 35 关");
-    ASSERT_TRUE(scroll_until_shown(card(1) + "/Button", 100, 200, 1200, 200))
+    ASSERT_TRUE(scroll_until_shown(card(1) + "/Button", {0.08, 0.28}, {0.94, 0.28}))
         << "the row scrolls back to the first card";
     ASSERT_TRUE(press(card(1) + "/Button"));
     ASSERT_TRUE(wait_state("the first card selected", [&](const Json& s) {
@@ -279,7 +284,7 @@ class CampaignFlowTest : public GameTest {
     const int64_t budget = level["my_money"];
     ASSERT_TRUE(press(kSetup + "ConnfigSoldierButton"));
     const std::string box = kShop + "ScrollContainer/SoldierListBox/" + kWinningKind;
-    ASSERT_TRUE(scroll_until_shown(box, 930, 600, 930, 80)) << "the list scrolls to the kind";
+    ASSERT_TRUE(scroll_until_shown(box, {0.73, 0.83}, {0.73, 0.11})) << "the list scrolls to the kind";
     ASSERT_TRUE(press(box));
     ASSERT_TRUE(wait_state("the kind selected", [&](const Json& s) {
       return member(watched(s, box + "/SelectEffect"), "visible") == true;

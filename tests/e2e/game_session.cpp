@@ -87,6 +87,32 @@ void GameTest::launch(const std::vector<std::string>& args, const std::vector<st
   ASSERT_TRUE(shown && !window_.empty()) << "no game window; the log is in " << folder_;
   xdotool({"windowactivate", "--sync", window_});
   ASSERT_TRUE(wait_state("the first snapshot", [](const Json&) { return true; }, 60s));
+  ASSERT_TRUE(wait_window_settled()) << "the window kept changing size; the log is in " << folder_;
+}
+
+WindowPoint GameTest::window_point(double share_x, double share_y) const {
+  const Json window = probe_file("ui.json")["window"];
+  if (!window.is_array() || window.size() != 2) return {};
+  return {share_x * window[0].get<double>(), share_y * window[1].get<double>()};
+}
+
+bool GameTest::wait_window_settled() {
+  // The first window steps down to fit the screen once the window manager has framed it, a moment
+  // after it shows; presses placed from controls laid out at the old size would miss. So the run
+  // goes on once the game has laid out at the window's own size and that size has held a while.
+  Geometry last;
+  auto held_since = std::chrono::steady_clock::now();
+  return wait_until(30s, [&] {
+    const Geometry now = window_geometry();
+    if (now.width != last.width || now.height != last.height) {
+      last = now;
+      held_since = std::chrono::steady_clock::now();
+      return false;
+    }
+    const Json window = probe_file("ui.json")["window"];
+    const bool laid_out = window.is_array() && window.size() == 2 && window[0] == now.width && window[1] == now.height;
+    return laid_out && std::chrono::steady_clock::now() - held_since >= 600ms;
+  });
 }
 
 void GameTest::quit_game() {

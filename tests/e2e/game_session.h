@@ -85,6 +85,10 @@ class GameTest : public ::testing::Test {
   void glide_pointer(double from_x, double from_y, double to_x, double to_y);
   // Wheel notches at a point: up (button 4) when `notches` > 0, down (button 5) otherwise.
   void wheel_at(double x, double y, int notches, const std::string& modifiers = "");
+  // A point given as shares of the window's width and height (as the game last laid out), for
+  // gestures aimed at a part of the screen rather than at a control: the first window's size
+  // follows the screen.
+  WindowPoint window_point(double share_x, double share_y) const;
   void key(const std::string& keys);
   // A key held down until `key_up`, for actions read while a key is down.
   void key_down(const std::string& key);
@@ -99,6 +103,8 @@ class GameTest : public ::testing::Test {
     int x = 0, y = 0, width = 0, height = 0;
   };
   Geometry window_geometry() const;
+  // Until the window's size has held and the game has laid out at it; false after 30 s.
+  bool wait_window_settled();
   std::filesystem::path screenshot(const std::string& name) const;
 
   // `tools/inspect save NAME` over this test's data folder.
