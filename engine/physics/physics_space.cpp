@@ -551,22 +551,21 @@ void PhysicsSpace::sync_all(bool shapes) {
 // with its parent (see sync_object) and stays marked for the step.
 void PhysicsSpace::sync_marked(bool shapes) {
   mark_moved_groups();
-  // Units move in tree order, which is mostly creation order: often nothing is left to sort.
-  const auto by_id = [this](int a, int b) { return records_[a].id < records_[b].id; };
-  if (!std::is_sorted(marked_.begin(), marked_.end(), by_id)) std::sort(marked_.begin(), marked_.end(), by_id);
-  size_t kept = 0;
-  for (size_t i = 0; i < marked_.size(); ++i) {
-    const int slot = marked_[i];
+  // Sorted with their ids beside them, so that the sort reads no records.
+  marked_by_id_.clear();
+  for (int slot : marked_) marked_by_id_.emplace_back(records_[slot].id, slot);
+  std::sort(marked_by_id_.begin(), marked_by_id_.end());
+  marked_.clear();
+  for (const auto& [id, slot] : marked_by_id_) {
     Record& r = records_[slot];
     if (!r.live || !r.marked) continue;
     if (!shapes && r.parent_slot >= 0) {
-      marked_[kept++] = slot;
+      marked_.push_back(slot);
       continue;
     }
     r.marked = false;
     sync_object(slot, &cache_, shapes);
   }
-  marked_.resize(kept);
 }
 
 void PhysicsSpace::sync() { sync_all(true); }

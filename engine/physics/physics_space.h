@@ -484,6 +484,7 @@ class PhysicsSpace {
   // Counts the area passes (one a step): grid cells note the pass in which they changed.
   uint64_t area_pass_ = 1;
   std::vector<int> marked_;  // slots to read at the next sync (some may be stale)
+  std::vector<std::pair<uint64_t, int>> marked_by_id_;  // scratch of sync_marked
   std::vector<ParentGroup> groups_;
   std::vector<int> free_groups_;
   std::unordered_map<const CanvasItem*, int> group_of_item_;
