@@ -15,7 +15,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
 #include "game/state/global_army_data.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 #include "game/world/new_sandbox_game.h"
 #include "game/world/operation_controller.h"
 #include "game/world/world_map_background.h"

@@ -6,7 +6,7 @@
 #include "engine/core/signal.h"
 #include "engine/render/node2d.h"
 #include "game/state/world_scene_node.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
 
 namespace engine {
 class Area2D;

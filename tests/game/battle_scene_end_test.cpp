@@ -5,11 +5,11 @@
 #include "game/battle/scene/battle_trophy.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
+#include "game/state/ws_team_unit_constant.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/menu_widgets.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/ws_team_unit.h"
-#include "game/world/ws_team_unit_constant.h"
 
 namespace sandtable {
 namespace {

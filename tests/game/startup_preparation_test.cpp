@@ -5,12 +5,12 @@
 #include "engine/core/random.h"
 
 #include "game/campaign/global_cm_data.h"
-#include "game/equipment/equipment_list_hair.h"
 #include "game/equipment/equipment_list_body.h"
+#include "game/equipment/equipment_list_hair.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_sound.h"
 #include "game/state/global_user_setting.h"
 #include "game/state/save_game_utils.h"
-#include "game/state/start_up_preparation.h"
 #include "game/unit/create_character_data.h"
 #include "save_fixture.h"
 
@@ -24,11 +24,14 @@ class StartUpTest : public test_support::SaveTest {
     army().reset();
     common().reset();
   }
+
+  // Start-up puts its singletons into a tree that has none yet, as at program start.
+  engine::SceneTree start_tree_;
 };
 
 TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
   write_raw(std::string(SaveGameUtils::USER_SETTING_FILE_NAME), encoded(engine::Dictionary{{"bs_arrow_hide", true}}));
-  StartUpPreparation::run(tree_);
+  StartUpPreparation::run(start_tree_);
 
   EXPECT_EQ(army().soldier_dic.size(), 105);
   for (const engine::Variant& hero : InitHeroConstants::HERO_LIST()) {
@@ -42,9 +45,9 @@ TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
     for (const engine::DictionaryEntry& row : *table) EXPECT_EQ(row.value.as_dictionary().get("uid"), row.key);
   }
   EXPECT_TRUE(GlobalUserSetting::instance().bs_arrow_hide);
-  EXPECT_EQ(&MessageListInterface::instance(), tree_.get_root()->get_node("MessageListInterface"));
-  EXPECT_EQ(&GlobalSound::instance(), tree_.get_root()->get_node("GlobalSound"));
-  EXPECT_EQ(&GlobalCMData::instance(), tree_.get_root()->get_node("GlobalCMData"));
+  EXPECT_EQ(&MessageListInterface::instance(), start_tree_.get_root()->get_node("MessageListInterface"));
+  EXPECT_EQ(&GlobalSound::instance(), start_tree_.get_root()->get_node("GlobalSound"));
+  EXPECT_EQ(&GlobalCMData::instance(), start_tree_.get_root()->get_node("GlobalCMData"));
 }
 
 // A fixed seed repeats the whole run's draws from start-up on, the weather included; without

@@ -19,7 +19,7 @@
 #include "game/battle/unit/selectable_machine_node.h"
 #include "game/state/battle_constants.h"
 #include "game/state/common_constants.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class Camera2D;

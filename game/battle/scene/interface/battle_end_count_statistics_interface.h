@@ -5,8 +5,8 @@
 
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_attribute_values_utils.h"
-#include "game/unit/unit_constant.h"
 
 namespace engine {
 class Label;
