@@ -24,4 +24,10 @@ std::vector<PhysicsSpace::Scratch>& PhysicsSpace::fitted_scratch(int workers) {
   return scratch_;
 }
 
+PhysicsSpace::Scratch& PhysicsSpace::serial_scratch() {
+  if (scratch_.empty()) scratch_.resize(1);
+  scratch_.front().fit(parts_.size(), records_.size());
+  return scratch_.front();
+}
+
 }  // namespace engine

@@ -161,7 +161,7 @@ bool PhysicsSpace::ray_cast(Scratch& scratch, Vector2 from, Vector2 to, uint32_t
 std::optional<RayResult2D> PhysicsSpace::intersect_ray(const RayQueryParameters2D& q) {
   ensure_synced();
   RayResult2D result;
-  if (!ray_cast(fitted_scratch(1).front(), q.from, q.to, q.collision_mask, q.collide_with_bodies,
+  if (!ray_cast(serial_scratch(), q.from, q.to, q.collision_mask, q.collide_with_bodies,
                 q.collide_with_areas, q.exclude, q.hit_from_inside, &result)) {
     return std::nullopt;
   }
@@ -174,15 +174,19 @@ namespace {
 constexpr size_t kRaysPerRange = 256;
 }  // namespace
 
-// The segments first (the transform cache is not shared out), then the casts on the worker pool
-// into each ray's slot, then the results in ray order.
+// The segments first (the transform cache is not shared out), then the casts of the enabled rays
+// on the worker pool into their slots, then the results in ray order.
 void PhysicsSpace::update_ray_casts() {
   static ProfileCounter phase_time("space_rays");
   ProfileScope scope(phase_time);
-  ray_slots_.resize(rays_.size());
-  for (size_t i = 0; i < rays_.size(); ++i) {
-    const RayCast2D* ray = rays_[i].node;
-    if (!ray->enabled_) continue;
+  ray_slots_.clear();
+  for (const RayCastRec& rec : rays_) {
+    RayCast2D* ray = rec.node;
+    if (!ray->enabled_) {
+      ray->colliding_ = false;
+      ray->collider_.reset();
+      continue;
+    }
     // Parent and grandparent were found when the ray joined: no type tests per step.
     Transform2D parent_xf;
     if (ray->parent_node2d_) {
@@ -190,28 +194,21 @@ void PhysicsSpace::update_ray_casts() {
     } else if (ray->parent_item_) {
       parent_xf = cache_.global(ray->parent_item_);
     }
-    ray->segment(parent_xf * local_transform(ray), ray_slots_[i].from, ray_slots_[i].to);
+    RaySlot& slot = ray_slots_.emplace_back();
+    slot.ray = ray;
+    ray->segment(parent_xf * local_transform(ray), slot.from, slot.to);
   }
   WorkerPool& pool = WorkerPool::shared();
   std::vector<Scratch>& scratch = fitted_scratch(pool.thread_count());
-  pool.run(rays_.size(), kRaysPerRange, [&](int worker, size_t begin, size_t end) {
+  pool.run(ray_slots_.size(), kRaysPerRange, [&](int worker, size_t begin, size_t end) {
     for (size_t i = begin; i < end; ++i) {
-      const RayCast2D* ray = rays_[i].node;
-      if (!ray->enabled_) continue;
       RaySlot& slot = ray_slots_[i];
-      slot.hit = ray_cast(scratch[static_cast<size_t>(worker)], slot.from, slot.to, ray->mask_, ray->bodies_,
-                          ray->areas_, ray->exclude_, false, &slot.result);
+      const RayCast2D& ray = *slot.ray;
+      slot.hit = ray_cast(scratch[static_cast<size_t>(worker)], slot.from, slot.to, ray.mask_, ray.bodies_,
+                          ray.areas_, ray.exclude_, false, &slot.result);
     }
   });
-  for (size_t i = 0; i < rays_.size(); ++i) {
-    RayCast2D* ray = rays_[i].node;
-    if (ray->enabled_) {
-      ray->take_hit(ray_slots_[i].hit, ray_slots_[i].result);
-    } else {
-      ray->colliding_ = false;
-      ray->collider_.reset();
-    }
-  }
+  for (const RaySlot& slot : ray_slots_) slot.ray->take_hit(slot.hit, slot.result);
 }
 
 }  // namespace engine

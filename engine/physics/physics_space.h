@@ -455,6 +455,8 @@ class PhysicsSpace {
   };
   // One scratch per worker of the shared pool, fitted to the parts and records.
   std::vector<Scratch>& fitted_scratch(int workers);
+  // The first alone, for a query outside the batch phases.
+  Scratch& serial_scratch();
   bool ray_cast(Scratch& scratch, Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas,
                 const std::vector<uint64_t>& exclude, bool hit_from_inside, RayResult2D* out) const;
 
@@ -543,8 +545,10 @@ class PhysicsSpace {
   std::vector<Candidate> candidates_;
   std::vector<Vector2> mink_;
   std::vector<Scratch> scratch_;
-  // By ray (rays_) and by area (areas_): what the batch phases found, applied in that order.
+  // By enabled ray (in rays_ order) and by area (areas_): what the batch phases found, applied
+  // in that order.
   struct RaySlot {
+    RayCast2D* ray = nullptr;
     Vector2 from, to;
     bool hit = false;
     RayResult2D result;

@@ -82,7 +82,7 @@ void RayCast2D::update(PhysicsSpace& space, const Transform2D& global) {
   segment(global, from, to);
   RayResult2D hit;
   const bool colliding =
-      space.ray_cast(space.fitted_scratch(1).front(), from, to, mask_, bodies_, areas_, exclude_, false, &hit);
+      space.ray_cast(space.serial_scratch(), from, to, mask_, bodies_, areas_, exclude_, false, &hit);
   take_hit(colliding, hit);
 }
 
