@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/physics/collision_math.h"
+#include "engine/physics/part_list.h"
 
 namespace engine {
 
@@ -204,6 +205,7 @@ class PhysicsSpace {
     // Transform stamps of the node and of its parent's chain when last read (see Node2D).
     uint64_t stamp = 0;
     uint64_t parent_stamp = 0;
+    physics_detail::PartList parts;  // of every owner, in owner order (what a motion walks)
     Transform2D parent_xf;
     Vector2 position;
     double rotation = 0.0;
@@ -398,6 +400,7 @@ class PhysicsSpace {
   // Objects (called by the nodes).
   int add_object(CollisionObject2D* node, Kind kind);
   void remove_object(int slot);
+  void erase_by_id(std::vector<int>& slots, int slot);
   void object_params_changed(int slot);
   void object_shapes_changed(int slot);
   void resync_object(int slot);
@@ -426,6 +429,7 @@ class PhysicsSpace {
   void sync_all(bool shapes);
   void update_owner_parts(Record& r, int slot, int owner_index, bool geometry_changed);
   void drop_owner_parts(OwnerCache& oc);
+  static void list_parts(Record& r);
   int new_part();
   void free_part(int part);
   void place_part(int part);
@@ -507,6 +511,7 @@ class PhysicsSpace {
   // Counts the area passes (one a step): grid cells note the pass in which they changed.
   uint64_t area_pass_ = 1;
   std::vector<int> marked_;  // slots to read at the next sync (some may be stale)
+  std::vector<std::pair<uint64_t, int>> marked_by_id_;  // scratch of sync_marked
   std::vector<ParentGroup> groups_;
   std::vector<int> free_groups_;
   std::unordered_map<const CanvasItem*, int> group_of_item_;
