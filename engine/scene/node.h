@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -154,6 +155,7 @@ class Node : public Object {
 
  private:
   friend class SceneTree;
+  friend class TreeOrderList;
   void propagate_enter_tree(SceneTree* tree);
   void propagate_ready();
   void propagate_exit_tree();
@@ -207,6 +209,9 @@ class Node : public Object {
   uint8_t enabled_callbacks_ = 0xF;
   uint8_t empty_callbacks_ = 0;
   uint8_t listed_callbacks_ = 0;  // in the tree's lists of these passes
+  // Where this node waits among a pass list's newcomers, per pass, so that leaving costs no
+  // search: one more than its place, 0 when not waiting.
+  std::array<uint32_t, kNodeCallbackCount> pending_slots_{};
   // The pause mode that decides for this node, resolved through its ancestors.
   bool processes_while_paused_ = false;
   bool ready_done_ = false;
