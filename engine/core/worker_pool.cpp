@@ -104,9 +104,6 @@ void WorkerPool::set_shared_threads(int threads) {
   pool = std::make_unique<WorkerPool>(threads);
 }
 
-int WorkerPool::default_threads() {
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 1, 4);
-}
+int WorkerPool::default_threads() { return 1; }
 
 }  // namespace engine

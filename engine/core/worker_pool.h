@@ -36,8 +36,9 @@ class WorkerPool {
   static WorkerPool& shared();
   // Makes the shared pool again with that many threads (call it between steps, not during a run).
   static void set_shared_threads(int threads);
-  // The machine's cores less one (left to the rest of the program), at least 1 and at most 4:
-  // the phases are short, and more threads wait longer for the slowest one when the machine is busy.
+  // One: no worker threads. Measured on a busy machine, four threads took a quarter off the area
+  // phase but made the whole step slower (the main thread sleeps through each phase and comes
+  // back to cold caches); a player or tool asks for more where that pays.
   static int default_threads();
 
  private:

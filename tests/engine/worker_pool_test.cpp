@@ -106,9 +106,8 @@ TEST(WorkerPoolTest, ThrowingRangeReachesCallerAndPoolGoesOn) {
 TEST(WorkerPoolTest, SharedPoolTakesTheThreadCountAskedFor) {
   WorkerPool::set_shared_threads(3);
   EXPECT_EQ(WorkerPool::shared().thread_count(), 3);
-  WorkerPool::set_shared_threads(WorkerPool::default_threads());
-  EXPECT_GE(WorkerPool::shared().thread_count(), 1);
-  EXPECT_LE(WorkerPool::shared().thread_count(), 4);
+  WorkerPool::set_shared_threads(1);
+  EXPECT_EQ(WorkerPool::shared().thread_count(), 1);
 }
 
 }  // namespace
