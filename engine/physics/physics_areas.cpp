@@ -74,36 +74,34 @@ void PhysicsSpace::area_overlaps_now(const Record& a, Scratch& scratch,
   const uint32_t visit = scratch.next_object_mark();
   std::vector<uint32_t>& part_marks = scratch.part_marks();
   std::vector<uint32_t>& object_marks = scratch.object_marks();
-  for (const OwnerCache& oc : a.owners) {
-    for (int part : oc.parts) {
-      const Part& ap = parts_[part];
-      const Core& ac = cores_[static_cast<size_t>(part)];
-      const bool area_circle = ac.points.size() == 1;
-      const uint32_t stamp = scratch.next_part_mark();
-      for (const Grid& grid : grids_) {
-        if (!grid.may_meet(a)) continue;
-        int x0, y0, x1, y1;
-        grid.cells_of(ap.aabb, x0, y0, x1, y1);
-        grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-          if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
-          if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
-          if (area_circle && (e.flags & kCircleFlag)) {
-            const Circle& c = circles_[static_cast<size_t>(e.part)];
-            const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
-            if (dx * dx + dy * dy >= rr * rr) return;
-          }
-          const int q = e.part;
-          if (part_marks[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
-          part_marks[static_cast<size_t>(q)] = stamp;
-          const Part& qp = parts_[static_cast<size_t>(q)];
-          if (!ap.aabb.overlaps(qp.aabb)) return;
-          if (object_marks[static_cast<size_t>(qp.object)] == visit) return;
-          if (physics_detail::signed_distance(ac, cores_[static_cast<size_t>(q)], nullptr) < 0.0) {
-            object_marks[static_cast<size_t>(qp.object)] = visit;
-            found.emplace_back(records_[static_cast<size_t>(qp.object)].id, qp.object);
-          }
-        });
-      }
+  for (int part : a.parts) {
+    const Part& ap = parts_[part];
+    const Core& ac = cores_[static_cast<size_t>(part)];
+    const bool area_circle = ac.points.size() == 1;
+    const uint32_t stamp = scratch.next_part_mark();
+    for (const Grid& grid : grids_) {
+      if (!grid.may_meet(a)) continue;
+      int x0, y0, x1, y1;
+      grid.cells_of(ap.aabb, x0, y0, x1, y1);
+      grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+        if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
+        if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
+        if (area_circle && (e.flags & kCircleFlag)) {
+          const Circle& c = circles_[static_cast<size_t>(e.part)];
+          const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
+          if (dx * dx + dy * dy >= rr * rr) return;
+        }
+        const int q = e.part;
+        if (part_marks[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
+        part_marks[static_cast<size_t>(q)] = stamp;
+        const Part& qp = parts_[static_cast<size_t>(q)];
+        if (!ap.aabb.overlaps(qp.aabb)) return;
+        if (object_marks[static_cast<size_t>(qp.object)] == visit) return;
+        if (physics_detail::signed_distance(ac, cores_[static_cast<size_t>(q)], nullptr) < 0.0) {
+          object_marks[static_cast<size_t>(qp.object)] = visit;
+          found.emplace_back(records_[static_cast<size_t>(qp.object)].id, qp.object);
+        }
+      });
     }
   }
   std::sort(found.begin(), found.end());
@@ -111,15 +109,13 @@ void PhysicsSpace::area_overlaps_now(const Record& a, Scratch& scratch,
 
 // Whether a cell the area's parts cover, in a grid it may meet, changed since its last pass.
 bool PhysicsSpace::area_surroundings_changed(const Record& a) const {
-  for (const OwnerCache& oc : a.owners) {
-    for (int part : oc.parts) {
-      const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
-      for (const Grid& grid : grids_) {
-        if (!grid.may_have_met(a)) continue;
-        int x0, y0, x1, y1;
-        grid.cells_of(box, x0, y0, x1, y1);
-        if (grid.changed_after(a.area_pass, x0, y0, x1, y1)) return true;
-      }
+  for (int part : a.parts) {
+    const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
+    for (const Grid& grid : grids_) {
+      if (!grid.may_have_met(a)) continue;
+      int x0, y0, x1, y1;
+      grid.cells_of(box, x0, y0, x1, y1);
+      if (grid.changed_after(a.area_pass, x0, y0, x1, y1)) return true;
     }
   }
   return false;
