@@ -174,8 +174,8 @@ Transform2D PhysicsSpace::TransformCache::global(const CanvasItem* item) {
   const size_t h = (reinterpret_cast<uintptr_t>(item) >> 4) & (kSize - 1);
   if (entries_[h].item == item && entries_[h].generation == generation_) return entries_[h].xf;
   Transform2D xf;
-  if (const auto* n2d = dynamic_cast<const Node2D*>(item)) {
-    const auto* parent = dynamic_cast<const CanvasItem*>(n2d->get_parent());
+  if (const Node2D* n2d = item->as_node_2d()) {
+    const CanvasItem* parent = n2d->parent_item();
     xf = parent ? global(parent) * local_transform(n2d) : local_transform(n2d);
   } else {
     xf = item->get_global_transform();
@@ -216,8 +216,8 @@ int PhysicsSpace::add_object(CollisionObject2D* node, Kind kind) {
   r.id = node->get_instance_id();
   r.kind = kind;
   r.live = true;
-  r.parent_item = dynamic_cast<const CanvasItem*>(node->get_parent());
-  r.parent_2d = dynamic_cast<const Node2D*>(r.parent_item);
+  r.parent_item = node->parent_item();
+  r.parent_2d = node->parent_node_2d();
   r.shapes_dirty = true;
   auto pos =
       std::lower_bound(order_.begin(), order_.end(), r.id, [this](int s, uint64_t id) { return records_[s].id < id; });

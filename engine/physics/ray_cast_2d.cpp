@@ -27,9 +27,9 @@ void RayCast2D::join_space() {
       break;
     }
   }
-  parent_item_ = dynamic_cast<const CanvasItem*>(get_parent());
-  parent_node2d_ = dynamic_cast<const Node2D*>(get_parent());
-  grandparent_item_ = parent_node2d_ ? dynamic_cast<const CanvasItem*>(parent_node2d_->get_parent()) : nullptr;
+  parent_item_ = parent_item();
+  parent_node2d_ = parent_node_2d();
+  grandparent_item_ = parent_node2d_ ? parent_node2d_->parent_item() : nullptr;
   rebuild_exclude();
   space_->add_ray_cast(this);
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_space.h"
 #include "engine/scene/task.h"
+#include "game/battle/unit/attack_target.h"
 #include "game/battle/unit/battlefield_object_nodes.h"
 #include "game/battle/unit/flyer_hit.h"
 #include "game/battle/unit/hate_degree_system.h"
@@ -328,7 +329,7 @@ class BSTeamUnit : public engine::KinematicBody2D,
   int64_t counter = 0;
   UnitConstant::BIOLOGY_TYPE_ENUM::Value biology_type = UnitConstant::BIOLOGY_TYPE_ENUM::SOLDIER;
   bool is_charge = false;
-  engine::Ref<engine::Node2D> attack_target;
+  AttackTarget attack_target;
   std::optional<Direction> future_direction;
   Direction direction = UnitConstant::DIRECTION_ENUM::RIGHT;
   Direction attack_direction = UnitConstant::DIRECTION_ENUM::RIGHT;
