@@ -13,7 +13,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/state/global_army_data.h"
 #include "game/unit/unit_constant.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_army.h"
 #include "game/world/ws_team_unit_player.h"

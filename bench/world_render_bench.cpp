@@ -16,7 +16,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/state/global_army_data.h"
 #include "game/unit/unit_constant.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 #include "game/world/operation_controller.h"
 #include "game/world/world_map_background.h"
 #include "game/world/world_scene.h"

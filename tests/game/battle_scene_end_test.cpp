@@ -10,6 +10,7 @@
 #include "game/unit/unit_utils.h"
 #include "game/world/ws_team_unit.h"
 #include "game/world/ws_team_unit_constant.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(BattleHandBackTest, ASandboxVictoryWritesTheBattleBackIntoTheWorld) {
   kill_all("them", &killer);
   ASSERT_EQ(scene_->battle_result, Result::WIN);
   press_end_page_button();
-  auto& trophies = *scene_->get_trophy_exchange_interface();
+  auto& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
   EXPECT_TRUE(trophies.is_visible());
   EXPECT_EQ(trophies.price_dif, static_cast<int64_t>((5000 + 1000) * 1.0 * 0.1));
   // A fallen soldier after the settlement does not change what is written back.
@@ -257,7 +258,7 @@ TEST_F(BattleHandBackTest, KillsByAlliesAloneBringNoTrophyAndTheCampaignNoMoney)
   scene_->campaign_mode_battle_end_sign.connect(
       [&reported](int64_t result, Dictionary statistics) { reported.emplace(result, statistics); });
   press_end_page_button();
-  auto& trophies = *scene_->get_trophy_exchange_interface();
+  auto& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
   EXPECT_TRUE(trophies.get_other_goods()->get_rows().empty());
   EXPECT_EQ(trophies.price_dif, 0);
   trophies._on_CloseButton_pressed();
@@ -278,7 +279,7 @@ TEST_F(BattleHandBackTest, ATrophyPageLeftWithoutSavingEndsTheBattleTakingNothin
   }
   const Array goods_before = player().my_goods_list.duplicate(true);
   press_end_page_button();
-  auto& trophies = *scene_->get_trophy_exchange_interface();
+  auto& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
   ASSERT_FALSE(trophies.get_other_goods()->get_rows().empty());
   trophies.get_other_goods()->get_node_as<HexagonButton02>("TransferAllButton")->pressed.emit();
   trophies._on_CloseButton_pressed();

@@ -20,6 +20,7 @@
 #include "game/world/my_team_button.h"
 #include "main_world_fixture.h"
 #include "menu_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -39,7 +40,7 @@ class TeamFrameTest : public test_support::MainWorldTest {
     tap(*control);
   }
   void open() { tap(*world_->get_my_team_button()); }
-  TeamMenu& menu() const { return *world_->get_team_menu(); }
+  TeamMenu& menu() const { return test_support::screen<TeamMenu>(world_->get_team_menu()); }
   TeamMenuMyTeam& list() const { return *menu().team_menu_my_team_node; }
   TeamMenuSoldierItem& row(size_t index) const { return *list().get_rows().at(index); }
 

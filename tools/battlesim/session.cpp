@@ -26,7 +26,7 @@ Session::Session(uint64_t seed) {
   // The pictures lie in the build folder's resource/, one above this tool.
   engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
-  sandtable::register_battle_unit_scenes();
+  sandtable::StartUpPreparation::register_scenes();
   engine::global_random().set_seed(seed);
   sandtable::StartUpPreparation::prepare_catalogues();
   sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),

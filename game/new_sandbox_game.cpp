@@ -1,4 +1,4 @@
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 
 #include "engine/animation/builtin_properties.h"
 #include "game/state/global_army_data.h"
@@ -7,13 +7,12 @@
 #include "game/state/start_up_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/world/world_scenes.h"
 
 namespace sandtable {
 
 void prepare_new_sandbox_game() {
   engine::register_builtin_properties();
-  register_world_scenes();
+  StartUpPreparation::register_scenes();
   StartUpPreparation::prepare_catalogues();
   GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
   GlobalPlayerData::instance().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
