@@ -3,6 +3,7 @@
 #include "battle_scene_fixture.h"
 #include "game/battle/scene/battle_experience.h"
 #include "game/battle/scene/battle_trophy.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/ui/click_sound_buttons.h"
@@ -69,6 +70,44 @@ TEST_F(BattleEndTest, WithoutAlliesTheLastOwnDeathLoses) {
   EXPECT_EQ(scene_->battle_result, Result::LOSE);
   EXPECT_TRUE(scene_->get_battle_end_menu()->is_visible());
 }
+
+// The next campaign battle's weather is drawn by the campaign when the player wins one, and
+// only then.
+struct WeatherCase {
+  const char* name;
+  const char* mode;
+  bool win;
+  int draws;
+};
+
+class BattleWeatherTest : public BattleEndTest, public ::testing::WithParamInterface<WeatherCase> {
+ protected:
+  void TearDown() override {
+    CampaignCalls::serve({});
+    BattleEndTest::TearDown();
+  }
+};
+
+TEST_P(BattleWeatherTest, OnlyACampaignWinAsksTheCampaignForTheNextWeather) {
+  const WeatherCase& c = GetParam();
+  int draws = 0;
+  CampaignCalls::serve({[&draws] { ++draws; }, nullptr});
+  ASSERT_TRUE(start(battle({team("me", soldiers(kFoot, 1)), team("them", soldiers(kFoot, 1))},
+                           {Array{"me"}, Array{"them"}}, c.mode)));
+  if (c.win) {
+    kill(first("them"), &first("me"));
+  } else {
+    kill(first("me"));
+  }
+  ASSERT_TRUE(scene_->is_show_end_page);
+  EXPECT_EQ(draws, c.draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BattleWeatherTest,
+                         ::testing::Values(WeatherCase{"CampaignWin", "campaign", true, 1},
+                                           WeatherCase{"CampaignLoss", "campaign", false, 0},
+                                           WeatherCase{"SandboxWin", "sandbox", true, 0}),
+                         [](const ::testing::TestParamInfo<WeatherCase>& info) { return info.param.name; });
 
 TEST_F(BattleEndTest, FallenUnitsSurviveBySurgeryAndHeroesAlways) {
   hero_record(kCompanionUid)["skill_operation"] = 100;

@@ -14,6 +14,7 @@
 #include "game/menu/team_menu_idle_interface.h"
 #include "game/menu/team_menu_my_team.h"
 #include "game/menu/team_menu_soldier_item.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/global_player_data.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/soldier_units.h"
@@ -30,6 +31,10 @@ constexpr const char* kIdle = "wild_soldier_0001";
 
 class TeamFrameTest : public test_support::MainWorldTest {
  protected:
+  void TearDown() override {
+    CampaignCalls::serve({});
+    MainWorldTest::TearDown();
+  }
   void tap(engine::Control& control) {
     frames(1);
     ASSERT_TRUE(test_support::tap_control(queue_, *tree_, control));
@@ -129,6 +134,23 @@ TEST_F(TeamFrameTest, SavingPointsKeepsTheHeroSelectedAndShowsThePointsLeft) {
   tap("HeroUpgradeInterface/PropList/StrengthPointBox/ButtonAright");
   tap("HeroUpgradeInterface/ButtonList/SaveButton");
   EXPECT_FALSE(points->is_visible()) << "no points left";
+}
+
+// The campaign's heroes are the ones the team menu raises in a campaign, so every save of
+// points asks for the campaign file.
+TEST_F(TeamFrameTest, EverySaveOfPointsAsksTheCampaignToWriteItsFile) {
+  int saves = 0;
+  CampaignCalls::serve({nullptr, [&saves] { ++saves; }});
+  enter_main_world(false);
+  player_hero()["unallocated_attribute_point"] = 2;
+  open();
+  for (int save = 1; save <= 2; ++save) {
+    tap("TeamMenuMyTeam/ButtonList2/VBoxContainer/HeroUpgradeButton");
+    tap("HeroUpgradeInterface/PropList/StrengthPointBox/ButtonAright");
+    EXPECT_EQ(saves, save - 1) << "a point given is no save";
+    tap("HeroUpgradeInterface/ButtonList/SaveButton");
+    EXPECT_EQ(saves, save);
+  }
 }
 
 TEST_F(TeamFrameTest, AnIdleRowJoinsTheTeam) {
