@@ -22,7 +22,8 @@ class ArmyDetailBox : public engine::Node2D, public ArmyDetailScreen {
   std::string get_class() const override { return "ArmyDetailBox"; }
 
   // The box's bottom centre at the position.
-  void show_box(WSTeamUnit* team, SkillConstants::INVESTIGATION_LEVEL_ENUM::Value level, engine::Vector2 position) override;
+  void show_box(WSTeamUnit* team, SkillConstants::INVESTIGATION_LEVEL_ENUM::Value level,
+                engine::Vector2 position) override;
   void hide_box() override { set_visible(false); }
   void update_scale(double scale) override { set_scale({scale, scale}); }
 

@@ -45,7 +45,8 @@ class GoodsExchangeInterface : public engine::Control, public virtual GoodsExcha
   void show_menu2() override;
   void hide_menu() override;
   // Hero entries are looked up to their records; the lists given are never changed.
-  void init_data(const engine::Array& my_goods, const engine::Array& other_goods, const engine::Array& hero_items) override;
+  void init_data(const engine::Array& my_goods, const engine::Array& other_goods,
+                 const engine::Array& hero_items) override;
   void set_menu_type(MenuType type) override;
   void clear_data() override;
 

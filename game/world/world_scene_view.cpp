@@ -99,12 +99,14 @@ void WorldScene::add_interface() {
   button_list_node->set_visible(false);
 
   team_menu_node = SceneDoor::open<TeamMenuScreen>(*interface_node, TeamMenuScreen::SCENE_PATH);
-  location_detail_interface_node = SceneDoor::open<LocationDetailScreen>(*interface_node, LocationDetailScreen::SCENE_PATH);
+  location_detail_interface_node =
+      SceneDoor::open<LocationDetailScreen>(*interface_node, LocationDetailScreen::SCENE_PATH);
   castle_menu_node = SceneDoor::open<CastleMenuScreen>(*interface_node, CastleMenuScreen::SCENE_PATH);
   // Right of the main menu button, which stays in reach while the menu is open.
   engine::Control& castle_menu = castle_menu_node.node();
   castle_menu.set_position({kCastleMenuLeft, castle_menu.get_position().y});
-  goods_exchange_interface_node = SceneDoor::open<GoodsExchangeScreen>(*interface_node, GoodsExchangeScreen::SCENE_PATH);
+  goods_exchange_interface_node =
+      SceneDoor::open<GoodsExchangeScreen>(*interface_node, GoodsExchangeScreen::SCENE_PATH);
   // My Goods and the shops close themselves.
   goods_exchange_interface_node.node().visibility_changed.connect(*this, [this] {
     if (!goods_exchange_interface_node.node().is_visible()) restart_from_menu();

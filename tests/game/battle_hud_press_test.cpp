@@ -137,7 +137,7 @@ TEST_F(BattleHudPressTest, AVictoryOverNineGroupsIsLeftThroughTheEndPageAndTheTr
   start_nine_groups();
   end_battle("them", "me", Result::WIN);
   tap_centre(control("CanvasLayer/BattleEndMenu/ButtonList/NextStepButton"));
-  TrophyExchangeInterface& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
+  auto& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
   ASSERT_TRUE(trophies.is_visible_in_tree()) << "the next step opens the trophy screen";
   step(2);
   for (const char* part : {"ConfirmButton", "PriceDifBackground"}) {

@@ -65,7 +65,9 @@ class CastleTest : public MenuTest {
   }
 
   CastleMenu& castle() const { return test_support::screen<CastleMenu>(world_->get_castle_menu()); }
-  LocationDetailInterface& page() const { return test_support::screen<LocationDetailInterface>(world_->get_location_detail_interface()); }
+  LocationDetailInterface& page() const {
+    return test_support::screen<LocationDetailInterface>(world_->get_location_detail_interface());
+  }
   LocationOptionDetailInterface& recruitment() const { return *page().get_recruitment_page(); }
   LocationOptionDetailBuildAnnexInterface& annex() const { return *page().get_annex_page(); }
 

@@ -170,7 +170,7 @@ TEST_F(CastlePagesTest, TheBarShowsTheMoneyLeftAfterEveryPayment) {
     arrive("Castle0001");
     if (pay == Pay::SHOP) {
       press(castle(), "WeaponShop");
-      GoodsExchangeInterface& shop = test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface());
+      auto& shop = test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface());
       press(*shop.get_other_goods()->get_rows().at(0), "TransferButton");
       press(shop, "ConfirmButton");
       press(shop, "CloseButton");

@@ -57,7 +57,9 @@ TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
 // the frame.
 TEST_F(StartUpTest, ServesTheCampaignsCallsToTheFloorsBelowIt) {
   StartUpPreparation::run(tree_);
-  const auto weather = [this] { return std::pair(common().bs_is_rain, static_cast<int>(common().bs_day_or_night_enum)); };
+  const auto weather = [this] {
+    return std::pair(common().bs_is_rain, static_cast<int>(common().bs_day_or_night_enum));
+  };
   for (uint64_t seed = 1; seed <= 6; ++seed) {
     engine::global_random().set_seed(seed);
     GlobalCMData::random_weather();

@@ -111,7 +111,8 @@ TEST_F(WorldSaveTest, TheEscapeMenusQuickSaveWritesAndTellsButLeavingALocationDo
   enter_main_world(false);
   SaveGameUtils::update_save_file_name("savegame_quick.sav");
   test_support::screen<CastleMenu>(world_->get_castle_menu()).show_menu();
-  test_support::screen<CastleMenu>(world_->get_castle_menu()).get_buttons().front()->pressed.emit();  // leave: no auto save in this build
+  // Leave: no auto save in this build.
+  test_support::screen<CastleMenu>(world_->get_castle_menu()).get_buttons().front()->pressed.emit();
   EXPECT_EQ(save_files(), 0u);
   EXPECT_TRUE(notices().empty());
 

@@ -131,11 +131,13 @@ TEST_F(WorldInputTest, ClosingEscapeOverAnyPausingScreenKeepsTheWorldStill) {
     frames(1);
     walker->set_special_walk_target(&player_team(), WSTeamUnitConstant::MOVE_TARGET_TYPE_ENUM::ARMY);
     switch (open) {
-      case Open::MEETING:
+      case Open::MEETING: {
         world_->stop();
-        test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu()).init_data_by_ws_team_node(&player_team(), met);
-        test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu()).show_menu();
+        auto& dialog = test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu());
+        dialog.init_data_by_ws_team_node(&player_team(), met);
+        dialog.show_menu();
         break;
+      }
       case Open::CASTLE:
         world_->stop();
         test_support::screen<CastleMenu>(world_->get_castle_menu()).show_menu();
@@ -182,7 +184,7 @@ TEST_F(WorldInputTest, TeamMenuAndMyGoodsRunTheWorldOnClosingUnlessALocationHold
         test_support::screen<TeamMenu>(world_->get_team_menu())._on_CloseButton_pressed();
         EXPECT_FALSE(world_->get_team_menu()->is_visible());
       } else {
-        GoodsExchangeInterface& goods = test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface());
+        auto& goods = test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface());
         world_->_on_MyGoodsButton_pressed();
         EXPECT_TRUE(goods.is_visible());
         EXPECT_TRUE(tree_->is_paused());

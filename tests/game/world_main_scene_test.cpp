@@ -83,8 +83,9 @@ TEST_F(MainSceneTest, FightingATeamAlreadyFightingJoinsTheOtherSide) {
 
   const engine::Dictionary mine = membership(player_team().get_team_id());
   EXPECT_EQ(mine.get("battle_id").as_string(), attacker->get_team_id());
-  ASSERT_EQ(test_support::screen<BattleScene>(main.get_battle_scene_node()).battle_node_json.enemy_node_list.size(), 1u);
-  EXPECT_EQ(test_support::screen<BattleScene>(main.get_battle_scene_node()).battle_node_json.enemy_node_list[0].get(), met);
+  const auto& enemies = test_support::screen<BattleScene>(main.get_battle_scene_node()).battle_node_json.enemy_node_list;
+  ASSERT_EQ(enemies.size(), 1u);
+  EXPECT_EQ(enemies[0].get(), met);
   EXPECT_NE(mine.get("group_id").as_string(), membership(met->get_team_id()).get("group_id").as_string());
 }
 

@@ -22,7 +22,9 @@ class WorldMeetGraceTest : public test_support::MainWorldTest {
     player_team().open_team_meet_page.connect([this](WSTeamUnitPlayer*, WSTeamUnit* met) { met_teams_.push_back(met); });
   }
 
-  TeamMeetDialogMenu& dialog() const { return test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu()); }
+  TeamMeetDialogMenu& dialog() const {
+    return test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu());
+  }
 
   // Steps until the meeting dialog shows; whether it did within `seconds`.
   bool wait_meeting(double seconds) {
