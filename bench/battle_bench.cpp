@@ -22,10 +22,10 @@
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/dev/dev_battle_record.h"
 #include "game/state/global_army_data.h"
-#include "game/state/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   engine::register_builtin_properties();
   sandtable::BattleCosmetics::set_enabled(false);
   engine::global_random().set_seed(seed);
-  sandtable::StartUpPreparation::prepare_catalogues();
+  sandtable::CataloguePreparation::run();
   sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),
                                                         sandtable::HeroUtils::add_hero_data);
   std::string error;

@@ -29,8 +29,8 @@
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/state/global_common_data.h"
-#include "game/state/start_up_preparation.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "tools/battlesim/skirmish_field.h"
 
 using namespace sandtable;
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
 
   engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
-  StartUpPreparation::prepare_catalogues();
+  CataloguePreparation::run();
   register_battle_unit_scenes();
   GlobalCommonData::instance().map_size = battlesim::kSkirmishFieldSize;
   engine::ProfileCounter::set_enabled(true);

@@ -34,11 +34,12 @@
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/input/battle_camera.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data.h"
-#include "game/state/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 #include "tools/battlesim/skirmish_field.h"
 
 using namespace sandtable;
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
   engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
   StartUpPreparation::register_scenes();
-  StartUpPreparation::prepare_catalogues();
+  CataloguePreparation::run();
   GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
 
   std::printf("a drawn battle in a 1280 x 720 window, vsync off, no wait between frames, %d frames after %d,%s%s\n",

@@ -6,7 +6,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/panel.h"
 #include "game/menu/world_menu_panel.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
 
 namespace engine {
 class TextureRect;

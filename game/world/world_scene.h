@@ -7,8 +7,8 @@
 #include "engine/render/node2d.h"
 #include "game/state/scene_door.h"
 #include "game/state/world_scene_node.h"
+#include "game/state/ws_constant.h"
 #include "game/world/world_screens.h"
-#include "game/world/ws_constant.h"
 
 namespace engine {
 class Area2D;

@@ -6,8 +6,8 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "game/state/menu_constants.h"
+#include "game/state/ws_constant.h"
 #include "game/unit/skill_constants.h"
-#include "game/world/ws_constant.h"
 
 // The screens of the floors above that the world and its main scene build and call, each as
 // the port they reach it through (SceneDoor::open) and the path it is registered under. The

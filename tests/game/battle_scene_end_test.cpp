@@ -6,11 +6,11 @@
 #include "game/state/campaign_calls.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
+#include "game/state/ws_team_unit_constant.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/menu_widgets.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/ws_team_unit.h"
-#include "game/world/ws_team_unit_constant.h"
 #include "screen_cast.h"
 
 namespace sandtable {

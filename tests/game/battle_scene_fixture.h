@@ -16,9 +16,9 @@
 #include "game/dev/dev_battle_record.h"
 #include "game/menu/goods_exchange_interface.h"
 #include "game/menu/goods_panels.h"
-#include "game/ui/hexagon_buttons.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_user_setting.h"
-#include "game/state/start_up_preparation.h"
+#include "game/ui/hexagon_buttons.h"
 #include "unit_fixture.h"
 
 namespace sandtable::test_support {

@@ -5,13 +5,13 @@
 #include "engine/core/random.h"
 
 #include "game/campaign/global_cm_data.h"
-#include "game/equipment/equipment_list_hair.h"
 #include "game/equipment/equipment_list_body.h"
+#include "game/equipment/equipment_list_hair.h"
+#include "game/start_up_preparation.h"
 #include "game/state/campaign_calls.h"
 #include "game/state/global_sound.h"
 #include "game/state/global_user_setting.h"
 #include "game/state/save_game_utils.h"
-#include "game/state/start_up_preparation.h"
 #include "game/unit/create_character_data.h"
 #include "save_fixture.h"
 
@@ -29,11 +29,14 @@ class StartUpTest : public test_support::SaveTest {
     CampaignCalls::serve({});
     SaveTest::TearDown();
   }
+
+  // Start-up puts its singletons into a tree that has none yet, as at program start.
+  engine::SceneTree start_tree_;
 };
 
 TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
   write_raw(std::string(SaveGameUtils::USER_SETTING_FILE_NAME), encoded(engine::Dictionary{{"bs_arrow_hide", true}}));
-  StartUpPreparation::run(tree_);
+  StartUpPreparation::run(start_tree_);
 
   EXPECT_EQ(army().soldier_dic.size(), 105);
   for (const engine::Variant& hero : InitHeroConstants::HERO_LIST()) {
@@ -47,16 +50,16 @@ TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
     for (const engine::DictionaryEntry& row : *table) EXPECT_EQ(row.value.as_dictionary().get("uid"), row.key);
   }
   EXPECT_TRUE(GlobalUserSetting::instance().bs_arrow_hide);
-  EXPECT_EQ(&MessageListInterface::instance(), tree_.get_root()->get_node("MessageListInterface"));
-  EXPECT_EQ(&GlobalSound::instance(), tree_.get_root()->get_node("GlobalSound"));
-  EXPECT_EQ(&GlobalCMData::instance(), tree_.get_root()->get_node("GlobalCMData"));
+  EXPECT_EQ(&MessageListInterface::instance(), start_tree_.get_root()->get_node("MessageListInterface"));
+  EXPECT_EQ(&GlobalSound::instance(), start_tree_.get_root()->get_node("GlobalSound"));
+  EXPECT_EQ(&GlobalCMData::instance(), start_tree_.get_root()->get_node("GlobalCMData"));
 }
 
 // The floors below the campaign reach its state through the calls start-up serves: the
 // weather is drawn as the campaign draws it, and a save writes the campaign file at the end of
 // the frame.
 TEST_F(StartUpTest, ServesTheCampaignsCallsToTheFloorsBelowIt) {
-  StartUpPreparation::run(tree_);
+  StartUpPreparation::run(start_tree_);
   const auto weather = [this] {
     return std::pair(common().bs_is_rain, static_cast<int>(common().bs_day_or_night_enum));
   };
@@ -75,7 +78,7 @@ TEST_F(StartUpTest, ServesTheCampaignsCallsToTheFloorsBelowIt) {
   ASSERT_FALSE(std::filesystem::exists(file));
   CampaignCalls::save_async();
   EXPECT_FALSE(std::filesystem::exists(file)) << "not before the end of the frame";
-  tree_.advance_frame(1.0 / 60.0);
+  start_tree_.advance_frame(1.0 / 60.0);
   EXPECT_TRUE(std::filesystem::exists(file));
 }
 

@@ -4,12 +4,13 @@
 #include "engine/core/random.h"
 #include "engine/platform/resource_files.h"
 #include "engine/scene/scene_library.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
-#include "game/state/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 #include "tools/battlesim/battlesim.h"
 
 namespace battlesim {
@@ -28,7 +29,7 @@ Session::Session(uint64_t seed) {
   engine::register_builtin_properties();
   sandtable::StartUpPreparation::register_scenes();
   engine::global_random().set_seed(seed);
-  sandtable::StartUpPreparation::prepare_catalogues();
+  sandtable::CataloguePreparation::run();
   sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),
                                                         sandtable::HeroUtils::add_hero_data);
 }

@@ -21,7 +21,7 @@
 #include "game/state/battle_constants.h"
 #include "game/state/common_constants.h"
 #include "game/state/scene_door.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class Camera2D;

@@ -7,8 +7,8 @@
 #include "engine/ui/control.h"
 #include "game/battle/scene/battle_screens.h"
 #include "game/state/scene_door.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_attribute_values_utils.h"
-#include "game/unit/unit_constant.h"
 
 namespace engine {
 class Label;
