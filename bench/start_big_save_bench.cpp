@@ -17,7 +17,7 @@
 #include "game/state/global_data_utils.h"
 #include "game/state/global_player_data.h"
 #include "game/state/save_game_utils.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 
 using namespace sandtable;
 

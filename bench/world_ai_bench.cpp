@@ -15,7 +15,7 @@
 #include "game/state/global_common_data.h"
 #include "game/state/unit_constant.h"
 #include "game/world/location.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_ai_base.h"
 #include "game/world/ws_team_ai_execute.h"

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_tree.h"
+#include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/interface/battle_interface_scenes.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/campaign/battle_tool.h"
@@ -10,6 +11,8 @@
 #include "game/campaign/interface/cm_main_scenes.h"
 #include "game/campaign/interface/cm_setup_scenes.h"
 #include "game/menu/menu_scenes.h"
+#include "game/start/start_scenes.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_sound.h"
@@ -33,6 +36,8 @@ void register_scenes() {
   register_cm_main_scenes();
   BattleTool::register_scene();
   register_battle_interface_scenes();
+  BattleScene::register_scene();
+  register_start_scenes();
 }
 
 void run(engine::SceneTree& tree, std::optional<uint64_t> seed) {
@@ -40,6 +45,7 @@ void run(engine::SceneTree& tree, std::optional<uint64_t> seed) {
   MessageListInterface::install(&tree);
   GlobalSound::install(&tree);
   GlobalCMData::install(&tree);
+  CampaignCalls::serve({&GlobalCMData::random_weather, [] { GlobalCMData::instance().save_async(); }});
 
   engine::print_debug("游戏启动, 预处理数据");
   // A fixed seed makes every draw of the run repeat, the weather and the enemy groups too.

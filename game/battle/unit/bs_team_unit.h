@@ -18,8 +18,8 @@
 #include "game/battle/unit/hate_degree_system.h"
 #include "game/battle/unit/hurt_observer.h"
 #include "game/battle/unit/terrain_constants.h"
-#include "game/battle/unit/unit_sheet_layout.h"
 #include "game/state/unit_constant.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "game/unit/bs_team_unit_node.h"
 #include "game/unit/unit_attribute_values.h"
 
