@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <regex>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -23,6 +25,28 @@ Printed run_battlesim(const std::string& arguments, bool with_errors) {
   return printed;
 }
 
+template <typename Test>
+bool all_of_chars(const std::string& text, Test test) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [&](unsigned char c) { return test(c) != 0; });
+}
+
+// Whether the output ends the fight with a hash and lands at least one hit ("hits <kind> <kind> N").
+bool has_hash_and_hits(const std::string& text) {
+  const std::string hash_label = "end-state hash ";
+  bool hash = false, hits = false;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(hash_label, 0) == 0) {
+      const std::string digits = line.substr(hash_label.size());
+      hash = digits.size() == 16 && all_of_chars(digits, ::isxdigit);
+    } else if (line.rfind("hits ", 0) == 0) {
+      const std::string count = line.substr(line.find_last_of(' ') + 1);
+      hits = hits || (all_of_chars(count, ::isdigit) && count.find_first_not_of('0') != std::string::npos);
+    }
+  }
+  return hash && hits;
+}
+
 std::string battlesim(const std::string& arguments) {
   const Printed printed = run_battlesim(arguments, false);
   EXPECT_EQ(printed.status, 0) << arguments;
@@ -34,8 +58,7 @@ std::string battlesim(const std::string& arguments) {
 TEST(BattlesimThreadsTest, SeededSkirmishEndsTheSameAtAnyThreadCount) {
   const std::string fight = "skirmish --per-side 200 --seed 5 --max-steps 400 --quiet";
   const std::string one = battlesim(fight + " --threads 1");
-  ASSERT_TRUE(std::regex_search(one, std::regex("end-state hash [0-9a-f]{16}"))) << one;
-  ASSERT_TRUE(std::regex_search(one, std::regex("hits [a-z]+ [a-z]+ [1-9]"))) << one;
+  ASSERT_TRUE(has_hash_and_hits(one)) << one;
   for (const char* threads : {"2", "4"}) {
     EXPECT_EQ(battlesim(fight + " --threads " + threads), one) << threads << " threads";
   }
