@@ -21,11 +21,12 @@
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data.h"
-#include "game/state/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 
 namespace {
 
@@ -65,9 +66,10 @@ int main(int argc, char** argv) {
   engine::Engine::set_headless(true);
   engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
+  sandtable::StartUpPreparation::register_scenes();
   sandtable::BattleCosmetics::set_enabled(false);
   engine::global_random().set_seed(seed);
-  sandtable::StartUpPreparation::prepare_catalogues();
+  sandtable::CataloguePreparation::run();
   sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),
                                                         sandtable::HeroUtils::add_hero_data);
   std::string error;

@@ -18,11 +18,12 @@
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data.h"
-#include "game/state/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 
 using namespace sandtable;
 
@@ -60,7 +61,7 @@ void BM_BattleFrame150Against150WithInterface(benchmark::State& state) {
   engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
   StartUpPreparation::register_scenes();
-  StartUpPreparation::prepare_catalogues();
+  CataloguePreparation::run();
   GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
   engine::SceneTree tree;
   auto* teams = tree.get_root()->create_child<engine::Node>("Teams");

@@ -18,8 +18,9 @@
 #include "game/battle/scene/box_unit.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
-#include "game/state/start_up_preparation.h"
-#include "game/unit/unit_constant.h"
+#include "game/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 
 using namespace sandtable;
 
@@ -46,7 +47,7 @@ class InputBattle {
     engine::Resources::use_parent_resources_if_missing();
     engine::register_builtin_properties();
     StartUpPreparation::register_scenes();
-    StartUpPreparation::prepare_catalogues();
+    CataloguePreparation::run();
     teams_ = tree_.get_root()->create_child<engine::Node>("Teams");
     scene_ = tree_.get_root()->add_child(std::make_unique<BattleScene>());
     tree_.advance_frame(1.0 / 60.0);

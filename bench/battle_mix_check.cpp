@@ -25,9 +25,10 @@
 #include "engine/scene/scene_tree.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_sound.h"
-#include "game/state/start_up_preparation.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "tools/json/variant_json.h"
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
   engine::register_builtin_properties();
   engine::global_random().set_seed(options.seed);
   StartUpPreparation::register_scenes();
-  StartUpPreparation::prepare_catalogues();
+  CataloguePreparation::run();
   GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
   engine::SceneTree tree;
   auto* teams = tree.get_root()->create_child<engine::Node>("Teams");

@@ -14,9 +14,9 @@
 #include "engine/scene/scene_tree.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/state/global_common_data.h"
-#include "game/state/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/unit_config.h"
-#include "game/unit/unit_constant.h"
 
 using namespace sandtable;
 
@@ -45,7 +45,7 @@ struct Field {
   Field() {
     engine::Resources::use_parent_resources_if_missing();
     engine::register_builtin_properties();
-    StartUpPreparation::prepare_catalogues();
+    CataloguePreparation::run();
     register_battle_unit_scenes();
     engine::global_random().set_seed(19);
     GlobalCommonData::instance().map_size = {4000, 2400};

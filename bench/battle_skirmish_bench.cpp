@@ -2,7 +2,8 @@
 // (the enemy side charging, to a fallen side or two minutes), run as its own process. Prints each
 // run's wall time per step (set-up included) and the median beside the goal.
 //
-//   battle_skirmish_bench [--runs R] [--per-side N]    (default 3 runs of 1000 a side)
+//   battle_skirmish_bench [--runs R] [--per-side N] [--threads T]
+//   (default 3 runs of 1000 a side, the tool's own thread count)
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,9 +36,10 @@ struct Run {
 };
 
 // One skirmish; steps 0 when the tool failed or printed no summary.
-Run fight(const std::filesystem::path& tool, int per_side) {
-  const std::string command =
-      tool.string() + " skirmish --per-side " + std::to_string(per_side) + " --quiet --no-cosmetic 2>/dev/null";
+Run fight(const std::filesystem::path& tool, int per_side, int threads) {
+  const std::string thread_flag = threads > 0 ? " --threads " + std::to_string(threads) : "";
+  const std::string command = tool.string() + " skirmish --per-side " + std::to_string(per_side) +
+                              " --quiet --no-cosmetic" + thread_flag + " 2>/dev/null";
   const auto start = std::chrono::steady_clock::now();
   FILE* out = popen(command.c_str(), "r");
   if (!out) return {};
@@ -56,23 +58,27 @@ Run fight(const std::filesystem::path& tool, int per_side) {
 int main(int argc, char** argv) {
   int runs = 3;
   int per_side = 1000;
+  int threads = 0;  // the tool's default
   for (int i = 1; i < argc; ++i) {
     const bool has_count = i + 1 < argc && std::atoi(argv[i + 1]) > 0;
     if (has_count && std::strcmp(argv[i], "--runs") == 0) {
       runs = std::atoi(argv[++i]);
     } else if (has_count && std::strcmp(argv[i], "--per-side") == 0) {
       per_side = std::atoi(argv[++i]);
+    } else if (has_count && std::strcmp(argv[i], "--threads") == 0) {
+      threads = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: battle_skirmish_bench [--runs R] [--per-side N]\n");
+      std::fprintf(stderr, "usage: battle_skirmish_bench [--runs R] [--per-side N] [--threads T]\n");
       return 2;
     }
   }
 
   const std::filesystem::path tool = battlesim_path();
-  std::printf("battlesim skirmish --per-side %d --quiet --no-cosmetic, %d runs (wall ms per step)\n", per_side, runs);
+  std::printf("battlesim skirmish --per-side %d --quiet --no-cosmetic%s, %d runs (wall ms per step)\n", per_side,
+              threads > 0 ? (" --threads " + std::to_string(threads)).c_str() : "", runs);
   std::vector<double> ms_per_step;
   for (int r = 0; r < runs; ++r) {
-    const Run run = fight(tool, per_side);
+    const Run run = fight(tool, per_side, threads);
     if (run.steps <= 0) {
       std::fprintf(stderr, "%s failed\n", tool.c_str());
       return 1;

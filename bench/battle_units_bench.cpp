@@ -6,8 +6,8 @@
 // animations (the process pass), each beside the goal; then the growth of the median step from
 // the smallest army size to each larger one, beside the growth of N log N.
 //
-//   battle_units_bench [--no-cosmetic] [--runs R] [per_side ...]
-//   (default 3 runs of 250, 500, 1000 and 2000 a side)
+//   battle_units_bench [--no-cosmetic] [--runs R] [--threads N] [per_side ...]
+//   (default 3 runs of 250, 500, 1000 and 2000 a side; threads as the game: WorkerPool::default_threads())
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,14 +22,15 @@
 #include "engine/animation/builtin_properties.h"
 #include "engine/core/profile.h"
 #include "engine/core/random.h"
+#include "engine/core/worker_pool.h"
 #include "engine/platform/resource_files.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/state/global_common_data.h"
-#include "game/state/start_up_preparation.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "tools/battlesim/skirmish_field.h"
 
 using namespace sandtable;
@@ -46,8 +47,9 @@ struct Goal {
 constexpr Goal kGoals[] = {{1000, 4.0}, {2000, 10.0}};
 constexpr uint64_t kSeed = 19;
 
-enum Part { TOTAL, LOGIC, SEARCHES, PHYSICS, ANIMATIONS, PART_COUNT };
-constexpr const char* kPartNames[PART_COUNT] = {"step", "logic", "searches", "physics", "animations"};
+// Rays and areas are the space step's batch phases, within physics.
+enum Part { TOTAL, LOGIC, SEARCHES, PHYSICS, RAYS, AREAS, ANIMATIONS, PART_COUNT };
+constexpr const char* kPartNames[PART_COUNT] = {"step", "logic", "searches", "physics", " rays", " areas", "animations"};
 
 engine::Dictionary soldier(std::string_view uid, battlesim::Side side, int64_t index) {
   return engine::Dictionary{{"hp", -1},
@@ -69,12 +71,13 @@ BSTeamUnit* spawn(engine::Node& layer, battlesim::Side side, int index) {
 }
 
 struct Nanoseconds {
-  int64_t pass = 0, hooks = 0, process = 0, deferred = 0, motion = 0, search = 0;
+  int64_t pass = 0, hooks = 0, process = 0, deferred = 0, motion = 0, search = 0, rays = 0, areas = 0;
   static Nanoseconds now() {
     using engine::ProfileCounter;
     return {ProfileCounter::total("physics_pass"), ProfileCounter::total("physics_hooks"),
             ProfileCounter::total("process_pass"), ProfileCounter::total("deferred"),
-            ProfileCounter::total("motion"),       ProfileCounter::total("search")};
+            ProfileCounter::total("motion"),       ProfileCounter::total("search"),
+            ProfileCounter::total("space_rays"),   ProfileCounter::total("space_areas")};
   }
 };
 
@@ -103,6 +106,8 @@ std::vector<std::vector<double>> run(int per_side) {
     ms[TOTAL].push_back(total);
     ms[SEARCHES].push_back(search);
     ms[PHYSICS].push_back(part_ms(before.hooks, after.hooks) + motion);
+    ms[RAYS].push_back(part_ms(before.rays, after.rays));
+    ms[AREAS].push_back(part_ms(before.areas, after.areas));
     ms[ANIMATIONS].push_back(part_ms(before.process, after.process));
     ms[LOGIC].push_back(part_ms(before.pass, after.pass) + part_ms(before.deferred, after.deferred) - search - motion);
   }
@@ -154,10 +159,12 @@ int main(int argc, char** argv) {
       BattleCosmetics::set_enabled(false);
     } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
       runs = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+      engine::WorkerPool::set_shared_threads(std::atoi(argv[++i]));
     } else if (const int n = std::atoi(argv[i]); n > 0) {
       sizes.push_back(n);
     } else {
-      std::fprintf(stderr, "usage: battle_units_bench [--no-cosmetic] [--runs R] [per_side ...]\n");
+      std::fprintf(stderr, "usage: battle_units_bench [--no-cosmetic] [--runs R] [--threads N] [per_side ...]\n");
       return 2;
     }
   }
@@ -165,13 +172,14 @@ int main(int argc, char** argv) {
 
   engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
-  StartUpPreparation::prepare_catalogues();
+  CataloguePreparation::run();
   register_battle_unit_scenes();
   GlobalCommonData::instance().map_size = battlesim::kSkirmishFieldSize;
   engine::ProfileCounter::set_enabled(true);
 
-  std::printf("battle units, both sides charging, %d steps, cosmetic nodes %s, median of %d runs (ms per fixed step)\n",
-              kSteps, BattleCosmetics::enabled() ? "on" : "off", runs);
+  std::printf("battle units, both sides charging, %d steps, cosmetic nodes %s, %d threads, median of %d runs "
+              "(ms per fixed step)\n",
+              kSteps, BattleCosmetics::enabled() ? "on" : "off", engine::WorkerPool::shared().thread_count(), runs);
   std::printf("%-10s %-11s %8s %8s\n", "per side", "part", "median", "p95");
   std::sort(sizes.begin(), sizes.end());
   std::vector<std::pair<int, double>> step_medians;

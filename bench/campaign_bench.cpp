@@ -15,9 +15,9 @@
 #include "game/campaign/hero_generate_utils.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
-#include "game/state/start_up_preparation.h"
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "bench_data_folder.h"
@@ -35,7 +35,7 @@ struct Campaign {
   Campaign() {
     engine::set_debug_print_enabled(false);
     engine::Resources::use_parent_resources_if_missing();
-    StartUpPreparation::prepare_catalogues();
+    CataloguePreparation::run();
     GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
     GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
     GlobalCMData::install(&tree);

@@ -18,8 +18,8 @@
 #include "game/menu/menu_scenes.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
-#include "game/state/start_up_preparation.h"
 #include "game/ui/ui_scenes.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "bench_data_folder.h"
@@ -43,7 +43,7 @@ struct Campaign {
     register_menu_scenes();
     register_ui_scenes();
     register_cm_main_scenes();
-    StartUpPreparation::prepare_catalogues();
+    CataloguePreparation::run();
     GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
     GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
     GlobalCMData::install(&tree).level_max = kLevels;

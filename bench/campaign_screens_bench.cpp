@@ -22,7 +22,7 @@
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
 #include "game/ui/ui_scenes.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 #include "bench_data_folder.h"
 #include "goal_report.h"
 

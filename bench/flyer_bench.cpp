@@ -26,8 +26,8 @@
 #include "game/battle/object/parabola_flyer02.h"
 #include "game/battle/unit/battle_cosmetics.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
-#include "game/state/start_up_preparation.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 
 using namespace sandtable;
 
@@ -102,7 +102,7 @@ struct Fields {
   Fields() {
     engine::Resources::use_parent_resources_if_missing();
     engine::register_builtin_properties();
-    StartUpPreparation::prepare_catalogues();
+    CataloguePreparation::run();
     register_battle_unit_scenes();
     engine::global_random().set_seed(22);
     shooting = std::make_unique<Field>();

@@ -24,17 +24,16 @@
 #include "game/menu/goods_exchange_interface.h"
 #include "game/menu/goods_panels.h"
 #include "game/menu/location_option_detail_build_annex_interface.h"
-#include "game/menu/menu_scenes.h"
 #include "game/menu/team_menu.h"
 #include "game/menu/team_menu_my_team.h"
+#include "game/new_sandbox_game.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_player_data.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/world/location.h"
-#include "game/world/new_sandbox_game.h"
 #include "game/world/world_scene.h"
-#include "game/world/world_scenes.h"
 #include "game/world/ws_team_unit_army.h"
 #include "goal_report.h"
 
@@ -175,7 +174,7 @@ void BM_OpenTheTeamMenu(benchmark::State& state) {
 
 void BM_DetailBoxOfA300UnitTeam(benchmark::State& state) {
   Screen& screen = shared_screen();
-  register_world_scenes();
+  StartUpPreparation::register_scenes();
   auto* team = screen.tree.get_root()->add_child(engine::instance_scene_as<WSTeamUnitArmy>(WSTeamUnitArmy::SCENE_PATH));
   team->team_info_bean = TeamInfoBeanUtils::get_team_info_bean(large_team(screen.heroes), engine::Dictionary());
   auto* box = screen.tree.get_root()->create_child<ArmyDetailBox>();
@@ -190,8 +189,7 @@ void BM_DetailBoxOfA300UnitTeam(benchmark::State& state) {
 
 void BM_FillTheAnnexScreen(benchmark::State& state) {
   Screen& screen = shared_screen();
-  register_world_scenes();
-  register_menu_scenes();
+  StartUpPreparation::register_scenes();
   GlobalPlayerData::instance().team_data = large_team(screen.heroes);
   auto* world = screen.tree.get_root()->add_child(engine::instance_scene_as<WorldScene>(WorldScene::SCENE_PATH));
   Location* village = world->get_location_node("Village0002");

@@ -6,18 +6,18 @@
 #include <string>
 
 #include "engine/render/display.h"
-#include "engine/ui/box_container.h"
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/box_container.h"
 #include "game/start/dev/movement_dev_scenes.h"
 #include "game/start/first_menu.h"
 #include "game/start/save_game_menu.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_data_utils.h"
 #include "game/state/save_game_utils.h"
-#include "game/state/start_up_preparation.h"
 #include "game/world/main_world.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 #include "bench_data_folder.h"
 #include "goal_report.h"
 

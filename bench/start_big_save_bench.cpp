@@ -12,12 +12,12 @@
 #include "engine/scene/engine_settings.h"
 #include "engine/scene/scene_tree.h"
 #include "game/start/first_menu.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_data_utils.h"
 #include "game/state/global_player_data.h"
 #include "game/state/save_game_utils.h"
-#include "game/state/start_up_preparation.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 
 using namespace sandtable;
 

@@ -17,8 +17,8 @@
 #include "game/state/global_player_data.h"
 #include "game/state/global_user_setting.h"
 #include "game/state/save_game_utils.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 
 namespace fs = std::filesystem;
 using namespace sandtable;

@@ -180,12 +180,13 @@ void AnimationPlayer::apply_properties(const Animation& animation, double time) 
   for (size_t i = 0; i < tracks.size(); ++i) {
     const Animation::PropertyTrack& track = tracks[i];
     TrackBinding& binding = bindings_[i];
+    // Checked on the binding alone, before its node: most steps change no step track, and the
+    // keys and the node lie elsewhere in memory. A node replaced meanwhile is found at the next key.
+    if (binding.held.holds(time)) continue;
     if (!resolve(binding, track)) {
       print_error("AnimationPlayer ", get_name(), ": cannot set ", track.node_path, ":", track.property);
       continue;
     }
-    // Checked on the binding alone: most steps change no step track, and the keys lie elsewhere.
-    if (binding.held.holds(time)) continue;
     Node& target = *binding.target.get();
     if (track.interpolation == Animation::Interpolation::STEP && !track.keys.empty()) {
       const int key = Animation::key_index(track, time);
@@ -205,8 +206,7 @@ Animation::KeySpan AnimationPlayer::held_by_all() const {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   Animation::KeySpan all{-kInf, kInf};
   for (const TrackBinding& binding : bindings_) {
-    // A sampled track, or one that could not be bound, holds nothing.
-    if (!binding.target || !binding.property) return {};
+    // A sampled track, or one that could not be bound, holds nothing: its span is empty.
     all.from = std::max(all.from, binding.held.from);
     all.until = std::min(all.until, binding.held.until);
   }

@@ -10,7 +10,7 @@ ClassDB& ClassDB::instance() {
 }
 
 const ClassDB::Property* ClassDB::find_property(Object& object, std::string_view name) const {
-  auto it = properties_.find(std::string(name));
+  auto it = properties_.find(name);
   if (it == properties_.end()) return nullptr;
   for (const Property& p : it->second) {
     if (p.accepts(object)) return &p;
@@ -20,12 +20,15 @@ const ClassDB::Property* ClassDB::find_property(Object& object, std::string_view
 
 std::optional<Variant> ClassDB::get_property(Object& object, std::string_view name) const {
   const Property* property = find_property(object, name);
-  return property ? property->get(object) : std::nullopt;
+  if (!property) return std::nullopt;
+  return property->get(object);
 }
 
 bool ClassDB::set_property(Object& object, std::string_view name, const Variant& value) const {
   const Property* property = find_property(object, name);
-  return property && property->set(object, value);
+  if (!property) return false;
+  property->set(object, value);
+  return true;
 }
 
 bool ClassDB::has_property(Object& object, std::string_view name) const {
@@ -33,7 +36,7 @@ bool ClassDB::has_property(Object& object, std::string_view name) const {
 }
 
 const ClassDB::Method* ClassDB::find_method(Object& object, std::string_view name) const {
-  auto it = methods_.find(std::string(name));
+  auto it = methods_.find(name);
   if (it == methods_.end()) return nullptr;
   for (const Method& m : it->second) {
     if (m.accepts(object)) return &m;

@@ -26,15 +26,8 @@ class ClassDB {
   void add_property(const std::string& name, V (T::*getter)() const, void (T::*setter)(S)) {
     properties_[name].push_back(Property{
         [](Object& o) { return dynamic_cast<T*>(&o) != nullptr; },
-        [getter](Object& o) -> std::optional<Variant> {
-          if (T* t = dynamic_cast<T*>(&o)) return Variant((t->*getter)());
-          return std::nullopt;
-        },
-        [setter](Object& o, const Variant& v) {
-          T* t = dynamic_cast<T*>(&o);
-          if (t) (t->*setter)(variant_cast<std::remove_cvref_t<S>>(v));
-          return t != nullptr;
-        }});
+        [getter](Object& o) { return Variant((static_cast<T&>(o).*getter)()); },
+        [setter](Object& o, const Variant& v) { (static_cast<T&>(o).*setter)(variant_cast<std::remove_cvref_t<S>>(v)); }});
   }
 
   template <typename T, typename R, typename... A>
@@ -42,15 +35,17 @@ class ClassDB {
     methods_[name].push_back(Method{
         [](Object& o) { return dynamic_cast<T*>(&o) != nullptr; },
         [method](Object& o, const Array& args) {
-          call_with(static_cast<T*>(dynamic_cast<T*>(&o)), method, args, std::index_sequence_for<A...>{});
+          call_with(&static_cast<T&>(o), method, args, std::index_sequence_for<A...>{});
         }});
   }
 
-  // A property entry as registered: callers that set one member often find it once.
+  // A property entry as registered: callers that set one member often find it once. Its get
+  // and set take only an object it accepts (one it was found for): the class is checked once,
+  // when found, not on every call.
   struct Property {
     std::function<bool(Object&)> accepts;
-    std::function<std::optional<Variant>(Object&)> get;
-    std::function<bool(Object&, const Variant&)> set;
+    std::function<Variant(Object&)> get;
+    std::function<void(Object&, const Variant&)> set;
   };
   // The entry of `name` that applies to the object's class; null when there is none.
   const Property* find_property(Object& object, std::string_view name) const;
@@ -63,10 +58,18 @@ class ClassDB {
   bool has_method(Object& object, std::string_view name) const;
 
  private:
+  // Its call, like a property's get and set, takes only an object it accepts.
   struct Method {
     std::function<bool(Object&)> accepts;
     std::function<void(Object&, const Array&)> call;
   };
+  // Names are looked up as views: a key frame's call or a track's binding makes no string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  template <typename Entry>
+  using ByName = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
   const Method* find_method(Object& object, std::string_view name) const;
 
   template <typename T, typename R, typename... A, size_t... I>
@@ -75,8 +78,8 @@ class ClassDB {
   }
 
   // A deque, so that found entries stay put while classes register more.
-  std::unordered_map<std::string, std::deque<Property>> properties_;
-  std::unordered_map<std::string, std::vector<Method>> methods_;
+  ByName<std::deque<Property>> properties_;
+  ByName<std::vector<Method>> methods_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/profile.h"
+#include "engine/core/worker_pool.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/physics_body_2d.h"
 
@@ -62,88 +64,103 @@ bool PhysicsSpace::overlaps_object(int slot, const Object* other) const {
 // ---------------------------------------------------------------------------------------------
 // The step
 
-// What the area overlaps now, into found_ by the other side's creation serial. It scans only
-// the grids whose layers its mask sees or whose masks see its layer.
-void PhysicsSpace::area_overlaps_now(Record& a) {
-  found_.clear();
+// It scans only the grids whose layers its mask sees or whose masks see its layer. Reads the
+// space alone (workers of the area phase run it side by side).
+void PhysicsSpace::area_overlaps_now(const Record& a, Scratch& scratch,
+                                     std::vector<std::pair<uint64_t, int>>& found) const {
+  found.clear();
   const bool sees_any = std::any_of(grids_.begin(), grids_.end(), [&a](const Grid& g) { return g.may_meet(a); });
   if (!a.monitoring || !sees_any) return;
-  if (++visit_ == 0) {
-    for (Record& r : records_) r.visit = 0;
-    visit_ = 1;
-  }
-  const uint32_t visit = visit_;
-  for (const OwnerCache& oc : a.owners) {
-    for (int part : oc.parts) {
-      const Part& ap = parts_[part];
-      const Core& ac = cores_[static_cast<size_t>(part)];
-      const bool area_circle = ac.points.size() == 1;
-      const uint32_t stamp = next_stamp();
-      for (const Grid& grid : grids_) {
-        if (!grid.may_meet(a)) continue;
-        int x0, y0, x1, y1;
-        grid.cells_of(ap.aabb, x0, y0, x1, y1);
-        grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-          if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
-          if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
-          if (area_circle && (e.flags & kCircleFlag)) {
-            const Circle& c = circles_[static_cast<size_t>(e.part)];
-            const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
-            if (dx * dx + dy * dy >= rr * rr) return;
-          }
-          const int q = e.part;
-          if (stamps_[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
-          stamps_[static_cast<size_t>(q)] = stamp;
-          const Part& qp = parts_[static_cast<size_t>(q)];
-          if (!ap.aabb.overlaps(qp.aabb)) return;
-          Record& o = records_[qp.object];
-          if (o.visit == visit) return;
-          if (physics_detail::signed_distance(ac, cores_[static_cast<size_t>(q)], nullptr) < 0.0) {
-            o.visit = visit;
-            found_.emplace_back(o.id, qp.object);
-          }
-        });
-      }
+  const uint32_t visit = scratch.next_object_mark();
+  std::vector<uint32_t>& part_marks = scratch.part_marks();
+  std::vector<uint32_t>& object_marks = scratch.object_marks();
+  for (int part : a.parts) {
+    const Part& ap = parts_[part];
+    const Core& ac = cores_[static_cast<size_t>(part)];
+    const bool area_circle = ac.points.size() == 1;
+    const uint32_t stamp = scratch.next_part_mark();
+    for (const Grid& grid : grids_) {
+      if (!grid.may_meet(a)) continue;
+      int x0, y0, x1, y1;
+      grid.cells_of(ap.aabb, x0, y0, x1, y1);
+      grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+        if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
+        if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
+        if (area_circle && (e.flags & kCircleFlag)) {
+          const Circle& c = circles_[static_cast<size_t>(e.part)];
+          const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
+          if (dx * dx + dy * dy >= rr * rr) return;
+        }
+        const int q = e.part;
+        if (part_marks[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
+        part_marks[static_cast<size_t>(q)] = stamp;
+        const Part& qp = parts_[static_cast<size_t>(q)];
+        if (!ap.aabb.overlaps(qp.aabb)) return;
+        if (object_marks[static_cast<size_t>(qp.object)] == visit) return;
+        if (physics_detail::signed_distance(ac, cores_[static_cast<size_t>(q)], nullptr) < 0.0) {
+          object_marks[static_cast<size_t>(qp.object)] = visit;
+          found.emplace_back(records_[static_cast<size_t>(qp.object)].id, qp.object);
+        }
+      });
     }
   }
-  std::sort(found_.begin(), found_.end());
+  std::sort(found.begin(), found.end());
 }
 
 // Whether a cell the area's parts cover, in a grid it may meet, changed since its last pass.
 bool PhysicsSpace::area_surroundings_changed(const Record& a) const {
-  for (const OwnerCache& oc : a.owners) {
-    for (int part : oc.parts) {
-      const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
-      for (const Grid& grid : grids_) {
-        if (!grid.may_have_met(a)) continue;
-        int x0, y0, x1, y1;
-        grid.cells_of(box, x0, y0, x1, y1);
-        if (grid.changed_after(a.area_pass, x0, y0, x1, y1)) return true;
-      }
+  for (int part : a.parts) {
+    const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
+    for (const Grid& grid : grids_) {
+      if (!grid.may_have_met(a)) continue;
+      int x0, y0, x1, y1;
+      grid.cells_of(box, x0, y0, x1, y1);
+      if (grid.changed_after(a.area_pass, x0, y0, x1, y1)) return true;
     }
   }
   return false;
 }
 
+namespace {
+// Areas a worker takes at a time; fewer than two such ranges are worked out inline.
+constexpr size_t kAreasPerRange = 64;
+}  // namespace
+
 // Areas in creation order. One whose reported overlaps are what it overlapped at its last pass,
 // and around which nothing came, went, moved or changed since, still overlaps the same: it is
-// not looked at again.
+// not looked at again. What each area overlaps is worked out on the worker pool into its slot;
+// the events are then made from the slots in area order, so that they do not depend on the
+// number of threads.
 void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
-  for (const int slot : areas_) {
-    Record& a = records_[slot];
-    if (!a.area_recheck && !area_surroundings_changed(a)) continue;
-    area_overlaps_now(a);
+  static ProfileCounter phase_time("space_areas");
+  ProfileScope scope(phase_time);
+  WorkerPool& pool = WorkerPool::shared();
+  std::vector<Scratch>& scratch = fitted_scratch(pool.thread_count());
+  if (area_slots_.size() < areas_.size()) area_slots_.resize(areas_.size());
+  pool.run(areas_.size(), kAreasPerRange, [&](int worker, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      const Record& a = records_[static_cast<size_t>(areas_[i])];
+      AreaSlot& slot = area_slots_[i];
+      slot.looked = a.area_recheck || area_surroundings_changed(a);
+      if (slot.looked) area_overlaps_now(a, scratch[static_cast<size_t>(worker)], slot.found);
+    }
+  });
+  for (size_t i = 0; i < areas_.size(); ++i) {
+    if (!area_slots_[i].looked) continue;
+    const int slot = areas_[i];
+    const std::vector<std::pair<uint64_t, int>>& found = area_slots_[i].found;
+    Record& a = records_[static_cast<size_t>(slot)];
     a.area_pass = area_pass_;
     // Exits, then enters, each by the other side's creation serial.
     const auto& old = a.overlaps;
     size_t oi = 0, ni = 0;
     const size_t first_event = events.size();
-    while (oi < old.size() || ni < found_.size()) {
-      if (ni == found_.size() || (oi < old.size() && old[oi].first < found_[ni].first)) {
+    while (oi < old.size() || ni < found.size()) {
+      if (ni == found.size() || (oi < old.size() && old[oi].first < found[ni].first)) {
         events.push_back({slot, a.id, old[oi].second, old[oi].first, false});
         ++oi;
-      } else if (oi == old.size() || found_[ni].first < old[oi].first) {
-        events.push_back({slot, a.id, found_[ni].second, found_[ni].first, true});
+      } else if (oi == old.size() || found[ni].first < old[oi].first) {
+        events.push_back({slot, a.id, found[ni].second, found[ni].first, true});
         ++ni;
       } else {
         ++oi;

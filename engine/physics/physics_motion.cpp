@@ -47,13 +47,11 @@ void PhysicsSpace::body_translate(int slot, Vector2 delta, bool move_node) {
     r.parent_xf.origin += delta;  // a child carried along: its parent moved, not it
   }
   for (int child : r.children) body_translate(child, delta, false);
-  for (OwnerCache& oc : r.owners) {
-    for (int part : oc.parts) {
-      Part& p = parts_[part];
-      for (Vector2& pt : cores_[static_cast<size_t>(part)].points) pt += delta;
-      p.aabb = p.aabb.translated(delta);
-      place_part(part);
-    }
+  for (int part : r.parts) {
+    Part& p = parts_[part];
+    for (Vector2& pt : cores_[static_cast<size_t>(part)].points) pt += delta;
+    p.aabb = p.aabb.translated(delta);
+    place_part(part);
   }
 }
 
@@ -64,33 +62,31 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
   candidates_.clear();
   const uint32_t stamp = next_stamp();
   const uint32_t mask = body.mask;
-  for (const OwnerCache& oc : body.owners) {
-    for (int part : oc.parts) {
-      const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
-      const Aabb box = own.merged(own.translated(motion)).grown(margin + 1.0);
-      for (const Grid& grid : grids_) {
-        if (!grid.may_hold(mask, true, false)) continue;
-        int x0, y0, x1, y1;
-        grid.cells_of(box, x0, y0, x1, y1);
-        grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-          if ((e.layer & mask) == 0 || e.id == body.id) return;
-          if (e.flags & kCircleFlag) {
-            // A circle's box is its bounding box: nothing of the part is needed.
-            const Circle& c = circles_[static_cast<size_t>(e.part)];
-            if (c.x + c.r < box.x0 || c.x - c.r > box.x1 || c.y + c.r < box.y0 || c.y - c.r > box.y1) return;
-          } else if (!box.overlaps(parts_[static_cast<size_t>(e.part)].aabb)) {
-            return;
-          }
-          uint32_t& seen = stamps_[static_cast<size_t>(e.part)];
-          if (seen == stamp) return;
-          seen = stamp;
-          if ((body.has_exceptions || (e.flags & kExceptionsFlag)) &&
-              !body_collision_allowed(body, records_[static_cast<size_t>(parts_[static_cast<size_t>(e.part)].object)])) {
-            return;
-          }
-          candidates_.push_back({e.part, (e.flags & kCircleFlag) != 0, e.id, e.owner});
-        });
-      }
+  for (int part : body.parts) {
+    const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
+    const Aabb box = own.merged(own.translated(motion)).grown(margin + 1.0);
+    for (const Grid& grid : grids_) {
+      if (!grid.may_hold(mask, true, false)) continue;
+      int x0, y0, x1, y1;
+      grid.cells_of(box, x0, y0, x1, y1);
+      grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
+        if ((e.layer & mask) == 0 || e.id == body.id) return;
+        if (e.flags & kCircleFlag) {
+          // A circle's box is its bounding box: nothing of the part is needed.
+          const Circle& c = circles_[static_cast<size_t>(e.part)];
+          if (c.x + c.r < box.x0 || c.x - c.r > box.x1 || c.y + c.r < box.y0 || c.y - c.r > box.y1) return;
+        } else if (!box.overlaps(parts_[static_cast<size_t>(e.part)].aabb)) {
+          return;
+        }
+        uint32_t& seen = stamps_[static_cast<size_t>(e.part)];
+        if (seen == stamp) return;
+        seen = stamp;
+        if ((body.has_exceptions || (e.flags & kExceptionsFlag)) &&
+            !body_collision_allowed(body, records_[static_cast<size_t>(parts_[static_cast<size_t>(e.part)].object)])) {
+          return;
+        }
+        candidates_.push_back({e.part, (e.flags & kCircleFlag) != 0, e.id, e.owner});
+      });
     }
   }
   if (candidates_.size() > 1) {
@@ -113,23 +109,21 @@ Vector2 PhysicsSpace::body_recover(int slot, double margin) {
   for (int iteration = 0; iteration < 4; ++iteration) {
     const Record& body = records_[slot];
     Vector2 push;
-    for (const OwnerCache& oc : body.owners) {
-      for (int part : oc.parts) {
-        const Core& core = cores_[static_cast<size_t>(part)];
-        const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
-        const bool circle = core.points.size() == 1;
-        for (const Candidate& c : candidates_) {
-          if (!own.translated(push).overlaps(candidate_box(c))) continue;
-          Vector2 n;
-          double sd;
-          if (circle && c.circle) {
-            const Circle& q = circles_[static_cast<size_t>(c.part)];
-            sd = physics_detail::point_circle_signed_distance(core.points[0] + push, {q.x, q.y}, core.radius, &n) - q.r;
-          } else {
-            sd = physics_detail::signed_distance(core, push, cores_[static_cast<size_t>(c.part)], &n);
-          }
-          if (sd < -1e-9) push += n * (-sd);
+    for (int part : body.parts) {
+      const Core& core = cores_[static_cast<size_t>(part)];
+      const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
+      const bool circle = core.points.size() == 1;
+      for (const Candidate& c : candidates_) {
+        if (!own.translated(push).overlaps(candidate_box(c))) continue;
+        Vector2 n;
+        double sd;
+        if (circle && c.circle) {
+          const Circle& q = circles_[static_cast<size_t>(c.part)];
+          sd = physics_detail::point_circle_signed_distance(core.points[0] + push, {q.x, q.y}, core.radius, &n) - q.r;
+        } else {
+          sd = physics_detail::signed_distance(core, push, cores_[static_cast<size_t>(c.part)], &n);
         }
+        if (sd < -1e-9) push += n * (-sd);
       }
     }
     if (push.length_squared() < 1e-18) break;
@@ -151,49 +145,47 @@ bool PhysicsSpace::body_cast(int slot, Vector2 motion, double margin, double* t_
   int best_owner = 0;
   int best_part = -1;
   Vector2 best_n;
-  for (const OwnerCache& oc : body.owners) {
-    for (int part : oc.parts) {
-      const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
-      const Aabb box = own.merged(own.translated(motion)).grown(margin + 1e-6);
-      const Core& bc = cores_[static_cast<size_t>(part)];
-      const bool circle = bc.points.size() == 1;
-      for (const Candidate& c : candidates_) {
-        if (!box.overlaps(candidate_box(c))) continue;
-        // The motion as a ray from the origin into the Minkowski difference, grown by both
-        // radii and the margin: for two circles a point, worked out without the core.
-        Vector2 centre;
-        double radius;
-        if (circle && c.circle) {
-          const Circle& q = circles_[static_cast<size_t>(c.part)];
-          centre = Vector2{q.x, q.y} - bc.points[0];
-          radius = bc.radius + q.r + margin;
-        } else {
-          const Core& qc = cores_[static_cast<size_t>(c.part)];
-          physics_detail::minkowski_difference(bc.points, qc.points, mink_);
-          radius = bc.radius + qc.radius + margin;
-        }
-        const bool point = circle && c.circle;
-        Vector2 n0;
-        const double sd0 = point ? physics_detail::point_circle_signed_distance(Vector2{}, centre, radius, &n0)
-                                 : physics_detail::point_signed_distance(Vector2{}, mink_, radius, &n0);
-        double t;
-        Vector2 n;
-        if (sd0 < 0.0) {
-          if (dir.dot(n0) >= -1e-6) continue;  // inside the margin but not closing in
-          t = 0.0;
-          n = n0;
-        } else if (point ? !physics_detail::ray_enter_circle(Vector2{}, motion, centre, radius, &t, &n)
-                         : !physics_detail::ray_enter(Vector2{}, motion, mink_, radius, &t, &n)) {
-          continue;
-        }
-        if (t < best_t || (t == best_t && (c.id < best_id || (c.id == best_id && c.owner < best_owner)))) {
-          best_t = t;
-          best_id = c.id;
-          best_owner = c.owner;
-          best_part = c.part;
-          best_body_part = part;
-          best_n = n;
-        }
+  for (int part : body.parts) {
+    const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
+    const Aabb box = own.merged(own.translated(motion)).grown(margin + 1e-6);
+    const Core& bc = cores_[static_cast<size_t>(part)];
+    const bool circle = bc.points.size() == 1;
+    for (const Candidate& c : candidates_) {
+      if (!box.overlaps(candidate_box(c))) continue;
+      // The motion as a ray from the origin into the Minkowski difference, grown by both
+      // radii and the margin: for two circles a point, worked out without the core.
+      Vector2 centre;
+      double radius;
+      if (circle && c.circle) {
+        const Circle& q = circles_[static_cast<size_t>(c.part)];
+        centre = Vector2{q.x, q.y} - bc.points[0];
+        radius = bc.radius + q.r + margin;
+      } else {
+        const Core& qc = cores_[static_cast<size_t>(c.part)];
+        physics_detail::minkowski_difference(bc.points, qc.points, mink_);
+        radius = bc.radius + qc.radius + margin;
+      }
+      const bool point = circle && c.circle;
+      Vector2 n0;
+      const double sd0 = point ? physics_detail::point_circle_signed_distance(Vector2{}, centre, radius, &n0)
+                               : physics_detail::point_signed_distance(Vector2{}, mink_, radius, &n0);
+      double t;
+      Vector2 n;
+      if (sd0 < 0.0) {
+        if (dir.dot(n0) >= -1e-6) continue;  // inside the margin but not closing in
+        t = 0.0;
+        n = n0;
+      } else if (point ? !physics_detail::ray_enter_circle(Vector2{}, motion, centre, radius, &t, &n)
+                       : !physics_detail::ray_enter(Vector2{}, motion, mink_, radius, &t, &n)) {
+        continue;
+      }
+      if (t < best_t || (t == best_t && (c.id < best_id || (c.id == best_id && c.owner < best_owner)))) {
+        best_t = t;
+        best_id = c.id;
+        best_owner = c.owner;
+        best_part = c.part;
+        best_body_part = part;
+        best_n = n;
       }
     }
   }

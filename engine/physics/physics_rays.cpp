@@ -1,6 +1,9 @@
 // The physics space's rays: the walk over each grid's cells, ray queries, ray cast nodes.
 #include "engine/physics/physics_space.h"
 
+#include "engine/core/profile.h"
+#include "engine/core/worker_pool.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,10 +26,11 @@ namespace {
 constexpr double kInsideSlack = 1e-6;
 }  // namespace
 
-bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas,
-                            const std::vector<uint64_t>& exclude, bool hit_from_inside, RayResult2D* out) {
+bool PhysicsSpace::ray_cast(Scratch& scratch, Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas,
+                            const std::vector<uint64_t>& exclude, bool hit_from_inside, RayResult2D* out) const {
   const Vector2 d = to - from;
-  const uint32_t stamp = next_stamp();
+  const uint32_t stamp = scratch.next_part_mark();
+  std::vector<uint32_t>& seen = scratch.part_marks();
   double best_t = kInf;
   uint64_t best_id = 0;
   int best_owner = -1;
@@ -53,8 +57,7 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
           const Vector2 centre{c.x, c.y};
           const double along = std::clamp((centre - from).dot(d) * inv_len2, 0.0, 1.0);
           if ((from + d * along).distance_squared_to(centre) > c.r * c.r) continue;
-          if (stamps_[static_cast<size_t>(part)] == stamp) continue;
-          stamps_[static_cast<size_t>(part)] = stamp;
+          if (!Scratch::mark(seen, part, stamp)) continue;
           if (!exclude.empty() && contains_id(exclude, e.id)) continue;
           if ((from - centre).length() - c.r <= 0.0) {
             if (!hit_from_inside) continue;
@@ -64,8 +67,7 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
             continue;
           }
         } else {
-          if (stamps_[static_cast<size_t>(part)] == stamp) continue;
-          stamps_[static_cast<size_t>(part)] = stamp;
+          if (!Scratch::mark(seen, part, stamp)) continue;
           if (!exclude.empty() && contains_id(exclude, e.id)) continue;
           // Boxes first: most wall pieces in a cell lie beside a short ray, and a start outside
           // a piece's box is outside the piece, which spares the polygon's inside test.
@@ -159,18 +161,27 @@ bool PhysicsSpace::ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies
 std::optional<RayResult2D> PhysicsSpace::intersect_ray(const RayQueryParameters2D& q) {
   ensure_synced();
   RayResult2D result;
-  if (!ray_cast(q.from, q.to, q.collision_mask, q.collide_with_bodies, q.collide_with_areas, q.exclude,
-                q.hit_from_inside, &result)) {
+  if (!ray_cast(serial_scratch(), q.from, q.to, q.collision_mask, q.collide_with_bodies,
+                q.collide_with_areas, q.exclude, q.hit_from_inside, &result)) {
     return std::nullopt;
   }
   return result;
 }
 
 
+namespace {
+// Rays a worker takes at a time; fewer than two such ranges are cast inline.
+constexpr size_t kRaysPerRange = 256;
+}  // namespace
+
+// The segments first (the transform cache is not shared out), then the casts of the enabled rays
+// on the worker pool into their slots, then the results in ray order.
 void PhysicsSpace::update_ray_casts() {
-  // A copy of the handles: a ray cast never changes the list, but be safe with the order.
-  for (size_t i = 0; i < rays_.size(); ++i) {
-    RayCast2D* ray = rays_[i].node;
+  static ProfileCounter phase_time("space_rays");
+  ProfileScope scope(phase_time);
+  ray_slots_.clear();
+  for (const RayCastRec& rec : rays_) {
+    RayCast2D* ray = rec.node;
     if (!ray->enabled_) {
       ray->colliding_ = false;
       ray->collider_.reset();
@@ -183,8 +194,21 @@ void PhysicsSpace::update_ray_casts() {
     } else if (ray->parent_item_) {
       parent_xf = cache_.global(ray->parent_item_);
     }
-    ray->update(*this, parent_xf * local_transform(ray));
+    RaySlot& slot = ray_slots_.emplace_back();
+    slot.ray = ray;
+    ray->segment(parent_xf * local_transform(ray), slot.from, slot.to);
   }
+  WorkerPool& pool = WorkerPool::shared();
+  std::vector<Scratch>& scratch = fitted_scratch(pool.thread_count());
+  pool.run(ray_slots_.size(), kRaysPerRange, [&](int worker, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      RaySlot& slot = ray_slots_[i];
+      const RayCast2D& ray = *slot.ray;
+      slot.hit = ray_cast(scratch[static_cast<size_t>(worker)], slot.from, slot.to, ray.mask_, ray.bodies_,
+                          ray.areas_, ray.exclude_, false, &slot.result);
+    }
+  });
+  for (const RaySlot& slot : ray_slots_) slot.ray->take_hit(slot.hit, slot.result);
 }
 
 }  // namespace engine

@@ -174,8 +174,8 @@ Transform2D PhysicsSpace::TransformCache::global(const CanvasItem* item) {
   const size_t h = (reinterpret_cast<uintptr_t>(item) >> 4) & (kSize - 1);
   if (entries_[h].item == item && entries_[h].generation == generation_) return entries_[h].xf;
   Transform2D xf;
-  if (const auto* n2d = dynamic_cast<const Node2D*>(item)) {
-    const auto* parent = dynamic_cast<const CanvasItem*>(n2d->get_parent());
+  if (const Node2D* n2d = item->as_node_2d()) {
+    const CanvasItem* parent = n2d->parent_item();
     xf = parent ? global(parent) * local_transform(n2d) : local_transform(n2d);
   } else {
     xf = item->get_global_transform();
@@ -216,8 +216,8 @@ int PhysicsSpace::add_object(CollisionObject2D* node, Kind kind) {
   r.id = node->get_instance_id();
   r.kind = kind;
   r.live = true;
-  r.parent_item = dynamic_cast<const CanvasItem*>(node->get_parent());
-  r.parent_2d = dynamic_cast<const Node2D*>(r.parent_item);
+  r.parent_item = node->parent_item();
+  r.parent_2d = node->parent_node_2d();
   r.shapes_dirty = true;
   auto pos =
       std::lower_bound(order_.begin(), order_.end(), r.id, [this](int s, uint64_t id) { return records_[s].id < id; });
@@ -378,17 +378,27 @@ void PhysicsSpace::remove_object(int slot) {
   r.parent_slot = -1;
   for (OwnerCache& oc : r.owners) drop_owner_parts(oc);
   r.owners.clear();
+  r.parts.clear();
   if (r.parent_stamp == Node2D::kUnstamped) --unstamped_objects_;
   r.live = false;
   r.marked = false;
   r.node = nullptr;
   r.overlaps.clear();
   r.in_areas.clear();
-  order_.erase(std::find(order_.begin(), order_.end(), slot));
-  if (r.kind == Kind::AREA) areas_.erase(std::find(areas_.begin(), areas_.end(), slot));
+  erase_by_id(order_, slot);
+  if (r.kind == Kind::AREA) erase_by_id(areas_, slot);
   free_records_.push_back(slot);
 }
 
+
+// The lists of slots are sorted by instance id, which a slot keeps until it is freed: a death
+// in a crowd costs a search, not a walk.
+void PhysicsSpace::erase_by_id(std::vector<int>& slots, int slot) {
+  const uint64_t id = records_[slot].id;
+  const auto it =
+      std::lower_bound(slots.begin(), slots.end(), id, [this](int s, uint64_t v) { return records_[s].id < v; });
+  if (it != slots.end() && *it == slot) slots.erase(it);
+}
 
 void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool geometry_changed) {
   ShapeOwner2D* owner = r.node->owners_[static_cast<size_t>(owner_index)];
@@ -400,6 +410,7 @@ void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool
   oc.disabled = owner->is_disabled();
   if (oc.disabled) {
     drop_owner_parts(oc);
+    list_parts(r);
     return;
   }
   while (oc.parts.size() > oc.local_cores.size()) {
@@ -423,6 +434,14 @@ void PhysicsSpace::update_owner_parts(Record& r, int slot, int owner_index, bool
     transform_core(world, oc.local_cores[k], cores_[static_cast<size_t>(part)]);
     p.aabb = cores_[static_cast<size_t>(part)].aabb();
     place_part(part);
+  }
+  list_parts(r);
+}
+
+void PhysicsSpace::list_parts(Record& r) {
+  r.parts.clear();
+  for (const OwnerCache& oc : r.owners) {
+    for (int part : oc.parts) r.parts.push_back(part);
   }
 }
 
@@ -458,6 +477,7 @@ void PhysicsSpace::sync_object(int slot, TransformCache* cache, bool shapes) {
   if (r.shapes_dirty) {
     for (OwnerCache& oc : r.owners) drop_owner_parts(oc);
     r.owners.assign(n->owners_.size(), OwnerCache{});
+    list_parts(r);
     for (size_t i = 0; i < n->owners_.size(); ++i) {
       ShapeOwner2D* o = n->owners_[i];
       OwnerCache& oc = r.owners[i];
@@ -531,20 +551,21 @@ void PhysicsSpace::sync_all(bool shapes) {
 // with its parent (see sync_object) and stays marked for the step.
 void PhysicsSpace::sync_marked(bool shapes) {
   mark_moved_groups();
-  std::sort(marked_.begin(), marked_.end(), [this](int a, int b) { return records_[a].id < records_[b].id; });
-  size_t kept = 0;
-  for (size_t i = 0; i < marked_.size(); ++i) {
-    const int slot = marked_[i];
+  // Sorted with their ids beside them, so that the sort reads no records.
+  marked_by_id_.clear();
+  for (int slot : marked_) marked_by_id_.emplace_back(records_[slot].id, slot);
+  std::sort(marked_by_id_.begin(), marked_by_id_.end());
+  marked_.clear();
+  for (const auto& [id, slot] : marked_by_id_) {
     Record& r = records_[slot];
     if (!r.live || !r.marked) continue;
     if (!shapes && r.parent_slot >= 0) {
-      marked_[kept++] = slot;
+      marked_.push_back(slot);
       continue;
     }
     r.marked = false;
     sync_object(slot, &cache_, shapes);
   }
-  marked_.resize(kept);
 }
 
 void PhysicsSpace::sync() { sync_all(true); }
@@ -567,7 +588,9 @@ void PhysicsSpace::add_ray_cast(RayCast2D* ray) {
 }
 
 void PhysicsSpace::remove_ray_cast(RayCast2D* ray) {
-  std::erase_if(rays_, [ray](const RayCastRec& r) { return r.node == ray; });
+  const uint64_t id = ray->get_instance_id();
+  auto it = std::lower_bound(rays_.begin(), rays_.end(), id, [](const RayCastRec& r, uint64_t v) { return r.id < v; });
+  if (it != rays_.end() && it->node == ray) rays_.erase(it);
 }
 
 

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/physics/collision_math.h"
+#include "engine/physics/part_list.h"
 
 namespace engine {
 
@@ -80,6 +81,8 @@ struct ShapeResult2D {
 // monitoring area and emits the enter and exit signals, areas in creation order, for each
 // area its exits before its enters, each kind ordered by the other side's creation serial.
 // It keeps stepping while the tree is paused, unless switched off with set_active(false).
+// The ray casts and what each area overlaps are worked out on the shared WorkerPool, each into
+// its own slot, and applied in the order above: the same at any thread count.
 //
 // Transforms: the space reads the transforms of the objects that moved at the step and again
 // before the first query or motion after a step. An object, its shape nodes and the collision
@@ -116,10 +119,10 @@ class PhysicsSpace {
   void set_active(bool active) { active_ = active; }
   bool is_active() const { return active_; }
 
-  // Side of one grid cell in pixels (default 128). Circle bodies within a quarter cell (units)
-  // live in grids of quarter cells, so that short rays and steps in a crowd meet few; shapes wider
-  // than two cells both ways (a wide area) in grids of cells eight times as big, so that a
-  // few of them do not lengthen every cell.
+  // Side of one grid cell in pixels (default 128). Circle bodies and areas within a quarter cell
+  // (units, hurt boxes) live in grids of quarter cells, so that short rays, steps and area checks
+  // in a crowd meet few; shapes wider than two cells both ways (a wide area) in grids of cells
+  // eight times as big, so that a few of them do not lengthen every cell.
   void set_cell_size(double size);
   double get_cell_size() const { return cell_size_; }
 
@@ -202,6 +205,7 @@ class PhysicsSpace {
     // Transform stamps of the node and of its parent's chain when last read (see Node2D).
     uint64_t stamp = 0;
     uint64_t parent_stamp = 0;
+    physics_detail::PartList parts;  // of every owner, in owner order (what a motion walks)
     Transform2D parent_xf;
     Vector2 position;
     double rotation = 0.0;
@@ -222,7 +226,6 @@ class PhysicsSpace {
     // changed); else only when a cell they cover changed after their last pass.
     bool area_recheck = true;
     uint64_t area_pass = 0;
-    uint32_t visit = 0;
   };
 
   // The objects whose parent is one canvas item (the layer a crowd's units stand on): the
@@ -397,6 +400,7 @@ class PhysicsSpace {
   // Objects (called by the nodes).
   int add_object(CollisionObject2D* node, Kind kind);
   void remove_object(int slot);
+  void erase_by_id(std::vector<int>& slots, int slot);
   void object_params_changed(int slot);
   void object_shapes_changed(int slot);
   void resync_object(int slot);
@@ -425,13 +429,40 @@ class PhysicsSpace {
   void sync_all(bool shapes);
   void update_owner_parts(Record& r, int slot, int owner_index, bool geometry_changed);
   void drop_owner_parts(OwnerCache& oc);
+  static void list_parts(Record& r);
   int new_part();
   void free_part(int part);
   void place_part(int part);
 
   static bool filter_part(const Part& p, uint32_t mask, bool bodies, bool areas, const std::vector<uint64_t>& exclude);
-  bool ray_cast(Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas, const std::vector<uint64_t>& exclude,
-                bool hit_from_inside, RayResult2D* out);
+  // What one worker of a batch phase (rays, areas) marks while it looks, so that workers share
+  // nothing they write: the parts the current test has seen, the objects the current area found.
+  class Scratch {
+   public:
+    void fit(size_t parts, size_t records);
+    uint32_t next_part_mark() { return next_mark(part_mark_, part_marks_); }
+    uint32_t next_object_mark() { return next_mark(object_mark_, object_marks_); }
+    // Marks the item; false when it was marked already.
+    static bool mark(std::vector<uint32_t>& marks, int item, uint32_t mark) {
+      uint32_t& seen = marks[static_cast<size_t>(item)];
+      if (seen == mark) return false;
+      seen = mark;
+      return true;
+    }
+    std::vector<uint32_t>& part_marks() { return part_marks_; }
+    std::vector<uint32_t>& object_marks() { return object_marks_; }
+
+   private:
+    static uint32_t next_mark(uint32_t& mark, std::vector<uint32_t>& marks);
+    std::vector<uint32_t> part_marks_, object_marks_;
+    uint32_t part_mark_ = 0, object_mark_ = 0;
+  };
+  // One scratch per worker of the shared pool, fitted to the parts and records.
+  std::vector<Scratch>& fitted_scratch(int workers);
+  // The first alone, for a query outside the batch phases.
+  Scratch& serial_scratch();
+  bool ray_cast(Scratch& scratch, Vector2 from, Vector2 to, uint32_t mask, bool bodies, bool areas,
+                const std::vector<uint64_t>& exclude, bool hit_from_inside, RayResult2D* out) const;
 
   // Kinematic motion of a body: recovery out of overlaps, then a cast of `motion`.
   bool body_collision_allowed(const Record& body, const Record& other) const;
@@ -452,7 +483,8 @@ class PhysicsSpace {
 
   void compute_area_events(std::vector<Event>& events);
   bool area_surroundings_changed(const Record& a) const;
-  void area_overlaps_now(Record& a);
+  // What the area overlaps now, into `found` by the other side's creation serial.
+  void area_overlaps_now(const Record& a, Scratch& scratch, std::vector<std::pair<uint64_t, int>>& found) const;
   void emit_event(const Event& e);
   void emit_exit(int area, int other);
   void update_ray_casts();
@@ -471,7 +503,6 @@ class PhysicsSpace {
   uint64_t shapes_version_ = 0;  // Shape2D::get_global_version() at the last full sync
   bool check_geometry_ = true;
   uint32_t stamp_ = 1;
-  uint32_t visit_ = 1;
 
   std::vector<Record> records_;
   std::vector<int> free_records_;
@@ -480,6 +511,7 @@ class PhysicsSpace {
   // Counts the area passes (one a step): grid cells note the pass in which they changed.
   uint64_t area_pass_ = 1;
   std::vector<int> marked_;  // slots to read at the next sync (some may be stale)
+  std::vector<std::pair<uint64_t, int>> marked_by_id_;  // scratch of sync_marked
   std::vector<ParentGroup> groups_;
   std::vector<int> free_groups_;
   std::unordered_map<const CanvasItem*, int> group_of_item_;
@@ -516,8 +548,22 @@ class PhysicsSpace {
 
   // Scratch.
   std::vector<Candidate> candidates_;
-  std::vector<std::pair<uint64_t, int>> found_;
   std::vector<Vector2> mink_;
+  std::vector<Scratch> scratch_;
+  // By enabled ray (in rays_ order) and by area (areas_): what the batch phases found, applied
+  // in that order.
+  struct RaySlot {
+    RayCast2D* ray = nullptr;
+    Vector2 from, to;
+    bool hit = false;
+    RayResult2D result;
+  };
+  std::vector<RaySlot> ray_slots_;
+  struct AreaSlot {
+    bool looked = false;  // worked out again this step
+    std::vector<std::pair<uint64_t, int>> found;
+  };
+  std::vector<AreaSlot> area_slots_;
 };
 
 }  // namespace engine

@@ -27,9 +27,9 @@ void RayCast2D::join_space() {
       break;
     }
   }
-  parent_item_ = dynamic_cast<const CanvasItem*>(get_parent());
-  parent_node2d_ = dynamic_cast<const Node2D*>(get_parent());
-  grandparent_item_ = parent_node2d_ ? dynamic_cast<const CanvasItem*>(parent_node2d_->get_parent()) : nullptr;
+  parent_item_ = parent_item();
+  parent_node2d_ = parent_node_2d();
+  grandparent_item_ = parent_node2d_ ? parent_node2d_->parent_item() : nullptr;
   rebuild_exclude();
   space_->add_ray_cast(this);
 }
@@ -72,11 +72,22 @@ void RayCast2D::force_raycast_update() {
   update(*space_, get_global_transform());
 }
 
+void RayCast2D::segment(const Transform2D& global, Vector2& from, Vector2& to) const {
+  from = global.origin;
+  to = global.xform(cast_to_);
+}
+
 void RayCast2D::update(PhysicsSpace& space, const Transform2D& global) {
-  const Vector2 from = global.origin;
-  const Vector2 to = global.xform(cast_to_);
+  Vector2 from, to;
+  segment(global, from, to);
   RayResult2D hit;
-  colliding_ = space.ray_cast(from, to, mask_, bodies_, areas_, exclude_, false, &hit);
+  const bool colliding =
+      space.ray_cast(space.serial_scratch(), from, to, mask_, bodies_, areas_, exclude_, false, &hit);
+  take_hit(colliding, hit);
+}
+
+void RayCast2D::take_hit(bool colliding, const RayResult2D& hit) {
+  colliding_ = colliding;
   if (colliding_) {
     if (collider_.get() != hit.collider) collider_ = Ref<CollisionObject2D>(hit.collider);
     shape_ = hit.shape;

@@ -10,6 +10,7 @@ namespace engine {
 
 class CollisionObject2D;
 class PhysicsSpace;
+struct RayResult2D;
 
 // A ray from the node's origin to `cast_to` (in its own frame), tested every physics step
 // while enabled (the default). It leaves out the body or area it belongs to (the nearest collision object
@@ -60,6 +61,10 @@ class RayCast2D : public Node2D {
   void join_space();
   void leave_space();
   void update(PhysicsSpace& space, const Transform2D& global);
+  // The segment the ray covers when its global transform is `global`.
+  void segment(const Transform2D& global, Vector2& from, Vector2& to) const;
+  // Keeps what its cast found.
+  void take_hit(bool colliding, const RayResult2D& hit);
   // What the ray leaves out, kept as the exceptions and the parent change, not per step.
   void rebuild_exclude();
 

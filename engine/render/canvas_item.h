@@ -14,6 +14,7 @@ namespace engine {
 
 class CanvasLayer;
 class Font;
+class Node2D;
 class Texture;
 
 // Anything drawn on the canvas: visibility, tint and draw order.
@@ -115,9 +116,18 @@ class CanvasItem : public Node {
 
   Signal<> visibility_changed;
 
- protected:
+  // The parent when it is a canvas item.
   const CanvasItem* parent_item() const;
+  // The item as a Node2D, or null: asked for every parent on every transform read, where a
+  // dynamic_cast would cost more than the read itself.
+  virtual const Node2D* as_node_2d() const { return nullptr; }
+  // The parent when it is a Node2D.
+  const Node2D* parent_node_2d() const {
+    const CanvasItem* parent = parent_item();
+    return parent ? parent->as_node_2d() : nullptr;
+  }
 
+ protected:
   // A rectangle in the item's space that cuts its drawing and its descendants'; none by
   // default. The cut is the rectangle's bounding box on screen.
   virtual std::optional<Rect2> get_clip_rect() const { return std::nullopt; }

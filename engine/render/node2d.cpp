@@ -43,7 +43,7 @@ void Node2D::look_at(Vector2 global_point) {
 uint64_t Node2D::get_global_transform_stamp() const {
   if (global_stamp_clock_ == clock_) return global_stamp_;
   uint64_t newest = stamp_;
-  if (const auto* parent2d = dynamic_cast<const Node2D*>(get_parent())) {
+  if (const Node2D* parent2d = parent_node_2d()) {
     newest = std::max(newest, parent2d->get_global_transform_stamp());
   } else if (parent_item()) {
     newest = kUnstamped;

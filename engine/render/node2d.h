@@ -60,6 +60,7 @@ class Node2D : public CanvasItem {
   // moves are not stamped, is among the ancestors. Siblings share their parent's answer
   // while no transform changes in between, so a pass over many nodes walks up once.
   uint64_t get_global_transform_stamp() const;
+  const Node2D* as_node_2d() const override { return this; }
   static constexpr uint64_t kUnstamped = UINT64_MAX;
   // The newest stamp given to any node: unchanged means no Node2D transform was set.
   static uint64_t get_transform_clock() { return clock_; }

@@ -64,12 +64,24 @@ SDL_FRect snap_to_pixels(Vector2 center, double width, double height, bool quart
           static_cast<float>(snapped_width), static_cast<float>(snapped_height)};
 }
 
+double triangles_area(const std::vector<SDL_Vertex>& vertices, std::span<const int> indices) {
+  double twice_area = 0.0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const SDL_FPoint a = vertices[static_cast<size_t>(indices[i])].position;
+    const SDL_FPoint b = vertices[static_cast<size_t>(indices[i + 1])].position;
+    const SDL_FPoint c = vertices[static_cast<size_t>(indices[i + 2])].position;
+    twice_area += std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+  }
+  return twice_area * 0.5;
+}
+
 }  // namespace
 
 RenderBackend::RenderBackend(SDL_Renderer* renderer, bool vsync) : renderer_(renderer), vsync_(vsync) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) driver_name_ = info.name;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  output_size_ = get_output_size();
 }
 
 RenderBackend::~RenderBackend() {
@@ -161,6 +173,7 @@ void RenderBackend::draw_texture_rect(const Texture& texture, const Rect2& sourc
     const auto flip = static_cast<SDL_RendererFlip>((flip_h ? SDL_FLIP_HORIZONTAL : 0) |
                                                     ((flip_v != mirrored) ? SDL_FLIP_VERTICAL : 0));
     auto copy = [&] {
+      count_draw(gpu, visible_area(dst));
       if (flip == SDL_FLIP_NONE && angle == 0.0) {
         SDL_RenderCopyF(renderer_, gpu, &src, &dst);
       } else {
@@ -219,13 +232,33 @@ void RenderBackend::submit_triangles(SDL_Texture* texture, const std::vector<SDL
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, to_sdl(blend));
   }
+  count_draw(texture, triangles_area(vertices, indices));
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
   if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+double RenderBackend::visible_area(const SDL_FRect& rect) const {
+  const double width = std::min<double>(rect.x + rect.w, output_size_.x) - std::max<double>(rect.x, 0.0);
+  const double height = std::min<double>(rect.y + rect.h, output_size_.y) - std::max<double>(rect.y, 0.0);
+  return width > 0.0 && height > 0.0 ? width * height : 0.0;
+}
+
+void RenderBackend::count_draw(const SDL_Texture* texture, double covered_pixels) {
+  ++frame_counts_.draw_calls;
+  frame_counts_.covered_pixels += covered_pixels;
+  if (texture != last_drawn_texture_) ++frame_counts_.texture_switches;
+  last_drawn_texture_ = texture;
+}
+
+void RenderBackend::flush() { SDL_RenderFlush(renderer_); }
+
 void RenderBackend::present() {
   SDL_RenderPresent(renderer_);
+  last_frame_counts_ = frame_counts_;
+  frame_counts_ = {};
+  last_drawn_texture_ = nullptr;
+  output_size_ = get_output_size();
   ++frame_;
   if (frame_ % 120 == 0) forget_unused_textures();
 }

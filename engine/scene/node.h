@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -154,6 +155,7 @@ class Node : public Object {
 
  private:
   friend class SceneTree;
+  friend class TreeOrderList;
   void propagate_enter_tree(SceneTree* tree);
   void propagate_ready();
   void propagate_exit_tree();
@@ -181,9 +183,20 @@ class Node : public Object {
   void leave_passes();
   void join_passes();
 
-  std::string name_;
   Node* parent_ = nullptr;
   SceneTree* tree_ = nullptr;
+  // What a pass reads of every node it visits, kept beside tree_ and the object's own header, so
+  // that a visit mostly touches one cache line.
+  PauseMode pause_mode_ = PauseMode::INHERIT;
+  CanvasKind canvas_kind_ = CanvasKind::NONE;
+  uint8_t enabled_callbacks_ = 0xF;
+  uint8_t empty_callbacks_ = 0;
+  uint8_t listed_callbacks_ = 0;  // in the tree's lists of these passes
+  // The pause mode that decides for this node, resolved through its ancestors.
+  bool processes_while_paused_ = false;
+  bool ready_done_ = false;
+  bool queued_for_deletion_ = false;
+  std::string name_;
   std::vector<std::unique_ptr<Node>> children_;
   // Children by name once there are many (a battle layer holds thousands), so that naming
   // and finding a child stay cheap.
@@ -202,15 +215,9 @@ class Node : public Object {
   size_t tree_order_ = 0;
   // Where the search for a free sibling name goes on, so many same-named children stay cheap.
   uint64_t next_name_suffix_ = 2;
-  PauseMode pause_mode_ = PauseMode::INHERIT;
-  CanvasKind canvas_kind_ = CanvasKind::NONE;
-  uint8_t enabled_callbacks_ = 0xF;
-  uint8_t empty_callbacks_ = 0;
-  uint8_t listed_callbacks_ = 0;  // in the tree's lists of these passes
-  // The pause mode that decides for this node, resolved through its ancestors.
-  bool processes_while_paused_ = false;
-  bool ready_done_ = false;
-  bool queued_for_deletion_ = false;
+  // Where this node waits among a pass list's newcomers, per pass, so that leaving costs no
+  // search: one more than its place, 0 when not waiting.
+  std::array<uint32_t, kNodeCallbackCount> pending_slots_{};
 };
 
 // A handle is alive while its node exists and is not queued for deletion.

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/profile.h"
@@ -18,9 +19,15 @@ ProfileCounter physics_pass_time("physics_pass");
 ProfileCounter physics_hooks_time("physics_hooks");
 ProfileCounter process_pass_time("process_pass");
 ProfileCounter deferred_time("deferred");
+
+template <size_t... Pass>
+std::array<TreeOrderList, sizeof...(Pass)> pass_lists(std::index_sequence<Pass...>) {
+  return {TreeOrderList(Pass)...};
+}
 }  // namespace
 
-SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+SceneTree::SceneTree()
+    : root_(std::make_unique<Node>("root")), passes_(pass_lists(std::make_index_sequence<kNodeCallbackCount>())) {
   root_->set_pause_mode(PauseMode::STOP);
   current_tree = this;
   root_->propagate_enter_tree(this);

@@ -8,14 +8,27 @@ namespace engine {
 
 namespace {
 bool before(const Node* a, const Node* b) { return Node::precedes_in_tree(*a, *b); }
+constexpr uint32_t kNotWaiting = 0;
 }  // namespace
 
-void TreeOrderList::insert(Node* node) { pending_.insert(node); }
+uint32_t& TreeOrderList::pending_slot(Node& node) const { return node.pending_slots_[pass_]; }
+
+void TreeOrderList::insert(Node* node) {
+  pending_.push_back(node);
+  pending_slot(*node) = static_cast<uint32_t>(pending_.size());
+  ++pending_count_;
+}
 
 void TreeOrderList::erase(Node* node) {
   if (walks_ > 0) left_during_walk_.insert(node);
-  if (pending_.erase(node) > 0) return;
-  leaving_.insert(node);
+  uint32_t& slot = pending_slot(*node);
+  if (slot != kNotWaiting) {
+    pending_[slot - 1] = nullptr;
+    slot = kNotWaiting;
+    --pending_count_;
+    return;
+  }
+  leaving_.add(node);
 }
 
 void TreeOrderList::erase_if(const std::function<bool(Node&)>& drop) {
@@ -25,22 +38,62 @@ void TreeOrderList::erase_if(const std::function<bool(Node&)>& drop) {
     if (walks_ > 0) left_during_walk_.insert(n);
     return true;
   };
-  std::erase_if(pending_, leaves);
+  for (Node*& n : pending_) {
+    if (!n || !leaves(n)) continue;
+    pending_slot(*n) = kNotWaiting;
+    n = nullptr;
+    --pending_count_;
+  }
   if (std::erase_if(members_, leaves) > 0) snapshot_.reset();
+}
+
+void TreeOrderList::LeavingSet::seal() {
+  std::sort(addresses_.begin(), addresses_.end());
+  filter_.fill(0);
+  for (const Node* node : addresses_) {
+    const size_t bit = filter_bit(node);
+    filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+  }
+}
+
+bool TreeOrderList::LeavingSet::contains(const Node* node) const {
+  const size_t bit = filter_bit(node);
+  if (!(filter_[bit / 64] & (uint64_t{1} << (bit % 64)))) return false;
+  return std::binary_search(addresses_.begin(), addresses_.end(), node);
+}
+
+void TreeOrderList::LeavingSet::clear() { addresses_.clear(); }
+
+size_t TreeOrderList::LeavingSet::filter_bit(const Node* node) {
+  // Nodes lie far apart: the low bits say little, a multiply spreads the rest.
+  const auto address = reinterpret_cast<uintptr_t>(node) >> 4;
+  return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 56) % kFilterBits;
 }
 
 void TreeOrderList::sweep_leaving() {
   if (leaving_.empty()) return;
   // A node that left and joined again (or a new node at a freed one's address) is pending:
   // its old place goes, and it takes its place anew.
+  leaving_.seal();
   std::erase_if(members_, [this](const Node* n) { return leaving_.contains(n); });
-  forget(leaving_);
+  leaving_.clear();
   snapshot_.reset();
 }
 
 void TreeOrderList::merge_pending() {
-  if (pending_.empty()) return;
-  std::vector<Node*> joining(pending_.begin(), pending_.end());
+  if (pending_count_ == 0) {
+    pending_.clear();
+    return;
+  }
+  std::vector<Node*> joining;
+  joining.reserve(pending_count_);
+  for (Node* node : pending_) {
+    if (!node) continue;
+    pending_slot(*node) = kNotWaiting;
+    joining.push_back(node);
+  }
+  pending_.clear();
+  pending_count_ = 0;
   std::sort(joining.begin(), joining.end(), before);
   // Each newcomer finds its place by a binary search, so that a few joining a long list cost
   // a few searches and one copy rather than a comparison per member.
@@ -55,7 +108,6 @@ void TreeOrderList::merge_pending() {
   }
   merged.insert(merged.end(), from, members_.end());
   members_ = std::move(merged);
-  forget(pending_);
   snapshot_.reset();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -18,11 +20,15 @@ class Node;
 // instead of shifting it a thousand times.
 class TreeOrderList {
  public:
-  // Only a stranger joins and only a member leaves: the tree's listed bits see to that.
+  // Which of a node's pending slots this list keeps: one per pass.
+  explicit TreeOrderList(size_t pass) : pass_(pass) {}
+
+  // Only a stranger joins and only a member leaves: the tree's listed bits see to that. Both
+  // get a live node.
   void insert(Node* node);
   void erase(Node* node);
   void erase_if(const std::function<bool(Node&)>& drop);
-  size_t size() const { return members_.size() - leaving_.size() + pending_.size(); }
+  size_t size() const { return members_.size() - leaving_.size() + pending_count_; }
 
   // Calls `visit` on the members as they stood when the walk began, in tree order or reversed,
   // until it returns false. Callbacks may change the tree meanwhile: nodes that join are left
@@ -69,15 +75,40 @@ class TreeOrderList {
   static void forget(Set& set) {
     Set().swap(set);
   }
+  // The addresses of the members that left: a sweep tests every member against them, so most
+  // are turned away by a filter of a few words before a search of the sorted addresses.
+  class LeavingSet {
+   public:
+    void add(const Node* node) { addresses_.push_back(node); }
+    bool empty() const { return addresses_.empty(); }
+    size_t size() const { return addresses_.size(); }
+    // Sorts and filters the addresses added; contains() holds from here until clear().
+    void seal();
+    bool contains(const Node* node) const;
+    void clear();
+
+   private:
+    static constexpr size_t kFilterBits = 256;
+    static size_t filter_bit(const Node* node);
+
+    std::vector<const Node*> addresses_;
+    std::array<uint64_t, kFilterBits / 64> filter_{};
+  };
+
+  uint32_t& pending_slot(Node& node) const;
   // Drops the members that left; some may be freed already, so only their addresses are read.
   void sweep_leaving();
   void merge_pending();
   // The members as they stand, rebuilt only after a change; a walk keeps the one it began with.
   Snapshot snapshot();
 
+  size_t pass_;
   std::vector<Node*> members_;
-  std::unordered_set<Node*> pending_;        // joined since the last walk
-  std::unordered_set<const Node*> leaving_;  // members that left since the last walk
+  // Joined since the last walk, in the order they joined; a node that leaves again before the
+  // next walk leaves a null behind (its slot says where it stands).
+  std::vector<Node*> pending_;
+  size_t pending_count_ = 0;
+  LeavingSet leaving_;  // members that left since the last walk
   Snapshot snapshot_;
   int walks_ = 0;
   std::unordered_set<const Node*> left_during_walk_;

@@ -3,14 +3,15 @@
 #include "engine/animation/builtin_properties.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine_settings.h"
+#include "game/start_up_preparation.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_location_data.h"
 #include "game/state/global_player_data.h"
 #include "game/state/global_user_setting.h"
-#include "game/state/start_up_preparation.h"
 #include "game/ui/message_list_interface.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 
@@ -20,7 +21,7 @@ using namespace sandtable;
 
 void prepare_game() {
   static const bool prepared = [] {
-    StartUpPreparation::prepare_catalogues();
+    CataloguePreparation::run();
     return true;
   }();
   (void)prepared;

@@ -1,7 +1,7 @@
 #include "game/campaign/battle_tool_data.h"
 
-#include "game/unit/unit_constant.h"
-#include "game/world/ws_team_unit_constant.h"
+#include "game/state/unit_constant.h"
+#include "game/state/ws_team_unit_constant.h"
 
 namespace sandtable {
 

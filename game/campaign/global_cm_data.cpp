@@ -4,7 +4,7 @@
 #include "game/state/common_utils.h"
 #include "game/state/global_common_data.h"
 #include "game/state/save_game_utils.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
 
 namespace sandtable {
 

@@ -1,7 +1,7 @@
 #include "game/campaign/soldier_kind_table.h"
 
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_attribute_values_utils.h"
-#include "game/unit/unit_constant.h"
 
 namespace sandtable {
 

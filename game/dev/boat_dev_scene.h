@@ -5,7 +5,7 @@
 
 #include "engine/render/node2d.h"
 #include "game/battle/scene/sea_battle_boarding.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class YSort;

@@ -12,11 +12,11 @@
 #include "game/state/global_player_data.h"
 #include "game/state/global_user_setting.h"
 #include "game/state/save_record_checks.h"
+#include "game/state/ws_team_unit_constant.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/world_scenes.h"
 #include "game/world/ws_team_unit_army.h"
-#include "game/world/ws_team_unit_constant.h"
 
 namespace sandtable {
 

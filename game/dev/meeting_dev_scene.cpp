@@ -2,9 +2,9 @@
 
 #include "game/start/first_menu.h"
 #include "game/state/global_common_data.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_army.h"
 #include "game/world/ws_team_unit_player.h"

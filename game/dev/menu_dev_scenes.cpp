@@ -6,15 +6,15 @@
 #include "game/menu/create_character_interface.h"
 #include "game/menu/goods_exchange_interface.h"
 #include "game/menu/team_menu.h"
+#include "game/start/first_menu.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_player_data.h"
+#include "game/state/unit_constant.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_attribute_values_utils.h"
-#include "game/unit/unit_constant.h"
-#include "game/start/first_menu.h"
 #include "game/unit/soldier_units.h"
+#include "game/unit/unit_attribute_values_utils.h"
 #include "game/world/world_scene.h"
 
 namespace sandtable {

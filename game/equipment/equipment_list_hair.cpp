@@ -1,7 +1,7 @@
 #include "game/equipment/equipment_list_hair.h"
 
 #include "game/equipment/catalogue_row.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable::EquipmentListHair {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/variant.h"
+#include "game/state/equipment_quality_enum.h"
 
 // Enumerations and fixed tables of the equipment rules. Enumeration members are stored as
 // integers in records and save files, so their order is part of the file format.
@@ -45,9 +46,7 @@ namespace EQUIPMENT_TYPE_ENUM {
 enum Value { WEAPON, ARMOUR, HELMET, SHOES, HORSE, HORSE_ARMOUR, TREASURE, NOT_EQUIPMENT };
 }
 
-namespace EQUIPMENT_QUALITY_ENUM {
-enum Value { DEFECTIVE, FLAW, COMMON, FINE, EXCELLENT, LEGEND };
-}
+// EQUIPMENT_QUALITY_ENUM is in game/state/equipment_quality_enum.h, which the seeds of a new game read.
 inline constexpr int QUALITY_COUNT = 6;
 
 // The worn slots in trophy and goods-screen order (no horse armour, no look fields).

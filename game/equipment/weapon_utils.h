@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/variant.h"
 #include "game/equipment/weapon_constant.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 // The rules of equipment. An item travels as a small equipment record ({`uid`, and maybe
 // `quality`, `color`, `good_origin`, `is_lock`, ...}); its values come from resolving the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/signal.h"
 #include "game/menu/world_menu_panel.h"
 
 namespace engine {
@@ -11,14 +10,14 @@ namespace sandtable {
 
 // The menu of a location the player's team has entered: the town and manage pages, the
 // three shops, the general store and leaving. It stays up until the player leaves.
-class CastleMenu : public WorldMenuPanel {
+class CastleMenu : public WorldMenuPanel, public CastleMenuScreen {
  public:
   static constexpr double SHOW_SPEED = 2.5;
 
   CastleMenu();
   std::string get_class() const override { return "CastleMenu"; }
 
-  void show_menu();
+  void show_menu() override;
 
   void _on_Town_pressed() { go_to_town_sign.emit(); }
   void _on_Manage_pressed() { go_to_manage_sign.emit(); }
@@ -30,13 +29,6 @@ class CastleMenu : public WorldMenuPanel {
   void _on_Leave_pressed();
 
   engine::AnimationPlayer* get_animation_player() const { return animation_player_node; }
-
-  engine::Signal<> go_to_town_sign;
-  engine::Signal<> go_to_manage_sign;
-  engine::Signal<> go_to_weapon_shop_sign;
-  engine::Signal<> go_to_armour_shop_sign;
-  engine::Signal<> go_to_horse_shop_sign;
-  engine::Signal<> leave_castle_sign;
 
  private:
   Button& add_menu_button(const char* name, const std::string& text, const char* icon);

@@ -1,7 +1,7 @@
 #include "game/menu/character_and_values_interface.h"
 
 #include "engine/render/sprite.h"
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "engine/ui/scroll_container.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/menu/character_attribute_interface.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/scroll_container.h"
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "game/equipment/equipment_list_body.h"
 #include "game/equipment/equipment_list_hair.h"
 #include "game/equipment/weapon_utils.h"

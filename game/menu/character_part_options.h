@@ -6,8 +6,8 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
+#include "game/state/unit_constant.h"
 #include "game/ui/select_buttons.h"
-#include "game/unit/unit_constant.h"
 
 namespace engine {
 class AudioStreamPlayer;

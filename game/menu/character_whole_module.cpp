@@ -6,10 +6,10 @@
 #include "engine/animation/animation_player.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "game/ui/widget_support.h"
 #include "game/unit/unit_config.h"
-#include "game/unit/unit_constant.h"
 #include "game/unit/unit_utils.h"
 
 namespace sandtable {

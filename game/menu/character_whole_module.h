@@ -4,6 +4,7 @@
 
 #include "engine/render/node2d.h"
 #include "engine/ui/texture_rect.h"
+#include "game/battle/scene/battle_screens.h"
 #include "game/menu/unit_figure_layers.h"
 
 namespace engine {
@@ -33,12 +34,12 @@ class CharacterWholeModule : public engine::Node2D {
 };
 
 // A still head-and-shoulders portrait in a frame: one square of every layer's sheet.
-class TagAvatar : public engine::TextureRect {
+class TagAvatar : public engine::TextureRect, public UnitPortrait {
  public:
   TagAvatar();
   std::string get_class() const override { return "TagAvatar"; }
 
-  void init_data_by_values(const UnitAttributeValues& values);
+  void init_data_by_values(const UnitAttributeValues& values) override;
   // Only the frame shows.
   void clear_figure();
 

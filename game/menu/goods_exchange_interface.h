@@ -7,6 +7,7 @@
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
 #include "game/menu/world_menu_panel.h"
+#include "game/battle/scene/battle_screens.h"
 #include "game/state/menu_constants.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class OtherGoodsInterface;
 
 // Where goods change hands: a castle shop, the trophies of a won battle, or the player's own
 // goods. Every change is made on working copies; the global state changes only on saving.
-class GoodsExchangeInterface : public engine::Control, public CastleScreen {
+class GoodsExchangeInterface : public engine::Control, public virtual GoodsExchangeScreen {
  public:
   using MenuType = MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::Value;
 
@@ -40,13 +41,14 @@ class GoodsExchangeInterface : public engine::Control, public CastleScreen {
   std::string get_class() const override { return "GoodsExchangeInterface"; }
 
   // The shop of that castle against the player's goods and heroes.
-  void show_menu(const engine::String& castle_uid, const engine::String& shop_name);
-  virtual void show_menu2();
+  void show_menu(const engine::String& castle_uid, const engine::String& shop_name) override;
+  void show_menu2() override;
   void hide_menu() override;
   // Hero entries are looked up to their records; the lists given are never changed.
-  virtual void init_data(const engine::Array& my_goods, const engine::Array& other_goods, const engine::Array& hero_items);
-  virtual void set_menu_type(MenuType type);
-  virtual void clear_data();
+  void init_data(const engine::Array& my_goods, const engine::Array& other_goods,
+                 const engine::Array& hero_items) override;
+  void set_menu_type(MenuType type) override;
+  void clear_data() override;
 
   // Moves count items of a row or a worn slot to the other side, or to the player.
   void to_shop(engine::Control& item, int64_t count = 1, bool from_drop_area = false);
@@ -99,9 +101,6 @@ class GoodsExchangeInterface : public engine::Control, public CastleScreen {
   engine::Label& get_price_dif_label() const { return *price_dif2_node; }
   engine::Label& get_my_money_label() const { return *my_money_node; }
 
-  // At the end of every save; in the trophy page also when its dialogue is cancelled.
-  engine::Signal<> finish_sign;
-
   MenuType menu_type = MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::EXCHANGE_GOODS;
   engine::String castle_uid;
   engine::String shop_name;
@@ -151,12 +150,12 @@ class GoodsExchangeInterface : public engine::Control, public CastleScreen {
 
 // The trophy page after a won battle: the player's goods against the trophies, the trophy
 // money paid on saving.
-class TrophyExchangeInterface : public GoodsExchangeInterface {
+class TrophyExchangeInterface : public GoodsExchangeInterface, public TrophyExchangeScreen {
  public:
   TrophyExchangeInterface();
   std::string get_class() const override { return "TrophyExchangeInterface"; }
 
-  void init_trophy_money(int64_t money);
+  void init_trophy_money(int64_t money) override;
   // The battle closes the page itself; no castle page to forget.
   void hide_menu() override;
 

@@ -6,7 +6,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/panel.h"
 #include "game/menu/world_menu_panel.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
 
 namespace engine {
 class TextureRect;
@@ -58,14 +58,14 @@ class LocationOptionListInterface : public engine::Control {
 };
 
 // A location's town or management page: its options and the one detail page open.
-class LocationDetailInterface : public engine::Panel, public CastleScreen {
+class LocationDetailInterface : public engine::Panel, public LocationDetailScreen {
  public:
   static constexpr engine::Vector2 SIZE{516.0, 348.0};
 
   LocationDetailInterface();
   std::string get_class() const override { return "LocationDetailInterface"; }
 
-  void show_menu(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type);
+  void show_menu(WSConstant::LOCATION_MENU_TYPE_ENUM::Value type) override;
   void hide_menu() override;
   void show_location_option_detail_interface();
   void show_location_option_detail_build_annex_interface();

@@ -9,8 +9,8 @@
 #include "game/state/common_utils.h"
 #include "game/state/global_data_utils.h"
 #include "game/state/global_player_data.h"
+#include "game/state/unit_constant.h"
 #include "game/ui/small_widgets.h"
-#include "game/unit/unit_constant.h"
 #include "game/world/location_config.h"
 
 namespace sandtable {

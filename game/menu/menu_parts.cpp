@@ -1,12 +1,12 @@
 #include "game/menu/menu_parts.h"
 
-#include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
 #include "game/ui/click_sound_buttons.h"
+#include "game/ui/widget_support.h"
 
 namespace sandtable::MenuParts {
 
@@ -46,17 +46,6 @@ void add_page_background(engine::Control& page) {
   background->set_anchors_preset(engine::LayoutPreset::FULL_RECT);
 }
 
-std::shared_ptr<engine::Animation> breathing_animation() {
-  auto animation = std::make_shared<engine::Animation>();
-  animation->set_length(1.0);
-  animation->set_loop(true);
-  const size_t track = animation->add_property_track(".", "modulate");
-  animation->add_property_key(track, 0.0, engine::Color(1, 1, 1, 1));
-  animation->add_property_key(track, 0.5, engine::Color(1, 1, 1, 0.35));
-  animation->add_property_key(track, 1.0, engine::Color(1, 1, 1, 1));
-  return animation;
-}
-
 void Marker::show() {
   picture->set_visible(true);
   animation_player->play("show");
@@ -74,7 +63,7 @@ Marker add_marker(engine::Control& parent, const char* name, const engine::Rect2
   marker.picture->set_visible(false);
   marker.animation_player = marker.picture->create_child<engine::AnimationPlayer>();
   marker.animation_player->set_name("AnimationPlayer");
-  marker.animation_player->add_animation("show", breathing_animation());
+  marker.animation_player->add_animation("show", WidgetSupport::breathing_animation());
   return marker;
 }
 

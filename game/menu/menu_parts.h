@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
 
 namespace engine {
-class Animation;
 class AnimationPlayer;
 class Control;
 class Label;
@@ -29,10 +27,7 @@ CloseButton* add_close_button(engine::Control& parent, double inset);
 // A whole page's opaque background, so the screen under it does not show through.
 void add_page_background(engine::Control& page);
 
-// A marker that breathes so that it catches the eye: a looping "show" of its opacity.
-std::shared_ptr<engine::Animation> breathing_animation();
-
-// A hidden marker picture with its own animation player, which holds "show".
+// A hidden marker picture with its own animation player, which holds "show" (WidgetSupport::breathing_animation).
 struct Marker {
   engine::TextureRect* picture = nullptr;
   engine::AnimationPlayer* animation_player = nullptr;

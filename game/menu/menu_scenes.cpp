@@ -1,5 +1,6 @@
 #include "game/menu/menu_scenes.h"
 
+#include "game/menu/army_detail_box.h"
 #include "game/menu/build_annex_item_interface.h"
 #include "game/menu/build_hero_item_interface.h"
 #include "game/menu/castle_menu.h"
@@ -26,6 +27,7 @@
 #include "game/menu/soldier_upgrade_interface.h"
 #include "game/menu/tag_base.h"
 #include "game/menu/team_info_box.h"
+#include "game/menu/team_meet_dialog_menu.h"
 #include "game/menu/team_meet_option.h"
 #include "game/menu/team_menu.h"
 #include "game/menu/team_menu_idle_interface.h"
@@ -40,7 +42,7 @@ void register_menu_scenes() {
     TagBase::register_methods();
     register_widget<TagBase>(TagBase::SCENE_PATH);
     register_widget<CharacterWholeModule>("tscn/interface/CharacterWholeModule");
-    register_widget<TagAvatar>("tscn/interface/TagAvatar");
+    register_widget<TagAvatar>(UnitPortrait::SCENE_PATH);
     register_widget<EquipmentItemModule>(EquipmentItemModule::SCENE_PATH);
     register_widget<EquipmentDetailInterface>("tscn/interface/EquipmentDetailInterface");
     register_widget<EquipmentOptionsInterface>("tscn/interface/EquipmentOptionsInterface");
@@ -52,8 +54,8 @@ void register_menu_scenes() {
     register_widget<MyGoodsInterface>("tscn/interface/good/MyGoodsInterface");
     register_widget<OtherGoodsInterface>("tscn/interface/good/OtherGoodsInterface");
     register_widget<GoodsMenuCharactarInterface>("tscn/interface/good/GoodsMenuCharactarInterface");
-    register_widget<GoodsExchangeInterface>("tscn/interface/GoodsExchangeInterface");
-    register_widget<TrophyExchangeInterface>("tscn/interface/TrophyExchangeInterface");
+    register_widget<GoodsExchangeInterface>(GoodsExchangeScreen::SCENE_PATH);
+    register_widget<TrophyExchangeInterface>(TrophyExchangeScreen::SCENE_PATH);
     register_widget<HeroSelectInterface>(HeroSelectInterface::SCENE_PATH);
     register_widget<HeroSelectListInterface>("tscn/interface/HeroSelectListInterface");
     register_widget<SoldierPartChooseBox>(SoldierPartChooseBox::SCENE_PATH);
@@ -63,7 +65,7 @@ void register_menu_scenes() {
     register_widget<SoldierBox>(SoldierBox::SCENE_PATH);
     register_widget<TeamMeetOption>(TeamMeetOption::SCENE_PATH);
     // The team screens, which the scene index names by class.
-    register_widget<TeamMenu>("TeamMenu");
+    register_widget<TeamMenu>(TeamMenuScreen::SCENE_PATH);
     register_widget<TeamMenuMyTeam>("TeamMenuMyTeam");
     register_widget<TeamMenuIdleInterface>("TeamMenuIdleInterface");
     register_widget<ShortcutNumSetBigInterface>("ShortcutNumSetBigInterface");
@@ -79,8 +81,11 @@ void register_menu_scenes() {
     register_widget<BuildHeroItemInterface>(BuildHeroItemInterface::SCENE_PATH);
     register_widget<BuildStarIcon>(BuildStarIcon::SCENE_PATH);
     register_widget<ConscriptionUnitInterface>(ConscriptionUnitInterface::SCENE_PATH);
-    register_widget<CastleMenu>("CastleMenu");
-    register_widget<LocationDetailInterface>("LocationDetailInterface");
+    register_widget<CastleMenu>(CastleMenuScreen::SCENE_PATH);
+    register_widget<LocationDetailInterface>(LocationDetailScreen::SCENE_PATH);
+    // The world's other screens.
+    register_widget<ArmyDetailBox>(ArmyDetailScreen::SCENE_PATH);
+    register_widget<TeamMeetDialogMenu>(TeamMeetScreen::SCENE_PATH);
     register_widget<LocationOptionDetailInterface>("LocationOptionDetailInterface");
     register_widget<LocationOptionDetailBuildAnnexInterface>("LocationOptionDetailBuildAnnexInterface");
     return true;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
 #include "game/state/dialog_constants.h"
+#include "game/world/world_screens.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -22,15 +22,15 @@ class WSTeamUnitPlayer;
 // The exchange when the player's team meets another: lines said in turn and options to
 // choose, played from the meeting dialog data, ending in a battle, in joining the met team's
 // battle, or in parting. A click anywhere confirms a line.
-class TeamMeetDialogMenu : public engine::Control {
+class TeamMeetDialogMenu : public engine::Control, public TeamMeetScreen {
  public:
   TeamMeetDialogMenu();
   std::string get_class() const override { return "TeamMeetDialogMenu"; }
 
-  void init_data_by_ws_team_node(WSTeamUnitPlayer* my_team, WSTeamUnit* other_team);
+  void init_data_by_ws_team_node(WSTeamUnitPlayer* my_team, WSTeamUnit* other_team) override;
   // Plays the dialog from its first step; the outcome and the speaker carry on as they are.
   void init_data(const engine::Dictionary& dialog);
-  void show_menu();
+  void show_menu() override;
   // Hides the dialog, reports `close_menu`, and lets the met team resume its task.
   void close_dialog();
 
@@ -47,10 +47,6 @@ class TeamMeetDialogMenu : public engine::Control {
   int64_t current_speaker = DialogConstants::SPEAKER_ENUM::LEFT;
   bool is_play_show_content_animation = false;
   bool is_show = false;
-
-  engine::Signal<> close_menu;
-  engine::Signal<WSTeamUnitPlayer*, WSTeamUnit*> battle;
-  engine::Signal<WSTeamUnitPlayer*, engine::String> join_battle;
 
  private:
   struct SpeakerBox {

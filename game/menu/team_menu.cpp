@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/render/display.h"
 #include "engine/ui/label.h"
-#include "game/campaign/global_cm_data.h"
 #include "game/menu/character_and_values_interface.h"
 #include "game/menu/hero_upgrade_interface.h"
 #include "game/menu/menu_parts.h"
@@ -12,6 +11,7 @@
 #include "game/menu/team_menu_idle_interface.h"
 #include "game/menu/team_menu_my_team.h"
 #include "game/menu/team_menu_soldier_item.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/global_player_data.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/unit/hero_utils.h"
@@ -180,7 +180,7 @@ void TeamMenu::_on_TeamMenuMyTeam_hero_upgrade_page_open(const engine::Dictionar
 
 void TeamMenu::_on_HeroUpgradeInterface_point_save_sign() {
   team_menu_my_team_node->refresh_data();
-  GlobalCMData::instance().save_async();
+  CampaignCalls::save_async();
 }
 
 void TeamMenu::_on_TeamMenuMyTeam_learn_skill_page_open_sign(const engine::Array& hero_json_list,

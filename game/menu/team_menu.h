@@ -2,6 +2,7 @@
 
 #include "engine/ui/control.h"
 #include "game/menu/unit_detail_target.h"
+#include "game/world/world_screens.h"
 
 namespace sandtable {
 
@@ -17,14 +18,14 @@ class WSTeamUnit;
 
 // The player's team on the world map: the team list, the unit preview, the idle units and the
 // pages for upgrades, attribute points and skills. The world stands still while it is open.
-class TeamMenu : public engine::Control, public UnitDetailTarget {
+class TeamMenu : public engine::Control, public UnitDetailTarget, public TeamMenuScreen {
  public:
   TeamMenu();
   std::string get_class() const override { return "TeamMenu"; }
 
   void _ready() override;
 
-  virtual void show_menu(WSTeamUnit* team);
+  void show_menu(WSTeamUnit* team) override;
   virtual void hide_menu();
   bool is_show() const { return is_visible(); }
   void refresh_character_detail(UnitAttributeValuesUtils::ValuesPtr values, int64_t hp_percent, int64_t count) override;

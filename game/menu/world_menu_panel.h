@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/panel.h"
+#include "game/world/world_screens.h"
 
 namespace engine {
 class Label;
@@ -11,13 +12,6 @@ class Label;
 namespace sandtable {
 
 class Button;
-
-// A screen the world opens from a castle; switching pages or leaving closes it.
-class CastleScreen {
- public:
-  virtual ~CastleScreen() = default;
-  virtual void hide_menu() = 0;
-};
 
 // A titled screen over the world map that keeps working while the world is paused; the
 // world's menus are built on it.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/signal.h"
 #include "engine/ui/control.h"
+#include "game/world/world_screens.h"
 
 namespace sandtable {
 
@@ -10,14 +10,13 @@ class WorldMenuPanel;
 
 // The world's escape menu: back to the game, a quick save, the save menu, back to the start
 // screen. It works while the world is paused.
-class EscMenu : public engine::Control {
+class EscMenu : public engine::Control, public EscMenuScreen {
  public:
   EscMenu();
   std::string get_class() const override { return "EscMenu"; }
 
-  void show_menu();
-  // Hides the menu and every menu opened from it.
-  void hide_menu();
+  void show_menu() override;
+  void hide_menu() override;
   // The menu's own backdrop and buttons only.
   void show_self_menu();
   void hide_self_menu();
@@ -28,13 +27,6 @@ class EscMenu : public engine::Control {
   void _on_QuickSaveButton_pressed();
 
   SaveGameMenu& get_save_game_menu() const { return *save_game_menu_node; }
-
-  engine::Signal<> back_game_button_pressed_sign;
-  engine::Signal<> back_main_menu_button_pressed;
-  // Each only once its file is written; a failed write shows its warning instead.
-  engine::Signal<> quick_save_button_pressed_sign;
-  engine::Signal<> save_new_game_finish_sign;
-  engine::Signal<> cover_archive_finish_sign;
 
  private:
   WorldMenuPanel* background_node = nullptr;

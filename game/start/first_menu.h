@@ -7,6 +7,7 @@
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "engine/scene/task.h"
+#include "game/world/world_screens.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -32,7 +33,7 @@ class WorldScene;
 // of its own: it shows and hides its screens as they report.
 class FirstMenu02 : public engine::Node {
  public:
-  static constexpr const char* SCENE_PATH = "tscn/other/interface/FirstMenu";
+  static constexpr const char* SCENE_PATH = START_SCREEN_SCENE_PATH;
   static constexpr double OPENING_SECONDS = 2.4;
   static constexpr double NOTICE_GAP_SECONDS = 1.0;
   static void register_scene();

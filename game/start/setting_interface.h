@@ -8,6 +8,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
+#include "game/battle/scene/battle_screens.h"
 #include "game/state/common_constants.h"
 #include "game/state/game_config.h"
 
@@ -17,21 +18,16 @@ class CheckButton;
 class ChooseButtonList;
 
 // The settings page: the battle's options, each written at once; closing writes the file.
-class SettingInterface : public engine::Control {
+class SettingInterface : public engine::Control, public SettingScreen {
  public:
   static constexpr const char* MOBILE_SETTING_GROUP = "mobile_setting";
 
   explicit SettingInterface(CommonConstants::PLATFORM_ENUM::Value platform = GameConfig::PLATFORM);
   std::string get_class() const override { return "SettingInterface"; }
 
-  // Each option from the current settings, then the page.
-  void show_menu();
+  void show_menu() override;
   // Writes the settings file, then hides the page.
   void hide_menu();
-
-  engine::Signal<> change_user_setting_bs_zoom_bar_hide_sign;
-  engine::Signal<> move_type_change_hide_button_change_sign;
-  engine::Signal<> region_trigger_hide_button_change_sign;
 
  private:
   struct Toggle {

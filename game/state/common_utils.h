@@ -11,7 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class Area2D;

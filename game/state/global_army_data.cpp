@@ -38,6 +38,14 @@ void GlobalArmyData::set_hero_roster(engine::Array roster, HeroRegistrar registr
   register_hero_roster();
 }
 
+void GlobalArmyData::register_hero(const engine::Dictionary& hero_json) const {
+  if (!hero_registrar_) {
+    engine::print_error("英雄无法登记, 尚无英雄登记: ", hero_json.get("hero_uid"));
+    return;
+  }
+  hero_registrar_(hero_json);
+}
+
 void GlobalArmyData::register_hero_roster() const {
   if (!hero_registrar_) return;
   for (const engine::Variant& hero : hero_roster_) hero_registrar_(hero.as_dictionary().duplicate(true));

@@ -42,9 +42,13 @@ class GlobalArmyData : public GlobalArmyDataFields {
   // not registered keeps the record it had.
   void sync_hero_json(engine::Array& hero_list) const;
 
-  // The roster of heroes that every game knows. Its rows stay as given: each registration
-  // enters deep copies, now and after every clear, so no game's changes reach the next one.
+  // The roster of heroes that every game knows, and the hero registry's add_hero_data, which
+  // the state below it cannot name. The roster's rows stay as given: each registration enters
+  // deep copies, now and after every clear, so no game's changes reach the next one.
   void set_hero_roster(engine::Array roster, HeroRegistrar registrar);
+  // Enters the record itself through the registrar given with the roster; without one it is
+  // refused with an error print.
+  void register_hero(const engine::Dictionary& hero_json) const;
 
   // New empty containers in place of the game's, the roster registered again; the soldier
   // registry and the enemy-skin mapping stay.

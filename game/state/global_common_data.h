@@ -8,7 +8,7 @@
 #include "engine/core/variant.h"
 #include "engine/scene/node.h"
 #include "game/state/common_constants.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
 
 namespace sandtable {
 

@@ -10,7 +10,6 @@
 #include "game/state/save_record_checks.h"
 #include "game/state/string_utils.h"
 #include "game/state/world_scene_node.h"
-#include "game/unit/hero_utils.h"
 
 namespace sandtable::GlobalDataUtils {
 
@@ -47,7 +46,7 @@ void init_data_new_game() {
   GlobalArmyData& army = GlobalArmyData::instance();
   engine::Dictionary seed = InitGameData::INIT_PLAYER_JSON().duplicate(true);
 
-  HeroUtils::add_hero_data(player.new_player_data);
+  army.register_hero(player.new_player_data);
   seed["team_data"].as_array().push_front(engine::Dictionary{
       {kHeroUid, player.new_player_data.get(kHeroUid)},
       {"unit_type", UnitConstant::UNIT_TYPE_ENUM::HERO},
@@ -98,7 +97,8 @@ engine::Array list_hero_json(bool is_exclude_player) {
 }
 
 void save_hero_data(const engine::Array& hero_list) {
-  for (const engine::Variant& hero : hero_list) HeroUtils::add_hero_data(hero.as_dictionary());
+  const GlobalArmyData& army = GlobalArmyData::instance();
+  for (const engine::Variant& hero : hero_list) army.register_hero(hero.as_dictionary());
 }
 
 void update_day_and_night_data(engine::Color color, WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value day_and_night_type) {

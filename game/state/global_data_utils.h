@@ -4,8 +4,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/variant.h"
-#include "game/unit/unit_constant.h"
-#include "game/world/ws_constant.h"
+#include "game/state/unit_constant.h"
+#include "game/state/ws_constant.h"
 
 // The player and army state as a game sees it: seeding a new sandbox game, taking a loaded
 // save, the player's heroes, money and position, and clearing on the way back to the menu.

@@ -1,9 +1,9 @@
 #include "game/state/global_player_data.h"
 
 #include "engine/core/log.h"
+#include "game/state/hero_team_data_item.h"
 #include "game/state/save_record_checks.h"
-#include "game/unit/unit_constant.h"
-#include "game/world/ws_team_unit_utils.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/variant.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable {
 

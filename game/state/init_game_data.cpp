@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/equipment/weapon_constant.h"
-#include "game/unit/unit_constant.h"
-#include "game/world/ws_team_unit_constant.h"
-#include "game/world/ws_team_unit_utils.h"
+#include "game/state/equipment_quality_enum.h"
+#include "game/state/hero_team_data_item.h"
+#include "game/state/unit_constant.h"
+#include "game/state/ws_team_unit_constant.h"
 
 namespace sandtable::InitGameData {
 

@@ -14,14 +14,17 @@
 #include "game/state/global_player_data.h"
 #include "game/state/global_user_setting.h"
 #include "game/state/message_constants.h"
+#include "game/state/notice_board.h"
+#include "game/state/player_hero_id.h"
 #include "game/state/save_game_constants.h"
 #include "game/state/save_record_checks.h"
-#include "game/ui/message_list_interface.h"
-#include "game/unit/init_hero_constants.h"
 
 namespace sandtable::SaveGameUtils {
 
 namespace {
+
+constexpr NoticeBoard::Kind kSuccess = MessageConstants::MESSAGE_TYPE_ENUM::SUCCESS;
+constexpr NoticeBoard::Kind kWarn = MessageConstants::MESSAGE_TYPE_ENUM::WARN;
 
 engine::UserFolder save_folder() {
   engine::UserFolder folder{std::string(SaveGameConstants::SAVE_DIR)};
@@ -128,9 +131,8 @@ void set_aside_refused(const engine::UserFolder& folder, std::string_view file_n
     return;
   }
   engine::print_error("已损坏的文件已另存为: ", *aside);
-  MessageListInterface::instance().add_simple_warn_special(
-      engine::String(MessageConstants::MESSAGE_FILE_DAMAGED_KEPT),
-      engine::Array{engine::String(shown_name(file_name)), engine::String(*aside)});
+  NoticeBoard::post(MessageConstants::MESSAGE_FILE_DAMAGED_KEPT, kWarn,
+                    engine::Array{engine::String(shown_name(file_name)), engine::String(*aside)});
 }
 
 // A file of the save folder as a loader takes it: the record; an empty one when nothing stands
@@ -173,7 +175,7 @@ engine::Variant checked_record(const engine::Bytes& bytes, std::string_view sour
 
 bool apply_game(const engine::Variant& record) {
   if (record.is_dictionary() && GlobalDataUtils::load_data(record.as_dictionary())) return true;
-  MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_LOAD_FAILED);
+  NoticeBoard::post(MessageConstants::MESSAGE_LOAD_FAILED, kWarn);
   return false;
 }
 
@@ -217,7 +219,7 @@ bool save_new_game() {
 bool save_game(const engine::String& file_name) {
   GlobalDataUtils::update_player_position();
   if (!save_data_to_file(sandbox_save_record(), file_name)) {
-    MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_ARCHIVE_FAILED);
+    NoticeBoard::post(MessageConstants::MESSAGE_ARCHIVE_FAILED, kWarn);
     return false;
   }
   update_save_file_name(file_name);
@@ -237,7 +239,7 @@ bool load_game_from_bytes(const engine::Bytes& bytes) { return apply_game(load_d
 bool delete_save(const engine::String& file_name) {
   if (save_folder().remove(file_name)) return true;
   engine::print_error("存档无法删除: ", file_name);
-  MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_DELETE_ARCHIVE_FAILED);
+  NoticeBoard::post(MessageConstants::MESSAGE_DELETE_ARCHIVE_FAILED, kWarn);
   return false;
 }
 
@@ -272,7 +274,7 @@ void unset_campaign_file_state(const int64_t* level_max) {
 
 bool save_cm_data() {
   if (DebugConfig::CM_SOLDIER_ALL_AVAILABLE) {
-    MessageListInterface::instance().add_simple(MessageConstants::CM_DATA_ARCHIVE_NOT_NEEDED);
+    NoticeBoard::post(MessageConstants::CM_DATA_ARCHIVE_NOT_NEEDED, kSuccess);
     return false;
   }
   if (GlobalCommonData::instance().current_game_mode != CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE) {
@@ -295,10 +297,10 @@ bool save_cm_data() {
       {"player_data", player.player_data},
   };
   if (!save_data_to_file(record, CM_DATA_FILE_NAME)) {
-    MessageListInterface::instance().add_simple_warn(MessageConstants::CM_DATA_ARCHIVE_FAILED);
+    NoticeBoard::post(MessageConstants::CM_DATA_ARCHIVE_FAILED, kWarn);
     return false;
   }
-  MessageListInterface::instance().add_simple(MessageConstants::CM_DATA_ARCHIVE_SUCCESS);
+  NoticeBoard::post(MessageConstants::CM_DATA_ARCHIVE_SUCCESS, kSuccess);
   return true;
 }
 
@@ -310,10 +312,10 @@ void load_cm_data_from_bytes(const engine::Bytes& bytes) {
 
 bool save_user_setting() {
   if (!save_data_to_file(GlobalUserSetting::instance().get_save_setting_json(), USER_SETTING_FILE_NAME)) {
-    MessageListInterface::instance().add_simple_warn(MessageConstants::MESSAGE_USER_SETTING_SAVE_FAILED);
+    NoticeBoard::post(MessageConstants::MESSAGE_USER_SETTING_SAVE_FAILED, kWarn);
     return false;
   }
-  MessageListInterface::instance().add_simple(MessageConstants::MESSAGE_USER_SETTING_SAVE_SUCCESS);
+  NoticeBoard::post(MessageConstants::MESSAGE_USER_SETTING_SAVE_SUCCESS, kSuccess);
   return true;
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "game/unit/unit_attribute_values.h"
-#include "game/unit/unit_constant.h"
-#include "game/world/world_map_data.h"
+#include "game/state/unit_constant.h"
+#include "game/state/unit_record_fields.h"
+#include "game/state/world_map_size.h"
 
 namespace sandtable::SaveRecordChecks {
 
@@ -27,8 +27,8 @@ constexpr std::pair<Quantity, Bound> kBounds[] = {
     {Quantity::TALLY, {0, 1e12, true}},
     {Quantity::UNIT_VALUE, {-1e6, 1e6, false}},
     {Quantity::EXPERIENCE, {-1e12, 1e12, false}},
-    {Quantity::MAP_X, {0, WorldMapData::MAP_WIDTH, false}},
-    {Quantity::MAP_Y, {0, WorldMapData::MAP_HEIGHT, false}},
+    {Quantity::MAP_X, {0, WorldMapSize::MAP_WIDTH, false}},
+    {Quantity::MAP_Y, {0, WorldMapSize::MAP_HEIGHT, false}},
 };
 
 // The containers a sandbox save hands over, and the type each must have.
@@ -68,8 +68,10 @@ const std::vector<std::pair<std::string_view, Quantity>>& unit_number_fields() {
                                   "unallocated_attribute_point", "hp"}) {
       table.emplace_back(name, Quantity::UNIT_VALUE);
     }
-    for (const IntegerField& skill : SKILL_FIELDS) table.emplace_back(skill.name, Quantity::UNIT_VALUE);
-    for (const PractiseField& practise : PRACTISE_FIELDS) table.emplace_back(practise.name, Quantity::UNIT_VALUE);
+    for (std::string_view skill : UnitRecordFields::SKILL_FIELD_NAMES) table.emplace_back(skill, Quantity::UNIT_VALUE);
+    for (std::string_view practise : UnitRecordFields::PRACTISE_FIELD_NAMES) {
+      table.emplace_back(practise, Quantity::UNIT_VALUE);
+    }
     return table;
   }();
   return fields;

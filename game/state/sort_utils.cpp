@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/state/global_army_data.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable::SortUtils {
 

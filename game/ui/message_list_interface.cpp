@@ -7,6 +7,7 @@
 #include "game/state/common_utils.h"
 #include "game/state/debug_config.h"
 #include "game/state/message_constants.h"
+#include "game/state/notice_board.h"
 #include "game/ui/message_item.h"
 #include "game/ui/ui_scenes.h"
 
@@ -44,6 +45,14 @@ MessageListInterface::MessageListInterface() {
   fps_node = add_label(*this, "FPS", kFpsPosition);
   fps_node->set_text("FPS:");
   fps_value_node = add_label(*this, "FPSValue", kFpsPosition + engine::Vector2(36.0, 0.0));
+}
+
+MessageListInterface& MessageListInterface::install(engine::SceneTree* tree) {
+  MessageListInterface& list = TreeSingleton<MessageListInterface>::install(tree);
+  NoticeBoard::set_sink([](const engine::String& content, const engine::Array& words, NoticeBoard::Kind kind) {
+    instance().add(engine::Dictionary{{"content", fill_special(content, words)}, {"type", kind}});
+  });
+  return list;
 }
 
 void MessageListInterface::_ready() {

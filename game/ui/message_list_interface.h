@@ -25,6 +25,10 @@ class MessageListInterface : public engine::CanvasLayer, public TreeSingleton<Me
   MessageListInterface();
   std::string get_class() const override { return "MessageListInterface"; }
 
+  // A fresh list in the tree, as TreeSingleton::install makes it, and the state layer's notice
+  // board pointed at whichever list is live when a notice comes.
+  static MessageListInterface& install(engine::SceneTree* tree);
+
   // A record of `content` (any value, shown as text) and `type` (SUCCESS when absent).
   void add(engine::Dictionary record);
   void add_simple(const engine::Variant& content);

@@ -1,5 +1,6 @@
 #include "game/ui/widget_support.h"
 
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -48,6 +49,17 @@ bool mark_selected(bool& is_selected, engine::CanvasItem& effect, bool allow_rep
 void clear_selected(bool& is_selected, engine::CanvasItem& effect) {
   is_selected = false;
   effect.set_visible(false);
+}
+
+std::shared_ptr<engine::Animation> breathing_animation() {
+  auto animation = std::make_shared<engine::Animation>();
+  animation->set_length(1.0);
+  animation->set_loop(true);
+  const size_t track = animation->add_property_track(".", "modulate");
+  animation->add_property_key(track, 0.0, engine::Color(1, 1, 1, 1));
+  animation->add_property_key(track, 0.5, engine::Color(1, 1, 1, 0.35));
+  animation->add_property_key(track, 1.0, engine::Color(1, 1, 1, 1));
+  return animation;
 }
 
 }  // namespace sandtable::WidgetSupport

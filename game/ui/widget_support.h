@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
 
 namespace engine {
+class Animation;
 class AudioStreamPlayer;
 class CanvasItem;
 class Label;
@@ -28,5 +30,8 @@ std::string widget_image(const std::string& image);
 // marked already and a repeat is not allowed.
 bool mark_selected(bool& is_selected, engine::CanvasItem& effect, bool allow_repeat);
 void clear_selected(bool& is_selected, engine::CanvasItem& effect);
+
+// A marker that breathes so that it catches the eye: a looping fade of its opacity.
+std::shared_ptr<engine::Animation> breathing_animation();
 
 }  // namespace sandtable::WidgetSupport

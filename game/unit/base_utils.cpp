@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/state/global_army_data.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable::BaseUtils {
 

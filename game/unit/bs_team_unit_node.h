@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_attribute_values.h"
-#include "game/unit/unit_constant.h"
 
 namespace sandtable {
 

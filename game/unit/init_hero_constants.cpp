@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/state/common_utils.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_attribute_values.h"
-#include "game/unit/unit_constant.h"
 
 namespace sandtable::InitHeroConstants {
 

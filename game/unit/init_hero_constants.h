@@ -1,16 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/core/variant.h"
+#include "game/state/player_hero_id.h"
 
 // The heroes every game starts from: the player's own, the campaign-created template and the
 // roster. The tables are never registered themselves; registration works on deep copies.
 namespace sandtable::InitHeroConstants {
 
-// Save files and the player's look-ups rely on this exact value.
-inline constexpr std::string_view PLAYER_HERO_ID = "player_2d4c2dec-d077-125a-72da-26d05e741842";
+// PLAYER_HERO_ID is in game/state/player_hero_id.h.
 
 // Each base attribute and each proficiency of a hero the player creates in the campaign.
 inline constexpr int64_t CM_HERO_BASE_PROP = 100;

@@ -5,8 +5,8 @@
 
 #include "game/equipment/weapon_utils.h"
 #include "game/state/global_common_data.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/base_utils.h"
-#include "game/unit/unit_constant.h"
 
 namespace sandtable::SkillUtils {
 

@@ -6,8 +6,8 @@
 
 #include "game/equipment/weapon_utils.h"
 #include "game/state/common_utils.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/soldier_row.h"
-#include "game/unit/unit_constant.h"
 
 namespace sandtable::SoldierConstant {
 

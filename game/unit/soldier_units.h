@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/variant.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 // The soldier registry (soldier_dic of the army state) and the soldier upgrades.
 namespace sandtable::SoldierUnits {

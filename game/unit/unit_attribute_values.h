@@ -9,7 +9,8 @@
 
 #include "engine/core/variant.h"
 #include "game/equipment/weapon_constant.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
+#include "game/state/unit_record_fields.h"
 
 namespace sandtable {
 
@@ -216,24 +217,9 @@ struct IntegerField {
   int64_t UnitAttributeValues::*member;
 };
 
-inline constexpr std::array<IntegerField, 16> SKILL_FIELDS = {{
-    {"skill_medical", &UnitAttributeValues::skill_medical},
-    {"skill_operation", &UnitAttributeValues::skill_operation},
-    {"skill_investigation", &UnitAttributeValues::skill_investigation},
-    {"skill_motility", &UnitAttributeValues::skill_motility},
-    {"skill_engineer", &UnitAttributeValues::skill_engineer},
-    {"skill_trade", &UnitAttributeValues::skill_trade},
-    {"skill_manage", &UnitAttributeValues::skill_manage},
-    {"skill_bonus_infantry", &UnitAttributeValues::skill_bonus_infantry},
-    {"skill_bonus_cavalry", &UnitAttributeValues::skill_bonus_cavalry},
-    {"skill_bonus_infantry_remote", &UnitAttributeValues::skill_bonus_infantry_remote},
-    {"skill_bonus_infantry_melee", &UnitAttributeValues::skill_bonus_infantry_melee},
-    {"skill_bonus_cavalry_remote", &UnitAttributeValues::skill_bonus_cavalry_remote},
-    {"skill_bonus_cavalry_melee", &UnitAttributeValues::skill_bonus_cavalry_melee},
-    {"skill_horsemanship", &UnitAttributeValues::skill_horsemanship},
-    {"skill_horse_archer", &UnitAttributeValues::skill_horse_archer},
-    {"skill_plunder", &UnitAttributeValues::skill_plunder},
-}};
+#define SANDTABLE_SKILL_FIELD(field) IntegerField{#field, &UnitAttributeValues::field},
+inline constexpr std::array SKILL_FIELDS = {SANDTABLE_SKILL_FIELDS(SANDTABLE_SKILL_FIELD)};
+#undef SANDTABLE_SKILL_FIELD
 
 // A weapon kind with a proficiency: the field is "practise_" followed by the kind.
 struct PractiseField {
@@ -242,20 +228,9 @@ struct PractiseField {
   int64_t UnitAttributeValues::*member;
 };
 
-inline constexpr std::array<PractiseField, 12> PRACTISE_FIELDS = {{
-    {"oh_sword", "practise_oh_sword", &UnitAttributeValues::practise_oh_sword},
-    {"oh_axe", "practise_oh_axe", &UnitAttributeValues::practise_oh_axe},
-    {"th_axe", "practise_th_axe", &UnitAttributeValues::practise_th_axe},
-    {"oh_lance", "practise_oh_lance", &UnitAttributeValues::practise_oh_lance},
-    {"shield", "practise_shield", &UnitAttributeValues::practise_shield},
-    {"th_bow", "practise_th_bow", &UnitAttributeValues::practise_th_bow},
-    {"oh_pole", "practise_oh_pole", &UnitAttributeValues::practise_oh_pole},
-    {"th_pole", "practise_th_pole", &UnitAttributeValues::practise_th_pole},
-    {"th_sword", "practise_th_sword", &UnitAttributeValues::practise_th_sword},
-    {"oh_firelock", "practise_oh_firelock", &UnitAttributeValues::practise_oh_firelock},
-    {"th_crossbow", "practise_th_crossbow", &UnitAttributeValues::practise_th_crossbow},
-    {"oh_throw", "practise_oh_throw", &UnitAttributeValues::practise_oh_throw},
-}};
+#define SANDTABLE_PRACTISE_FIELD(kind) PractiseField{#kind, "practise_" #kind, &UnitAttributeValues::practise_##kind},
+inline constexpr std::array PRACTISE_FIELDS = {SANDTABLE_PRACTISE_KINDS(SANDTABLE_PRACTISE_FIELD)};
+#undef SANDTABLE_PRACTISE_FIELD
 
 // Null for a kind without a proficiency (great shields, look and armour kinds).
 const PractiseField* find_practise_field(std::string_view kind);

@@ -8,9 +8,9 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/variant.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/bs_team_unit_node.h"
 #include "game/unit/unit_attribute_values.h"
-#include "game/unit/unit_constant.h"
 
 // Unit records and the numeric rules of units. A living status is a LIVING_STATUS_ENUM value;
 // where a rule takes an integer, a real passed to it is cut toward zero.

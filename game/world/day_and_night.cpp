@@ -3,7 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
 #include "engine/render/canvas_modulate.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
 
 namespace sandtable {
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/timer.h"
 #include "game/state/debug_config.h"
+#include "game/state/ws_constant.h"
 #include "game/world/location.h"
-#include "game/world/ws_constant.h"
 
 namespace sandtable {
 

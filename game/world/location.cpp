@@ -12,10 +12,10 @@
 #include "engine/scene/timer.h"
 #include "engine/ui/label.h"
 #include "game/state/common_utils.h"
+#include "game/state/ws_constant.h"
 #include "game/world/global_common_data_utils.h"
 #include "game/world/world_collision_layers.h"
 #include "game/world/world_map_data.h"
-#include "game/world/ws_constant.h"
 
 namespace sandtable {
 

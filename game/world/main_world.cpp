@@ -1,10 +1,9 @@
 #include "game/world/main_world.h"
 
 #include "engine/scene/scene_library.h"
-#include "game/battle/scene/battle_scene.h"
-#include "game/battle/scene/battle_utils.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_common_data.h"
+#include "game/world/battle_utils.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit_player.h"
 
@@ -17,7 +16,7 @@ void MainWorld::register_scene() {
 MainWorld::MainWorld() : Node("MainWorld") {
   world_scene_node = add_child(engine::instance_scene_as<WorldScene>(WorldScene::SCENE_PATH));
   world_scene_node->main_scene_node = this;
-  battle_scene_node = create_child<BattleScene>();
+  battle_scene_node = SceneDoor::open<BattleStage, engine::Node2D>(*this, BattleStage::SCENE_PATH);
 }
 
 void MainWorld::_ready() {

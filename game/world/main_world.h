@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/node2d.h"
 #include "engine/scene/node.h"
+#include "game/state/scene_door.h"
+#include "game/world/world_screens.h"
 
 namespace sandtable {
 
-class BattleScene;
 class WorldScene;
 class WSTeamUnit;
 class WSTeamUnitPlayer;
@@ -34,11 +36,12 @@ class MainWorld : public engine::Node {
   void auto_save();
 
   WorldScene* get_world_scene_node() const { return world_scene_node; }
-  BattleScene* get_battle_scene_node() const { return battle_scene_node; }
+  // The battle by its node, for the floors above (tools, tests) that know its class.
+  engine::Node2D* get_battle_scene_node() const { return &battle_scene_node.node(); }
 
  private:
   WorldScene* world_scene_node = nullptr;
-  BattleScene* battle_scene_node = nullptr;
+  Screen<BattleStage, engine::Node2D> battle_scene_node;
 };
 
 }  // namespace sandtable

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/render/texture.h"
 #include "engine/ui/texture_rect.h"
-#include "game/menu/menu_parts.h"
 #include "game/state/global_player_data.h"
 #include "game/ui/widget_support.h"
 #include "game/unit/soldier_units.h"
@@ -33,7 +32,7 @@ MyTeamButton::MyTeamButton() {
   allow_upgrade_icon_node->set_mouse_filter(engine::MouseFilter::IGNORE);
   allow_upgrade_icon_node->set_visible(false);
   animation_player_node = allow_upgrade_icon_node->create_child<engine::AnimationPlayer>();
-  animation_player_node->add_animation("show", MenuParts::breathing_animation());
+  animation_player_node->add_animation("show", WidgetSupport::breathing_animation());
 }
 
 void MyTeamButton::check_show_upgrade_icon() {

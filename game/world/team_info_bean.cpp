@@ -1,9 +1,9 @@
 #include "game/world/team_info_bean.h"
 
+#include "game/state/ws_team_unit_constant.h"
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/unit_summary_values.h"
-#include "game/world/ws_team_unit_constant.h"
 
 namespace sandtable::TeamInfoBeanUtils {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_utils.h"
 
 namespace sandtable::UnitSummaryValues {

@@ -4,10 +4,10 @@
 #include "game/state/common_utils.h"
 #include "game/state/debug_config.h"
 #include "game/state/global_common_data.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
+#include "game/state/ws_team_unit_constant.h"
 #include "game/world/location_config.h"
 #include "game/world/world_scene.h"
-#include "game/world/ws_team_unit_constant.h"
 
 namespace sandtable {
 

@@ -4,8 +4,8 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/texture_rect.h"
+#include "game/state/ws_constant.h"
 #include "game/world/day_and_night.h"
-#include "game/world/ws_constant.h"
 
 namespace sandtable {
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/world_map_size.h"
+
 namespace sandtable {
 
 // The world map's ground, in map pixels: one table that the navigation mesh, the location
@@ -33,10 +35,8 @@ struct MapLocation {
   MapPoint gate;      // where teams walk to, on walkable ground
 };
 
-class WorldMapData {
+class WorldMapData : public WorldMapSize {
  public:
-  static constexpr double MAP_WIDTH = 10800.0;
-  static constexpr double MAP_HEIGHT = 8000.0;
   static constexpr double GATE_OFFSET_Y = 50.0;
 
   // The map's edge, clockwise from the top-left corner.

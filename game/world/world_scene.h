@@ -5,8 +5,10 @@
 
 #include "engine/core/signal.h"
 #include "engine/render/node2d.h"
+#include "game/state/scene_door.h"
 #include "game/state/world_scene_node.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
+#include "game/world/world_screens.h"
 
 namespace engine {
 class Area2D;
@@ -20,21 +22,13 @@ class YSort;
 
 namespace sandtable {
 
-class ArmyDetailBox;
 class BottomMidButtonList;
-class CastleMenu;
 class DayAndNight;
-class EscMenu;
-class GoodsExchangeInterface;
 class Location;
-class LocationDetailInterface;
 class MainWorld;
 class MyTeamButton;
 class OperationController;
-class TeamMeetDialogMenu;
-class TeamMenu;
 class WorldMapBackground;
-class CastleScreen;
 class WSTeamUnit;
 class WSTeamUnitArmy;
 class WSTeamUnitPlayer;
@@ -142,13 +136,13 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   engine::Control* get_clock() const { return clock_node; }
   BottomMidButtonList* get_bottom_mid_button_list() const { return bottom_mid_button_list_node; }
   MyTeamButton* get_my_team_button() const { return my_team_button_node; }
-  ArmyDetailBox* get_army_detail_box() const { return army_detail_box_node; }
-  EscMenu* get_esc_menu() const { return esc_menu_node; }
-  TeamMeetDialogMenu* get_team_meet_dialog_menu() const { return team_meet_dialog_menu_node; }
-  CastleMenu* get_castle_menu() const { return castle_menu_node; }
-  LocationDetailInterface* get_location_detail_interface() const { return location_detail_interface_node; }
-  GoodsExchangeInterface* get_goods_exchange_interface() const { return goods_exchange_interface_node; }
-  TeamMenu* get_team_menu() const { return team_menu_node; }
+  // The screens by their nodes, for the floors above (tools, tests) that know their classes.
+  engine::Control* get_esc_menu() const { return &esc_menu_node.node(); }
+  engine::Control* get_team_meet_dialog_menu() const { return &team_meet_dialog_menu_node.node(); }
+  engine::Control* get_castle_menu() const { return &castle_menu_node.node(); }
+  engine::Control* get_location_detail_interface() const { return &location_detail_interface_node.node(); }
+  engine::Control* get_goods_exchange_interface() const { return &goods_exchange_interface_node.node(); }
+  engine::Control* get_team_menu() const { return &team_menu_node.node(); }
 
  private:
   void change_day_and_night(WSConstant::DAY_AND_NIGHT_TYPE_ENUM::Value type);
@@ -179,19 +173,19 @@ class WorldScene : public engine::Node2D, public WorldSceneNode {
   OperationController* operation_controller_node = nullptr;
   engine::Node2D* cloud_list_node = nullptr;
   engine::Area2D* mouse_area_node = nullptr;
-  ArmyDetailBox* army_detail_box_node = nullptr;
+  Screen<ArmyDetailScreen, engine::Node2D> army_detail_box_node;
   engine::CanvasLayer* interface_node = nullptr;
   engine::Control* clock_node = nullptr;
   engine::Control* button_list_node = nullptr;
   BottomMidButtonList* bottom_mid_button_list_node = nullptr;
   MyTeamButton* my_team_button_node = nullptr;
-  EscMenu* esc_menu_node = nullptr;
-  TeamMeetDialogMenu* team_meet_dialog_menu_node = nullptr;
+  Screen<EscMenuScreen> esc_menu_node;
+  Screen<TeamMeetScreen> team_meet_dialog_menu_node;
   engine::Ref<WSTeamUnit> met_team_node;
-  CastleMenu* castle_menu_node = nullptr;
-  LocationDetailInterface* location_detail_interface_node = nullptr;
-  GoodsExchangeInterface* goods_exchange_interface_node = nullptr;
-  TeamMenu* team_menu_node = nullptr;
+  Screen<CastleMenuScreen> castle_menu_node;
+  Screen<LocationDetailScreen> location_detail_interface_node;
+  Screen<GoodsExchangeScreen> goods_exchange_interface_node;
+  Screen<TeamMenuScreen> team_menu_node;
 };
 
 }  // namespace sandtable

@@ -4,14 +4,6 @@
 #include "engine/physics/area_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
-#include "game/menu/army_detail_box.h"
-#include "game/menu/castle_menu.h"
-#include "game/menu/goods_exchange_interface.h"
-#include "game/menu/location_detail_interface.h"
-#include "game/menu/team_meet_dialog_menu.h"
-#include "game/menu/team_menu.h"
-#include "game/start/esc_menu.h"
-#include "game/start/first_menu.h"
 #include "game/state/global_common_data.h"
 #include "game/state/global_data_utils.h"
 #include "game/state/global_player_data.h"
@@ -48,8 +40,9 @@ void WorldScene::check_esc(const engine::InputEvent& event) {
 }
 
 bool WorldScene::is_held_by_screen() const {
-  return esc_menu_is_show || team_meet_dialog_menu_node->is_visible() || castle_menu_node->is_visible() ||
-         selected_castle_interface || team_menu_node->is_visible() || goods_exchange_interface_node->is_visible();
+  return esc_menu_is_show || team_meet_dialog_menu_node.node().is_visible() || castle_menu_node.node().is_visible() ||
+         selected_castle_interface || team_menu_node.node().is_visible() ||
+         goods_exchange_interface_node.node().is_visible();
 }
 
 // A world that ran under an open screen would meet, fight and loot behind it, and the screen
@@ -132,7 +125,7 @@ void WorldScene::_on_MyGoodsButton_pressed() {
   goods_exchange_interface_node->init_data(player_data.my_goods_list, engine::Array(),
                                            UnitUtils::list_hero_json(player_data.team_data));
   goods_exchange_interface_node->set_menu_type(MenuConstants::GOODS_EXCHANGE_MENU_TYPE_ENUM::MY_GOODS);
-  goods_exchange_interface_node->set_visible(true);
+  goods_exchange_interface_node.node().set_visible(true);
   stop();
 }
 
@@ -140,7 +133,7 @@ void WorldScene::_on_EscMenu_back_main_menu_button_pressed() {
   GlobalCommonData::instance().is_big_world_operation = false;
   run();
   GlobalDataUtils::clear_data();
-  get_tree()->change_scene(FirstMenu02::SCENE_PATH);
+  SceneDoor::change_scene(*this, START_SCREEN_SCENE_PATH);
 }
 
 void WorldScene::_on_EscMenu_quick_save_button_pressed_sign() { show_notice(MessageConstants::MESSAGE_ARCHIVE_SUCCESS); }
@@ -186,18 +179,18 @@ void WorldScene::open_castle_screen(LocationMenuType type, CastleScreen& screen,
 }
 
 void WorldScene::go_to_town() {
-  open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::GO_TO_TOWN, *location_detail_interface_node,
+  open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::GO_TO_TOWN, location_detail_interface_node.port(),
                      [this] { location_detail_interface_node->show_menu(WSConstant::LOCATION_MENU_TYPE_ENUM::GO_TO_TOWN); });
 }
 
 void WorldScene::go_to_manage() {
-  open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::GO_TO_MANAGE, *location_detail_interface_node,
+  open_castle_screen(WSConstant::LOCATION_MENU_TYPE_ENUM::GO_TO_MANAGE, location_detail_interface_node.port(),
                      [this] { location_detail_interface_node->show_menu(WSConstant::LOCATION_MENU_TYPE_ENUM::GO_TO_MANAGE); });
 }
 
 // Every location's shops are the one castle's the seed holds.
 void WorldScene::open_shop(LocationMenuType type, const char* shop_name) {
-  open_castle_screen(type, *goods_exchange_interface_node,
+  open_castle_screen(type, goods_exchange_interface_node.port(),
                      [this, shop_name] { goods_exchange_interface_node->show_menu(kShopCastleUid, shop_name); });
 }
 

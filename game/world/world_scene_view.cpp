@@ -9,14 +9,6 @@
 #include "engine/render/texture.h"
 #include "engine/render/y_sort.h"
 #include "engine/ui/texture_button.h"
-#include "game/battle/scene/battle_scene.h"
-#include "game/menu/army_detail_box.h"
-#include "game/menu/castle_menu.h"
-#include "game/menu/goods_exchange_interface.h"
-#include "game/menu/location_detail_interface.h"
-#include "game/menu/team_meet_dialog_menu.h"
-#include "game/menu/team_menu.h"
-#include "game/start/esc_menu.h"
 #include "game/world/bird.h"
 #include "game/world/bottom_mid_button_list.h"
 #include "game/world/cloud.h"
@@ -76,7 +68,8 @@ void WorldScene::add_decorations() {
   mouse_area_node->set_collision_mask(WorldCollisionLayers::MOUSE_TARGET);
   mouse_area_node->create_child<engine::CollisionShape2D>("CollisionShape2D",
                                                           std::make_shared<engine::CircleShape2D>(kMouseAreaRadius));
-  army_detail_box_node = create_child<engine::Node2D>("ArmyDetail")->create_child<ArmyDetailBox>();
+  army_detail_box_node = SceneDoor::open<ArmyDetailScreen, engine::Node2D>(*create_child<engine::Node2D>("ArmyDetail"),
+                                                                            ArmyDetailScreen::SCENE_PATH);
 }
 
 void WorldScene::add_interface() {
@@ -105,22 +98,25 @@ void WorldScene::add_interface() {
   clock_node->set_visible(false);
   button_list_node->set_visible(false);
 
-  team_menu_node = interface_node->create_child<TeamMenu>();
-  location_detail_interface_node = interface_node->create_child<LocationDetailInterface>();
-  castle_menu_node = interface_node->create_child<CastleMenu>();
+  team_menu_node = SceneDoor::open<TeamMenuScreen>(*interface_node, TeamMenuScreen::SCENE_PATH);
+  location_detail_interface_node =
+      SceneDoor::open<LocationDetailScreen>(*interface_node, LocationDetailScreen::SCENE_PATH);
+  castle_menu_node = SceneDoor::open<CastleMenuScreen>(*interface_node, CastleMenuScreen::SCENE_PATH);
   // Right of the main menu button, which stays in reach while the menu is open.
-  castle_menu_node->set_position({kCastleMenuLeft, castle_menu_node->get_position().y});
-  goods_exchange_interface_node = interface_node->create_child<GoodsExchangeInterface>();
+  engine::Control& castle_menu = castle_menu_node.node();
+  castle_menu.set_position({kCastleMenuLeft, castle_menu.get_position().y});
+  goods_exchange_interface_node =
+      SceneDoor::open<GoodsExchangeScreen>(*interface_node, GoodsExchangeScreen::SCENE_PATH);
   // My Goods and the shops close themselves.
-  goods_exchange_interface_node->visibility_changed.connect(*this, [this] {
-    if (!goods_exchange_interface_node->is_visible()) restart_from_menu();
+  goods_exchange_interface_node.node().visibility_changed.connect(*this, [this] {
+    if (!goods_exchange_interface_node.node().is_visible()) restart_from_menu();
   });
-  team_meet_dialog_menu_node = interface_node->create_child<TeamMeetDialogMenu>();
+  team_meet_dialog_menu_node = SceneDoor::open<TeamMeetScreen>(*interface_node, TeamMeetScreen::SCENE_PATH);
   team_meet_dialog_menu_node->close_menu.connect(this, &WorldScene::_on_TeamMeetDialogMenu_close_menu);
   team_meet_dialog_menu_node->battle.connect(this, &WorldScene::_on_TeamMeetDialogMenu_battle);
   team_meet_dialog_menu_node->join_battle.connect(
       *this, [this](WSTeamUnitPlayer* player_team, engine::String team_id) { _on_TeamMeetDialogMenu_join_battle(player_team, team_id); });
-  esc_menu_node = interface_node->create_child<EscMenu>();
+  esc_menu_node = SceneDoor::open<EscMenuScreen>(*interface_node, EscMenuScreen::SCENE_PATH);
   esc_menu_node->back_game_button_pressed_sign.connect(this, &WorldScene::_on_EscMenu_back_game_button_pressed_sign);
   esc_menu_node->back_main_menu_button_pressed.connect(this, &WorldScene::_on_EscMenu_back_main_menu_button_pressed);
   esc_menu_node->quick_save_button_pressed_sign.connect(this, &WorldScene::_on_EscMenu_quick_save_button_pressed_sign);
@@ -144,7 +140,7 @@ void WorldScene::connect_team_detail(WSTeamUnit& team) {
 
 void WorldScene::connect_player_signals(WSTeamUnitPlayer& team) {
   team.open_team_meet_page.connect(this, &WorldScene::_open_team_meet_page);
-  team.open_castle_menu_sign.connect(*castle_menu_node, [menu = castle_menu_node] { menu->show_menu(); });
+  team.open_castle_menu_sign.connect(castle_menu_node.node(), [menu = &castle_menu_node.port()] { menu->show_menu(); });
 }
 
 void WorldScene::open() {

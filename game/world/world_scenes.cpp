@@ -1,7 +1,6 @@
 #include "game/world/world_scenes.h"
 
 #include "engine/core/class_db.h"
-#include "game/start/first_menu.h"
 #include "game/world/build_annex.h"
 #include "game/world/build_num_icon.h"
 #include "game/world/main_world.h"
@@ -21,7 +20,6 @@ void register_world_scenes() {
     WSTeamUnit::register_methods();
     WorldScene::register_scene();
     MainWorld::register_scene();
-    FirstMenu02::register_scene();
     WSTeamUnitArmy::register_scene();
     WSTeamUnitPlayer::register_scene();
     UnitCountIcon::register_scene();

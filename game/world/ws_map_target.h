@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "game/world/ws_team_unit_constant.h"
+#include "game/state/ws_team_unit_constant.h"
 
 namespace sandtable {
 

@@ -1,6 +1,5 @@
 #include "game/world/ws_team_unit.h"
 
-#include "game/battle/scene/battle_utils.h"
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
@@ -10,7 +9,6 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/shape_2d.h"
 #include "engine/render/sprite.h"
-#include "game/battle/unit/unit_sheet_layout.h"
 #include "engine/scene/timer.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
@@ -19,7 +17,9 @@
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_common_data.h"
 #include "game/unit/skill_utils.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "game/unit/unit_utils.h"
+#include "game/world/battle_utils.h"
 #include "game/world/global_common_data_utils.h"
 #include "game/world/navigation_agent_custom.h"
 #include "game/world/world_collision_layers.h"

@@ -6,12 +6,12 @@
 #include "engine/core/signal.h"
 #include "engine/physics/physics_body_2d.h"
 #include "game/state/ws_team_node.h"
+#include "game/state/ws_team_unit_constant.h"
 #include "game/unit/skill_constants.h"
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/world/group_skill_bean.h"
 #include "game/world/team_info_bean.h"
 #include "game/world/ws_map_target.h"
-#include "game/world/ws_team_unit_constant.h"
 
 namespace engine {
 class Area2D;

@@ -5,14 +5,8 @@
 #include "game/unit/unit_attribute_values_utils.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/ws_team_unit.h"
-#include "game/unit/unit_constant.h"
 
 namespace sandtable::WSTeamUnitUtils {
-
-engine::Dictionary get_hero_team_data_item_json(const engine::String& hero_uid, bool is_leader) {
-  return engine::Dictionary{
-      {"hero_uid", hero_uid}, {"unit_type", UnitConstant::UNIT_TYPE_ENUM::HERO}, {"is_leader", is_leader}};
-}
 
 engine::Dictionary get_relation_json(int64_t army_identity) {
   const engine::Variant row = WSTeamUnitConstant::ARMY_RELATION_DIC().get(army_identity);

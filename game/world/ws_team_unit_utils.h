@@ -4,17 +4,17 @@
 
 #include "engine/core/random.h"
 #include "engine/core/variant.h"
-#include "game/world/ws_team_unit_constant.h"
+#include "game/state/hero_team_data_item.h"
+#include "game/state/ws_team_unit_constant.h"
 
-// Rules on world teams that need no team node.
+// Rules on world teams that need no team node; the hero entry of a team is in
+// game/state/hero_team_data_item.h.
 namespace sandtable {
 class WSTeamUnit;
 }
 
 namespace sandtable::WSTeamUnitUtils {
 
-// A hero's entry in a team's unit list; the hero's own values stay in the hero registry.
-engine::Dictionary get_hero_team_data_item_json(const engine::String& hero_uid, bool is_leader = false);
 // The identity's relation row, or an empty row.
 engine::Dictionary get_relation_json(int64_t army_identity);
 // Between two identities: NEUTRALITY for the same one, HOSTILITY when either row is hostile

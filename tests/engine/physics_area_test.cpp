@@ -274,3 +274,35 @@ INSTANTIATE_TEST_SUITE_P(
                                       b.set_collision_mask(2);
                                     }}),
     [](const ::testing::TestParamInfo<StillAreaCase>& info) { return std::string(info.param.name); });
+
+// A unit's hurt box (a 7 x 14 rectangle under its body) is carried by the body's motion through
+// many small cells: a point query finds it where it is right after each move, and a still sensor
+// (8 x 8, centred at x = 150) sees it come and go when the boxes overlap, at x = 150 only.
+TEST_F(PhysicsAreaTest, AHurtBoxCarriedThroughSmallCellsIsMetWhereItIs) {
+  auto sensor = std::make_unique<Area2D>("Sensor");
+  Area2D* still = w.with_shape(std::move(sensor), {150, 0}, std::make_shared<RectangleShape2D>(Vector2{4, 4}));
+  watch(still);
+  KinematicBody2D* unit = w.ball({0, 0}, 5, "Unit");
+  unit->set_collision_layer(4);  // the sensor sees only the hurt box
+  unit->set_collision_mask(0);
+  auto* hurt = unit->create_child<Area2D>("Hurt");
+  hurt->create_child<CollisionShape2D>("Shape", std::make_shared<RectangleShape2D>(Vector2{3.5, 7}));
+  w.tree.run_physics_step();
+  std::vector<std::string> timeline;
+  for (int k = 1; k <= 24; ++k) {
+    unit->move_and_slide({600, 0});  // 10 px a step
+    const double x = 10.0 * k;
+    ASSERT_NEAR(unit->get_position().x, x, 1e-9);
+    PointQueryParameters2D q;
+    q.position = {x + 3, 6};
+    q.collide_with_areas = true;
+    q.collide_with_bodies = false;
+    const auto hits = w.space().intersect_point(q);
+    ASSERT_EQ(hits.size(), 1u) << "at x " << x;
+    EXPECT_EQ(hits[0].collider, hurt) << "at x " << x;
+    log.clear();
+    w.tree.run_physics_step();
+    for (const auto& e : log) timeline.push_back(std::to_string(k * 10) + ":" + e);
+  }
+  EXPECT_EQ(timeline, (std::vector<std::string>{"150:Sensor+Hurt", "160:Sensor-Hurt"}));
+}

@@ -236,6 +236,51 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// A body of several round shape nodes in a row along x (radius 5, 12 px apart), the last one
+// leading, runs into a wall whose face is at x = 90: it stops where its leading shape meets the
+// wall, however many shapes come before it, and once the last ones are switched off the body
+// goes on until the next one meets it.
+struct ShapeRowCase {
+  const char* name;
+  int shapes;
+  int switched_off;  // the last ones, after a first short move
+  double end_x;
+};
+
+void PrintTo(const ShapeRowCase& c, std::ostream* os) { *os << c.name; }
+
+class ShapeRowTable : public ::testing::TestWithParam<ShapeRowCase> {};
+
+TEST_P(ShapeRowTable, StopsWhereTheLeadingShapeMeetsTheWall) {
+  const ShapeRowCase& c = GetParam();
+  World w;
+  w.wall({100, 0}, {10, 100});
+  auto body = std::make_unique<KinematicBody2D>("Row");
+  std::vector<CollisionShape2D*> shapes;
+  for (int i = 0; i < c.shapes; ++i) {
+    auto* shape = body->create_child<CollisionShape2D>("Shape" + std::to_string(i), std::make_shared<CircleShape2D>(5));
+    shape->set_position({12.0 * i, 0});
+    shapes.push_back(shape);
+  }
+  KinematicBody2D* row = w.world->add_child(std::move(body));
+  row->move_and_slide({60, 0});
+  for (int i = 0; i < c.switched_off; ++i) shapes[static_cast<size_t>(c.shapes - 1 - i)]->set_disabled(true);
+  w.tree.run_physics_step();
+  for (int i = 0; i < 20; ++i) row->move_and_slide({600, 0});
+  EXPECT_NEAR(row->get_position().x, c.end_x, 1e-6) << c.name;
+  EXPECT_NEAR(row->get_position().y, 0.0, 1e-9) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShapeRowTable,
+                         ::testing::Values(ShapeRowCase{"one", 1, 0, 85 - kMargin},
+                                           ShapeRowCase{"two", 2, 0, 73 - kMargin},
+                                           ShapeRowCase{"three", 3, 0, 61 - kMargin},
+                                           ShapeRowCase{"four", 4, 0, 49 - kMargin},
+                                           ShapeRowCase{"four_last_off", 4, 1, 61 - kMargin},
+                                           ShapeRowCase{"four_last_two_off", 4, 2, 73 - kMargin},
+                                           ShapeRowCase{"three_last_off", 3, 1, 73 - kMargin}),
+                         [](const ::testing::TestParamInfo<ShapeRowCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsMotionTest, ChildAreaFollowsItsBodyAtOnce) {
   KinematicBody2D* unit = w.ball({0, 0}, 10, "Unit");
   auto* hurt = unit->create_child<Area2D>("HurtBox");

@@ -122,6 +122,50 @@ TEST_F(PassTest, ManyLeavingRejoiningAndFreedInOneFrameKeepTheOrder) {
   EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), expected.size());
 }
 
+TEST_F(PassTest, NewcomersThatLeaveBeforeTheNextPassAndCrowdsThatLeaveAtOnce) {
+  Node* list = tree.get_root()->create_child<Node>("List");
+  // Many members, so that those leaving outnumber the bits the sweep filters them by.
+  std::vector<Worker*> members;
+  for (int i = 0; i < 600; ++i) members.push_back(list->create_child<Worker>("M" + std::to_string(i)));
+  one_frame();
+  Names expected;
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (i % 3 == 0) {
+      members[i]->set_process(false);
+    } else if (i % 3 == 1) {
+      list->remove_child(members[i]);
+    } else {
+      expected.push_back(members[i]->get_name());
+    }
+  }
+  // Newcomers, each doing something different before any pass has seen it.
+  std::vector<Worker*> newcomers;
+  for (int i = 0; i < 12; ++i) newcomers.push_back(list->create_child<Worker>("N" + std::to_string(i)));
+  for (size_t i = 0; i < newcomers.size(); ++i) {
+    switch (i % 4) {
+      case 0:  // freed before it ran
+        list->remove_child(newcomers[i]);
+        break;
+      case 1:  // switched off
+        newcomers[i]->set_process(false);
+        break;
+      case 2:  // switched off and on again: it waits twice, and runs once
+        newcomers[i]->set_process(false);
+        newcomers[i]->set_process(true);
+        expected.push_back(newcomers[i]->get_name());
+        break;
+      default:
+        expected.push_back(newcomers[i]->get_name());
+    }
+  }
+  // A newcomer after the others left their places runs too.
+  expected.push_back(list->create_child<Worker>("Last")->get_name());
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), expected.size());
+  EXPECT_EQ(one_frame(), expected);
+  EXPECT_EQ(one_frame(), expected);
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::PROCESS), expected.size());
+}
+
 TEST_F(PassTest, NodesAddedOrFreedDuringAPassAndTheOtherPasses) {
   Node* root = tree.get_root();
   Stepper* stepper = root->create_child<Stepper>("S");

@@ -11,6 +11,7 @@
 #include "game/battle/scene/interface/battle_end_menu.h"
 #include "game/battle/scene/interface/bs_organize_interface.h"
 #include "game/battle/scene/interface/organize_item.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(BattleHudPressTest, AVictoryOverNineGroupsIsLeftThroughTheEndPageAndTheTr
   start_nine_groups();
   end_battle("them", "me", Result::WIN);
   tap_centre(control("CanvasLayer/BattleEndMenu/ButtonList/NextStepButton"));
-  TrophyExchangeInterface& trophies = *scene_->get_trophy_exchange_interface();
+  auto& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
   ASSERT_TRUE(trophies.is_visible_in_tree()) << "the next step opens the trophy screen";
   step(2);
   for (const char* part : {"ConfirmButton", "PriceDifBackground"}) {

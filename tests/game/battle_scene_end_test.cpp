@@ -3,13 +3,15 @@
 #include "battle_scene_fixture.h"
 #include "game/battle/scene/battle_experience.h"
 #include "game/battle/scene/battle_trophy.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_army_data_utils.h"
+#include "game/state/ws_team_unit_constant.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/menu_widgets.h"
 #include "game/unit/unit_utils.h"
 #include "game/world/ws_team_unit.h"
-#include "game/world/ws_team_unit_constant.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -68,6 +70,44 @@ TEST_F(BattleEndTest, WithoutAlliesTheLastOwnDeathLoses) {
   EXPECT_EQ(scene_->battle_result, Result::LOSE);
   EXPECT_TRUE(scene_->get_battle_end_menu()->is_visible());
 }
+
+// The next campaign battle's weather is drawn by the campaign when the player wins one, and
+// only then.
+struct WeatherCase {
+  const char* name;
+  const char* mode;
+  bool win;
+  int draws;
+};
+
+class BattleWeatherTest : public BattleEndTest, public ::testing::WithParamInterface<WeatherCase> {
+ protected:
+  void TearDown() override {
+    CampaignCalls::serve({});
+    BattleEndTest::TearDown();
+  }
+};
+
+TEST_P(BattleWeatherTest, OnlyACampaignWinAsksTheCampaignForTheNextWeather) {
+  const WeatherCase& c = GetParam();
+  int draws = 0;
+  CampaignCalls::serve({[&draws] { ++draws; }, nullptr});
+  ASSERT_TRUE(start(battle({team("me", soldiers(kFoot, 1)), team("them", soldiers(kFoot, 1))},
+                           {Array{"me"}, Array{"them"}}, c.mode)));
+  if (c.win) {
+    kill(first("them"), &first("me"));
+  } else {
+    kill(first("me"));
+  }
+  ASSERT_TRUE(scene_->is_show_end_page);
+  EXPECT_EQ(draws, c.draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BattleWeatherTest,
+                         ::testing::Values(WeatherCase{"CampaignWin", "campaign", true, 1},
+                                           WeatherCase{"CampaignLoss", "campaign", false, 0},
+                                           WeatherCase{"SandboxWin", "sandbox", true, 0}),
+                         [](const ::testing::TestParamInfo<WeatherCase>& info) { return info.param.name; });
 
 TEST_F(BattleEndTest, FallenUnitsSurviveBySurgeryAndHeroesAlways) {
   hero_record(kCompanionUid)["skill_operation"] = 100;
@@ -221,7 +261,7 @@ TEST_F(BattleHandBackTest, ASandboxVictoryWritesTheBattleBackIntoTheWorld) {
   kill_all("them", &killer);
   ASSERT_EQ(scene_->battle_result, Result::WIN);
   press_end_page_button();
-  auto& trophies = *scene_->get_trophy_exchange_interface();
+  auto& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
   EXPECT_TRUE(trophies.is_visible());
   EXPECT_EQ(trophies.price_dif, static_cast<int64_t>((5000 + 1000) * 1.0 * 0.1));
   // A fallen soldier after the settlement does not change what is written back.
@@ -257,7 +297,7 @@ TEST_F(BattleHandBackTest, KillsByAlliesAloneBringNoTrophyAndTheCampaignNoMoney)
   scene_->campaign_mode_battle_end_sign.connect(
       [&reported](int64_t result, Dictionary statistics) { reported.emplace(result, statistics); });
   press_end_page_button();
-  auto& trophies = *scene_->get_trophy_exchange_interface();
+  auto& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
   EXPECT_TRUE(trophies.get_other_goods()->get_rows().empty());
   EXPECT_EQ(trophies.price_dif, 0);
   trophies._on_CloseButton_pressed();
@@ -278,7 +318,7 @@ TEST_F(BattleHandBackTest, ATrophyPageLeftWithoutSavingEndsTheBattleTakingNothin
   }
   const Array goods_before = player().my_goods_list.duplicate(true);
   press_end_page_button();
-  auto& trophies = *scene_->get_trophy_exchange_interface();
+  auto& trophies = test_support::screen<TrophyExchangeInterface>(scene_->get_trophy_exchange_interface());
   ASSERT_FALSE(trophies.get_other_goods()->get_rows().empty());
   trophies.get_other_goods()->get_node_as<HexagonButton02>("TransferAllButton")->pressed.emit();
   trophies._on_CloseButton_pressed();

@@ -14,9 +14,11 @@
 #include "game/battle/scene/time_speed_control.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/dev/dev_battle_record.h"
+#include "game/menu/goods_exchange_interface.h"
 #include "game/menu/goods_panels.h"
-#include "game/ui/hexagon_buttons.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_user_setting.h"
+#include "game/ui/hexagon_buttons.h"
 #include "unit_fixture.h"
 
 namespace sandtable::test_support {
@@ -31,6 +33,8 @@ class BattleSceneTest : public UnitTest {
     UnitTest::SetUp();
     engine::Engine::set_headless(true);
     engine::register_builtin_properties();
+    // The battle builds its pages by path: every scene, as start-up registers them.
+    StartUpPreparation::register_scenes();
     GlobalUserSetting::instance().reset();
     TimeSpeedControl::instance().time_normal();
     tree_ = std::make_unique<engine::SceneTree>();

@@ -12,6 +12,7 @@
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/campaign/battle_tool.h"
 #include "game/campaign/battle_tool_data.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_user_setting.h"
 #include "game/world/ws_team_unit.h"

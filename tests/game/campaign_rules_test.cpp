@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/campaign/cm_utils.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
 #include "campaign_fixture.h"
 
 namespace sandtable {

@@ -143,7 +143,7 @@ TEST_F(CampaignSoldierTest, KindsWithoutAPriceAreLeftOutOfTheDraw) {
   };
   for (const auto& take_price : {std::function<void(const Variant&)>(without_values),
                                  std::function<void(const Variant&)>(priced_below_zero)}) {
-    StartUpPreparation::prepare_catalogues();
+    CataloguePreparation::run();
     ASSERT_GT(CMSoldierPurchase::get_soldier_price("test_soldier_0002").value_or(0), 0);
     const Dictionary campaign_kinds = SoldierValueConstants::CM_SOLDIER_UID_DIC();
     for (const Variant& uid : campaign_kinds.keys()) {

@@ -17,8 +17,8 @@
 #include "game/equipment/equipment_list_treasure.h"
 #include "game/equipment/weapon_constant.h"
 #include "game/equipment/weapon_utils.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_config.h"
-#include "game/unit/unit_constant.h"
 
 using namespace sandtable;
 using engine::Array;

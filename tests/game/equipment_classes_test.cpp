@@ -4,7 +4,7 @@
 
 #include "game/equipment/weapon_constant.h"
 #include "game/equipment/weapon_utils.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 using namespace sandtable;
 using engine::Dictionary;

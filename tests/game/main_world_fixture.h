@@ -11,6 +11,7 @@
 #include "game/battle/scene/battle_scene.h"
 #include "game/start/first_menu.h"
 #include "game/state/global_common_data.h"
+#include "game/ui/message_list_interface.h"
 #include "game/ui/ui_scenes.h"
 #include "game/world/main_world.h"
 #include "game/world/operation_controller.h"
@@ -48,6 +49,7 @@ class MainWorldTest : public WorldTest {
   MainWorld& enter_main_world(bool with_seeded_armies = true) {
     if (!with_seeded_armies) army().army_data.clear();
     tree_ = std::make_unique<engine::SceneTree>();
+    MessageListInterface::install(tree_.get());
     GlobalCommonData::instance().is_big_world_operation = true;
     GlobalCommonData::instance().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::SANDBOX_MODE);
     EXPECT_TRUE(tree_->change_scene(MainWorld::SCENE_PATH));

@@ -12,6 +12,7 @@
 #include "game/menu/location_detail_interface.h"
 #include "game/menu/location_option_detail_build_annex_interface.h"
 #include "game/menu/location_option_detail_interface.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_common_data.h"
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
@@ -21,8 +22,8 @@
 #include "game/world/main_world.h"
 #include "game/world/operation_controller.h"
 #include "game/world/world_scene.h"
-#include "game/world/world_scenes.h"
 #include "menu_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable::test_support {
 
@@ -33,7 +34,7 @@ class CastleTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     engine::register_builtin_properties();
-    register_world_scenes();
+    StartUpPreparation::register_scenes();
     OperationController::register_actions();
   }
   void TearDown() override {
@@ -63,8 +64,10 @@ class CastleTest : public MenuTest {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
   }
 
-  CastleMenu& castle() const { return *world_->get_castle_menu(); }
-  LocationDetailInterface& page() const { return *world_->get_location_detail_interface(); }
+  CastleMenu& castle() const { return test_support::screen<CastleMenu>(world_->get_castle_menu()); }
+  LocationDetailInterface& page() const {
+    return test_support::screen<LocationDetailInterface>(world_->get_location_detail_interface());
+  }
   LocationOptionDetailInterface& recruitment() const { return *page().get_recruitment_page(); }
   LocationOptionDetailBuildAnnexInterface& annex() const { return *page().get_annex_page(); }
 

@@ -5,6 +5,7 @@
 #include "game/menu/goods_panels.h"
 #include "game/state/global_player_data.h"
 #include "menu_castle_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(CastlePagesTest, TheBarShowsTheMoneyLeftAfterEveryPayment) {
     arrive("Castle0001");
     if (pay == Pay::SHOP) {
       press(castle(), "WeaponShop");
-      GoodsExchangeInterface& shop = *world_->get_goods_exchange_interface();
+      auto& shop = test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface());
       press(*shop.get_other_goods()->get_rows().at(0), "TransferButton");
       press(shop, "ConfirmButton");
       press(shop, "CloseButton");
@@ -204,8 +205,8 @@ TEST_F(CastlePagesTest, TheShopButtonsStillOpenTheCastlesShops) {
                                      std::pair{"HorseShop", "horse_shop"}}) {
     press(castle(), button);
     EXPECT_TRUE(world_->get_goods_exchange_interface()->is_visible()) << button;
-    EXPECT_EQ(world_->get_goods_exchange_interface()->shop_name, shop);
-    world_->get_goods_exchange_interface()->hide_menu();
+    EXPECT_EQ(test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface()).shop_name, shop);
+    test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface()).hide_menu();
     world_->clear_selected_castle_interface();
   }
 }

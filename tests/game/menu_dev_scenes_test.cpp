@@ -19,9 +19,10 @@
 #include "game/menu/hero_upgrade_interface.h"
 #include "game/menu/team_menu_soldier_item.h"
 #include "game/state/global_common_data.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 #include "game/world/world_scene.h"
 #include "menu_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(DevSceneTest, TheTeamMenuOpensOverTheWorldAndItsPagesDraw) {
   frames(3);
   auto* world = dynamic_cast<WorldScene*>(GlobalCommonData::instance().world_scene_node.get());
   ASSERT_NE(world, nullptr);
-  TeamMenu& menu = *world->get_team_menu();
+  TeamMenu& menu = test_support::screen<TeamMenu>(world->get_team_menu());
   ASSERT_TRUE(menu.is_show());
   EXPECT_TRUE(tree_.is_paused());
   TeamMenuMyTeam& list = *menu.team_menu_my_team_node;

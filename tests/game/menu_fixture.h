@@ -23,6 +23,7 @@
 #include "game/menu/menu_scenes.h"
 #include "game/state/game_config.h"
 #include "game/state/global_data_utils.h"
+#include "game/ui/message_list_interface.h"
 #include "game/ui/ui_scenes.h"
 #include "game/unit/unit_attribute_values_utils.h"
 #include "unit_fixture.h"
@@ -72,6 +73,7 @@ class MenuTest : public UnitTest {
     player().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
     GlobalDataUtils::init_data_new_game();
     layer_ = tree_.get_root()->create_child<engine::CanvasLayer>();
+    MessageListInterface::install(&tree_);
   }
   void TearDown() override {
     engine::Input::set_options(saved_options_);

@@ -2,8 +2,8 @@
 
 #include "game/menu/character_part_options.h"
 #include "game/menu/create_character_interface.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 #include "menu_fixture.h"
 
 namespace sandtable {

@@ -8,10 +8,10 @@
 #include "game/menu/army_detail_box.h"
 #include "game/menu/army_detail_text.h"
 #include "game/menu/meet_dialog_data.h"
+#include "game/start_up_preparation.h"
 #include "game/state/battle_constants.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/ui/click_sound_buttons.h"
-#include "game/world/world_scenes.h"
 #include "game/world/ws_team_ai_base.h"
 #include "game/world/ws_team_ai_execute.h"
 #include "game/world/ws_team_unit_army.h"
@@ -101,7 +101,7 @@ class MeetingTest : public test_support::MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
-    register_world_scenes();
+    StartUpPreparation::register_scenes();
     player_hero()["hero_name"] = kPlayerName;
     navigation_ = layer_->create_child<engine::Navigation2D>();
     player_team_ = layer_->add_child(engine::instance_scene_as<WSTeamUnitPlayer>(WSTeamUnitPlayer::SCENE_PATH));
@@ -470,7 +470,7 @@ TEST_F(ArmyDetailTest, TheExactDetailListsThePlayersHeroThenHeroesThenSoldiers) 
 }
 
 TEST_F(ArmyDetailTest, TheBoxStandsOnItsAnchorAndKeepsItsScreenSize) {
-  register_world_scenes();
+  StartUpPreparation::register_scenes();
   auto* box = add<ArmyDetailBox>();
   auto* team_node = layer_->add_child(engine::instance_scene_as<WSTeamUnitArmy>(WSTeamUnitArmy::SCENE_PATH));
   team_node->team_info_bean = team(of(kInfantry, 23));

@@ -14,12 +14,14 @@
 #include "game/menu/team_menu_idle_interface.h"
 #include "game/menu/team_menu_my_team.h"
 #include "game/menu/team_menu_soldier_item.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/global_player_data.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/soldier_units.h"
 #include "game/world/my_team_button.h"
 #include "main_world_fixture.h"
 #include "menu_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -29,6 +31,10 @@ constexpr const char* kIdle = "wild_soldier_0001";
 
 class TeamFrameTest : public test_support::MainWorldTest {
  protected:
+  void TearDown() override {
+    CampaignCalls::serve({});
+    MainWorldTest::TearDown();
+  }
   void tap(engine::Control& control) {
     frames(1);
     ASSERT_TRUE(test_support::tap_control(queue_, *tree_, control));
@@ -39,7 +45,7 @@ class TeamFrameTest : public test_support::MainWorldTest {
     tap(*control);
   }
   void open() { tap(*world_->get_my_team_button()); }
-  TeamMenu& menu() const { return *world_->get_team_menu(); }
+  TeamMenu& menu() const { return test_support::screen<TeamMenu>(world_->get_team_menu()); }
   TeamMenuMyTeam& list() const { return *menu().team_menu_my_team_node; }
   TeamMenuSoldierItem& row(size_t index) const { return *list().get_rows().at(index); }
 
@@ -128,6 +134,23 @@ TEST_F(TeamFrameTest, SavingPointsKeepsTheHeroSelectedAndShowsThePointsLeft) {
   tap("HeroUpgradeInterface/PropList/StrengthPointBox/ButtonAright");
   tap("HeroUpgradeInterface/ButtonList/SaveButton");
   EXPECT_FALSE(points->is_visible()) << "no points left";
+}
+
+// The campaign's heroes are the ones the team menu raises in a campaign, so every save of
+// points asks for the campaign file.
+TEST_F(TeamFrameTest, EverySaveOfPointsAsksTheCampaignToWriteItsFile) {
+  int saves = 0;
+  CampaignCalls::serve({nullptr, [&saves] { ++saves; }});
+  enter_main_world(false);
+  player_hero()["unallocated_attribute_point"] = 2;
+  open();
+  for (int save = 1; save <= 2; ++save) {
+    tap("TeamMenuMyTeam/ButtonList2/VBoxContainer/HeroUpgradeButton");
+    tap("HeroUpgradeInterface/PropList/StrengthPointBox/ButtonAright");
+    EXPECT_EQ(saves, save - 1) << "a point given is no save";
+    tap("HeroUpgradeInterface/ButtonList/SaveButton");
+    EXPECT_EQ(saves, save);
+  }
 }
 
 TEST_F(TeamFrameTest, AnIdleRowJoinsTheTeam) {

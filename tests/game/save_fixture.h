@@ -21,7 +21,7 @@
 
 namespace sandtable::test_support {
 
-// The registries of start-up, a private data folder and a tree for the message list.
+// The registries of start-up, a private data folder and a tree with the message list.
 class SaveTest : public UnitTest {
  protected:
   void SetUp() override {
@@ -32,6 +32,8 @@ class SaveTest : public UnitTest {
     std::filesystem::remove_all(data_dir_);
     std::filesystem::create_directories(data_dir_);
     set_data_dir(data_dir_);
+    // As start-up does: the notices of the save layer show in this tree's message list.
+    MessageListInterface::install(&tree_);
   }
   void TearDown() override {
     use_process_data_dir();

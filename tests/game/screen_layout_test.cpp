@@ -17,6 +17,7 @@
 #include "layout_check.h"
 #include "main_world_fixture.h"
 #include "menu_castle_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -116,7 +117,7 @@ class TeamMenuLayoutTest : public test_support::MainWorldTest {
     ASSERT_TRUE(test_support::tap_control(queue_, *tree_, control));
   }
   void open() { tap(*world_->get_my_team_button()); }
-  TeamMenu& menu() const { return *world_->get_team_menu(); }
+  TeamMenu& menu() const { return test_support::screen<TeamMenu>(world_->get_team_menu()); }
   engine::Control& preview_button() const {
     return *menu().character_and_values_interface_node->get_node_as<engine::Control>("Button");
   }

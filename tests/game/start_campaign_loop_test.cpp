@@ -19,9 +19,9 @@
 #include "game/campaign/interface/cm_main_interface.h"
 #include "game/start/first_menu.h"
 #include "game/start/start_game_menu.h"
+#include "game/start_up_preparation.h"
 #include "game/state/battle_constants.h"
 #include "game/state/global_user_setting.h"
-#include "game/state/start_up_preparation.h"
 #include "game/world/world_scene.h"
 #include "start_fixture.h"
 

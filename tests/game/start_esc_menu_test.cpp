@@ -16,6 +16,7 @@
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
 #include "main_world_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -31,7 +32,7 @@ class EscMenuTest : public test_support::MainWorldTest {
     fs::remove_all(data_dir_);
     ::setenv("SANDTABLE_DATA_DIR", data_dir_.c_str(), 1);
     enter_main_world(false);
-    menu_ = world_->get_esc_menu();
+    menu_ = &test_support::screen<EscMenu>(world_->get_esc_menu());
     press_key(engine::Key::ESCAPE);
     press_key(engine::Key::ESCAPE, false);
   }

@@ -5,12 +5,13 @@
 #include "engine/core/random.h"
 
 #include "game/campaign/global_cm_data.h"
-#include "game/equipment/equipment_list_hair.h"
 #include "game/equipment/equipment_list_body.h"
+#include "game/equipment/equipment_list_hair.h"
+#include "game/start_up_preparation.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/global_sound.h"
 #include "game/state/global_user_setting.h"
 #include "game/state/save_game_utils.h"
-#include "game/state/start_up_preparation.h"
 #include "game/unit/create_character_data.h"
 #include "save_fixture.h"
 
@@ -24,11 +25,18 @@ class StartUpTest : public test_support::SaveTest {
     army().reset();
     common().reset();
   }
+  void TearDown() override {
+    CampaignCalls::serve({});
+    SaveTest::TearDown();
+  }
+
+  // Start-up puts its singletons into a tree that has none yet, as at program start.
+  engine::SceneTree start_tree_;
 };
 
 TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
   write_raw(std::string(SaveGameUtils::USER_SETTING_FILE_NAME), encoded(engine::Dictionary{{"bs_arrow_hide", true}}));
-  StartUpPreparation::run(tree_);
+  StartUpPreparation::run(start_tree_);
 
   EXPECT_EQ(army().soldier_dic.size(), 105);
   for (const engine::Variant& hero : InitHeroConstants::HERO_LIST()) {
@@ -42,9 +50,36 @@ TEST_F(StartUpTest, FillsTheRegistriesAndTables) {
     for (const engine::DictionaryEntry& row : *table) EXPECT_EQ(row.value.as_dictionary().get("uid"), row.key);
   }
   EXPECT_TRUE(GlobalUserSetting::instance().bs_arrow_hide);
-  EXPECT_EQ(&MessageListInterface::instance(), tree_.get_root()->get_node("MessageListInterface"));
-  EXPECT_EQ(&GlobalSound::instance(), tree_.get_root()->get_node("GlobalSound"));
-  EXPECT_EQ(&GlobalCMData::instance(), tree_.get_root()->get_node("GlobalCMData"));
+  EXPECT_EQ(&MessageListInterface::instance(), start_tree_.get_root()->get_node("MessageListInterface"));
+  EXPECT_EQ(&GlobalSound::instance(), start_tree_.get_root()->get_node("GlobalSound"));
+  EXPECT_EQ(&GlobalCMData::instance(), start_tree_.get_root()->get_node("GlobalCMData"));
+}
+
+// The floors below the campaign reach its state through the calls start-up serves: the
+// weather is drawn as the campaign draws it, and a save writes the campaign file at the end of
+// the frame.
+TEST_F(StartUpTest, ServesTheCampaignsCallsToTheFloorsBelowIt) {
+  StartUpPreparation::run(start_tree_);
+  const auto weather = [this] {
+    return std::pair(common().bs_is_rain, static_cast<int>(common().bs_day_or_night_enum));
+  };
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    engine::global_random().set_seed(seed);
+    GlobalCMData::random_weather();
+    const auto drawn_by_campaign = weather();
+    common().bs_is_rain = !common().bs_is_rain;
+    engine::global_random().set_seed(seed);
+    CampaignCalls::random_weather();
+    EXPECT_EQ(weather(), drawn_by_campaign) << "seed " << seed;
+  }
+
+  common().set_current_game_mode(CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE);
+  const std::filesystem::path file = save_path(std::string(SaveGameUtils::CM_DATA_FILE_NAME));
+  ASSERT_FALSE(std::filesystem::exists(file));
+  CampaignCalls::save_async();
+  EXPECT_FALSE(std::filesystem::exists(file)) << "not before the end of the frame";
+  start_tree_.advance_frame(1.0 / 60.0);
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 // A fixed seed repeats the whole run's draws from start-up on, the weather included; without

@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "game/state/global_army_data_utils.h"
+#include "game/state/global_data_utils.h"
 #include "game/state/ws_team_node.h"
 #include "state_fixture.h"
 
@@ -139,6 +140,28 @@ TEST_F(ArmyStateTest, RosterComesBackPristineAfterEveryClear) {
   EXPECT_EQ(row.get("other_level").as_int(), 1);
   EXPECT_EQ(row.get("weapon1").as_dictionary().get("uid").as_string(), "oh_axe_0002");
   EXPECT_EQ(army().hero_data_dic.size(), 1);
+}
+
+// The state layer enters heroes only through the registrar that start-up gives with the
+// roster (the hero registry's add_hero_data); without one nothing is stored.
+TEST_F(ArmyStateTest, HeroesAreSavedThroughTheRegistrarGivenWithTheRoster) {
+  engine::Array seen;
+  army().set_hero_roster(engine::Array(), [&seen](const engine::Dictionary& hero) {
+    seen.append(hero);
+    add_hero_data(hero);
+  });
+  const engine::Dictionary first{{"hero_uid", "hero_a"}, {"other_level", 3}};
+  const engine::Dictionary second{{"hero_uid", "hero_b"}, {"other_level", 4}};
+  GlobalDataUtils::save_hero_data(engine::Array{first, second});
+
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_TRUE(seen[0].as_dictionary().same_as(first));
+  EXPECT_TRUE(seen[1].as_dictionary().same_as(second));
+  EXPECT_TRUE(army().hero_data_dic.get("hero_b").as_dictionary().same_as(second));
+
+  army().reset();
+  GlobalDataUtils::save_hero_data(engine::Array{first});
+  EXPECT_TRUE(army().hero_data_dic.is_empty());
 }
 
 TEST_F(ArmyStateTest, ClearWithoutRosterEmptiesTheHeroes) {

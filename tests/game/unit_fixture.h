@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/state/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/soldier_units.h"
-#include "game/unit/unit_constant.h"
 #include "state_fixture.h"
 
 namespace sandtable::test_support {
@@ -19,7 +19,7 @@ class UnitTest : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    StartUpPreparation::prepare_catalogues();
+    CataloguePreparation::run();
     army().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
   }
 

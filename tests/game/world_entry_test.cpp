@@ -15,6 +15,7 @@
 #include "game/ui/message_item.h"
 #include "game/ui/message_list_interface.h"
 #include "main_world_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -109,12 +110,13 @@ TEST_F(WorldSaveTest, ASaveIsEnteredWhereItWasSavedAndAMissingOneChangesNothing)
 TEST_F(WorldSaveTest, TheEscapeMenusQuickSaveWritesAndTellsButLeavingALocationDoesNot) {
   enter_main_world(false);
   SaveGameUtils::update_save_file_name("savegame_quick.sav");
-  world_->get_castle_menu()->show_menu();
-  world_->get_castle_menu()->get_buttons().front()->pressed.emit();  // leave: no auto save in this build
+  test_support::screen<CastleMenu>(world_->get_castle_menu()).show_menu();
+  // Leave: no auto save in this build.
+  test_support::screen<CastleMenu>(world_->get_castle_menu()).get_buttons().front()->pressed.emit();
   EXPECT_EQ(save_files(), 0u);
   EXPECT_TRUE(notices().empty());
 
-  world_->get_esc_menu()->_on_QuickSaveButton_pressed();
+  test_support::screen<EscMenu>(world_->get_esc_menu())._on_QuickSaveButton_pressed();
   EXPECT_EQ(save_files(), 1u);
   ASSERT_FALSE(notices().empty());
   EXPECT_EQ(notices().front(), "存档成功");

@@ -5,9 +5,9 @@
 #include "engine/animation/builtin_properties.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_tree.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_data_utils.h"
 #include "game/world/world_scene.h"
-#include "game/world/world_scenes.h"
 #include "game/world/ws_team_unit_army.h"
 #include "game/world/ws_team_unit_player.h"
 #include "unit_fixture.h"
@@ -24,7 +24,8 @@ class WorldTest : public UnitTest {
   void SetUp() override {
     UnitTest::SetUp();
     engine::register_builtin_properties();
-    register_world_scenes();
+    // The world builds its screens by path: every scene, as start-up registers them.
+    StartUpPreparation::register_scenes();
     player().new_player_data = InitHeroConstants::INIT_CHARACTER_JSON().duplicate(true);
     GlobalDataUtils::init_data_new_game();
   }

@@ -5,15 +5,16 @@
 #include "game/menu/location_detail_interface.h"
 #include "game/menu/team_menu.h"
 #include "game/start/esc_menu.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/state/global_player_data.h"
-#include "game/state/start_up_preparation.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/mouse_click.h"
 #include "game/world/location.h"
 #include "game/world/navigation_agent_custom.h"
 #include "main_world_fixture.h"
 #include "meet_dialog_driver.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -130,19 +131,21 @@ TEST_F(WorldInputTest, ClosingEscapeOverAnyPausingScreenKeepsTheWorldStill) {
     frames(1);
     walker->set_special_walk_target(&player_team(), WSTeamUnitConstant::MOVE_TARGET_TYPE_ENUM::ARMY);
     switch (open) {
-      case Open::MEETING:
+      case Open::MEETING: {
         world_->stop();
-        world_->get_team_meet_dialog_menu()->init_data_by_ws_team_node(&player_team(), met);
-        world_->get_team_meet_dialog_menu()->show_menu();
+        auto& dialog = test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu());
+        dialog.init_data_by_ws_team_node(&player_team(), met);
+        dialog.show_menu();
         break;
+      }
       case Open::CASTLE:
         world_->stop();
-        world_->get_castle_menu()->show_menu();
+        test_support::screen<CastleMenu>(world_->get_castle_menu()).show_menu();
         break;
       case Open::SHOP:
         world_->stop();
-        world_->get_castle_menu()->show_menu();
-        world_->get_castle_menu()->go_to_weapon_shop_sign.emit();
+        test_support::screen<CastleMenu>(world_->get_castle_menu()).show_menu();
+        test_support::screen<CastleMenu>(world_->get_castle_menu()).go_to_weapon_shop_sign.emit();
         break;
       case Open::TEAM_MENU:
         world_->_on_MyTeamButton_pressed();
@@ -172,16 +175,16 @@ TEST_F(WorldInputTest, TeamMenuAndMyGoodsRunTheWorldOnClosingUnlessALocationHold
       enter_main_world(false);
       if (at_location) {
         world_->stop();
-        world_->get_castle_menu()->show_menu();
+        test_support::screen<CastleMenu>(world_->get_castle_menu()).show_menu();
       }
       if (screen == Screen::TEAM_MENU) {
         world_->_on_MyTeamButton_pressed();
         EXPECT_TRUE(world_->get_team_menu()->is_visible());
         EXPECT_TRUE(tree_->is_paused());
-        world_->get_team_menu()->_on_CloseButton_pressed();
+        test_support::screen<TeamMenu>(world_->get_team_menu())._on_CloseButton_pressed();
         EXPECT_FALSE(world_->get_team_menu()->is_visible());
       } else {
-        GoodsExchangeInterface& goods = *world_->get_goods_exchange_interface();
+        auto& goods = test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface());
         world_->_on_MyGoodsButton_pressed();
         EXPECT_TRUE(goods.is_visible());
         EXPECT_TRUE(tree_->is_paused());
@@ -195,7 +198,7 @@ TEST_F(WorldInputTest, TeamMenuAndMyGoodsRunTheWorldOnClosingUnlessALocationHold
         click_map(before + engine::Vector2(150, 0));
         frames(60);
         EXPECT_EQ(player_team().get_position(), before);
-        world_->get_castle_menu()->_on_Leave_pressed();
+        test_support::screen<CastleMenu>(world_->get_castle_menu())._on_Leave_pressed();
         EXPECT_FALSE(tree_->is_paused()) << "leaving the location runs the world";
       }
     }
@@ -205,8 +208,8 @@ TEST_F(WorldInputTest, TeamMenuAndMyGoodsRunTheWorldOnClosingUnlessALocationHold
 TEST_F(WorldInputTest, CastleEntriesOpenTheirScreensOnceAndShopsShowTheCastlesStock) {
   enter_main_world(false);
   world_->stop();
-  CastleMenu& menu = *world_->get_castle_menu();
-  GoodsExchangeInterface& shop = *world_->get_goods_exchange_interface();
+  CastleMenu& menu = test_support::screen<CastleMenu>(world_->get_castle_menu());
+  GoodsExchangeInterface& shop = test_support::screen<GoodsExchangeInterface>(world_->get_goods_exchange_interface());
   menu.show_menu();
   menu.go_to_weapon_shop_sign.emit();
   shop.save_my_goods_json_list.append(engine::Dictionary{{"count", 1}});
@@ -243,7 +246,7 @@ TEST_F(WorldInputTest, TheMeetingDialogsChoicesEndAsTheWorldExpects) {
     MainWorld& main = enter_main_world(false);
     WSTeamUnitArmy* met = add_army(soldiers(test_support::kInfantry, 3), {3100, 1950});
     world_->stop();
-    TeamMeetDialogMenu& dialog = *world_->get_team_meet_dialog_menu();
+    TeamMeetDialogMenu& dialog = test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu());
     dialog.init_data_by_ws_team_node(&player_team(), met);
     dialog.show_menu();
     for (int click = 0; click < 4 && test_support::meet_options(dialog).empty(); ++click) {
@@ -265,7 +268,7 @@ TEST_F(WorldInputTest, WalkingIntoATeamOpensTheMeetingDialogOverAPausedWorld) {
   enter_main_world(false);
   WSTeamUnitArmy* other = add_army(soldiers(test_support::kInfantry, 3), {3100, 1950});
   click_map(other->get_position());
-  TeamMeetDialogMenu& dialog = *world_->get_team_meet_dialog_menu();
+  TeamMeetDialogMenu& dialog = test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu());
   for (int frame = 0; frame < 60 * 30 && !dialog.is_visible(); ++frame) frames(1);
   ASSERT_TRUE(dialog.is_visible());
   EXPECT_TRUE(tree_->is_paused());
@@ -279,7 +282,7 @@ TEST_F(WorldInputTest, BackToTheStartScreenRunsTheTreeAndEmptiesTheState) {
   StartUpPreparation::register_scenes();
   enter_main_world();
   press_escape();
-  world_->get_esc_menu()->back_main_menu_button_pressed.emit();
+  test_support::screen<EscMenu>(world_->get_esc_menu()).back_main_menu_button_pressed.emit();
   EXPECT_FALSE(tree_->is_paused());
   EXPECT_FALSE(GlobalCommonData::instance().is_big_world_operation);
   EXPECT_TRUE(player().team_data.is_empty());

@@ -14,6 +14,7 @@
 #include "game/world/bottom_mid_button_list.h"
 #include "game/world/world_map_background.h"
 #include "main_world_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(MainSceneTest, FightingATeamInNoBattleOpensTheBattleNamedByThePlayer) {
   main.battle(&player_team(), met);
 
   const engine::String& player_id = player_team().get_team_id();
-  const BattleScene& battle = *main.get_battle_scene_node();
+  const BattleScene& battle = test_support::screen<BattleScene>(main.get_battle_scene_node());
   EXPECT_EQ(battle.battle_node_json.my_node.get(), &player_team());
   ASSERT_EQ(battle.battle_node_json.enemy_node_list.size(), 1u);
   EXPECT_EQ(battle.battle_node_json.enemy_node_list[0].get(), met);
@@ -82,8 +83,9 @@ TEST_F(MainSceneTest, FightingATeamAlreadyFightingJoinsTheOtherSide) {
 
   const engine::Dictionary mine = membership(player_team().get_team_id());
   EXPECT_EQ(mine.get("battle_id").as_string(), attacker->get_team_id());
-  ASSERT_EQ(main.get_battle_scene_node()->battle_node_json.enemy_node_list.size(), 1u);
-  EXPECT_EQ(main.get_battle_scene_node()->battle_node_json.enemy_node_list[0].get(), met);
+  const auto& enemies = test_support::screen<BattleScene>(main.get_battle_scene_node()).battle_node_json.enemy_node_list;
+  ASSERT_EQ(enemies.size(), 1u);
+  EXPECT_EQ(enemies[0].get(), met);
   EXPECT_NE(mine.get("group_id").as_string(), membership(met->get_team_id()).get("group_id").as_string());
 }
 
@@ -98,7 +100,7 @@ TEST_F(MainSceneTest, JoiningTakesTheHelpedTeamsSideAndBattle) {
   const engine::Dictionary mine = membership(player_team().get_team_id());
   const engine::Dictionary theirs = membership(helped->get_team_id());
   EXPECT_EQ(mine.get("group_id").as_string(), theirs.get("group_id").as_string());
-  const BattleScene& battle = *main.get_battle_scene_node();
+  const BattleScene& battle = test_support::screen<BattleScene>(main.get_battle_scene_node());
   ASSERT_EQ(battle.battle_node_json.assert_node_list.size(), 1u);
   EXPECT_EQ(battle.battle_node_json.assert_node_list[0].get(), helped);
   ASSERT_EQ(battle.battle_node_json.enemy_node_list.size(), 1u);
@@ -111,7 +113,7 @@ TEST_F(MainSceneTest, LeavingTheBattleReopensTheWorldAsItWas) {
   main.battle(&player_team(), robber());
   world_->get_camera()->set_position({100, 100});
 
-  main.get_battle_scene_node()->get_esc_menu()->exit_battle_sign.emit();
+  test_support::screen<BattleScene>(main.get_battle_scene_node()).get_esc_menu()->exit_battle_sign.emit();
   EXPECT_FALSE(tree_->is_paused());
   EXPECT_TRUE(world_->is_visible());
   EXPECT_TRUE(world_->get_button_list()->is_visible());
@@ -131,7 +133,7 @@ TEST_F(MainSceneTest, SoldiersReadyToUpgradeMarkTheTeamButtonOnTheWayBack) {
   player().team_data.append(engine::Dictionary{{"unit_type", UnitConstant::UNIT_TYPE_ENUM::SOLDIER},
                                                {"soldier_uid", "regular_soldier_0001"},
                                                {"other_base_exps", 1000}});
-  main.get_battle_scene_node()->get_esc_menu()->exit_battle_sign.emit();
+  test_support::screen<BattleScene>(main.get_battle_scene_node()).get_esc_menu()->exit_battle_sign.emit();
   EXPECT_TRUE(button.get_allow_upgrade_icon().is_visible());
   EXPECT_TRUE(button.get_animation_player().is_playing());
   player().team_data.pop_back();

@@ -4,6 +4,7 @@
 #include "game/menu/team_meet_dialog_menu.h"
 #include "main_world_fixture.h"
 #include "meet_dialog_driver.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -21,7 +22,9 @@ class WorldMeetGraceTest : public test_support::MainWorldTest {
     player_team().open_team_meet_page.connect([this](WSTeamUnitPlayer*, WSTeamUnit* met) { met_teams_.push_back(met); });
   }
 
-  TeamMeetDialogMenu& dialog() const { return *world_->get_team_meet_dialog_menu(); }
+  TeamMeetDialogMenu& dialog() const {
+    return test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu());
+  }
 
   // Steps until the meeting dialog shows; whether it did within `seconds`.
   bool wait_meeting(double seconds) {
@@ -78,7 +81,7 @@ TEST_F(WorldMeetGraceTest, AfterABattleTheTeamWalksClearBeforeTheNextMeeting) {
   start(true);
   ASSERT_NO_FATAL_FAILURE(band_meets_the_team());
   test_support::answer_meeting(dialog(), 0);
-  BattleScene& battle = *main_->get_battle_scene_node();
+  BattleScene& battle = test_support::screen<BattleScene>(main_->get_battle_scene_node());
   ASSERT_TRUE(battle.is_visible());
   frames(30);
   battle._on_BattleEndMenu_campaign_mode_battle_end_sign();

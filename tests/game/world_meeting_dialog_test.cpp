@@ -6,6 +6,7 @@
 #include "game/state/global_army_data_utils.h"
 #include "main_world_fixture.h"
 #include "meet_dialog_driver.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(WorldMeetingDialogTest, ARobberOnThePlayersPathIsMetOverThePausedWorldAnd
   const engine::Vector2 start = player_team().get_position();
   WSTeamUnitArmy* robbers = add_army(soldiers(test_support::kInfantry, 4), start + engine::Vector2(120, 0));
   click_map(start + engine::Vector2(260, 0));
-  TeamMeetDialogMenu& dialog = *world_->get_team_meet_dialog_menu();
+  TeamMeetDialogMenu& dialog = test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu());
   for (int frame = 0; frame < 60 * 30 && !dialog.is_visible(); ++frame) frames(1);
   ASSERT_TRUE(dialog.is_visible());
   EXPECT_TRUE(tree_->is_paused());

@@ -6,6 +6,7 @@
 #include "game/world/ws_team_unit_utils.h"
 #include "meet_dialog_driver.h"
 #include "world_fixture.h"
+#include "screen_cast.h"
 
 namespace sandtable {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(WorldMeetingTest, PartedTeamsMeetAgainOnlyAfterTheyHaveSeparated) {
       world_->button_control_biology_stop(true);
     }
     robber->set_special_walk_target(&player, kArmyTarget);
-    test_support::answer_meeting(*world_->get_team_meet_dialog_menu(), -1);
+    test_support::answer_meeting(test_support::screen<TeamMeetDialogMenu>(world_->get_team_meet_dialog_menu()), -1);
     ASSERT_FALSE(tree_->is_paused());
     settle();
   }

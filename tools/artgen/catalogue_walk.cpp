@@ -1,14 +1,14 @@
 #include "tools/artgen/catalogue_walk.h"
 
 #include "game/equipment/equipment_catalogue.h"
-#include "game/state/start_up_preparation.h"
+#include "game/unit/catalogue_preparation.h"
 #include "tools/artgen/item_look.h"
 
 namespace artgen {
 
 const std::vector<CatalogueRow>& catalogue_rows() {
   static const std::vector<CatalogueRow> rows = [] {
-    sandtable::StartUpPreparation::prepare_catalogues();
+    sandtable::CataloguePreparation::run();
     std::vector<CatalogueRow> out;
     for (const auto& kind : sandtable::EquipmentCatalogue::all_kinds()) {
       if (!kind.catalogue) continue;

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "tools/artgen/canvas.h"
 #include "tools/artgen/missing_pictures.h"
 #include "tools/artgen/palette.h"

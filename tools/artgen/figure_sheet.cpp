@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/battle/unit/side_mark.h"
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/global_army_data.h"
 #include "game/unit/unit_attribute_values_utils.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "tools/artgen/canvas.h"
 
 namespace artgen {

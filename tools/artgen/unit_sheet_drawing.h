@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "tools/artgen/job_registry.h"
 #include "tools/artgen/unit_pose.h"
 

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "game/battle/unit/side_mark.h"
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "game/equipment/weapon_utils.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 #include "tools/artgen/catalogue_walk.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/unit_layers.h"

@@ -1,5 +1,6 @@
 #include "engine/render/canvas_item.h"
 #include "game/battle/scene/battle_scene.h"
+#include "game/menu/goods_exchange_interface.h"
 #include "game/menu/goods_panels.h"
 #include "game/ui/hexagon_buttons.h"
 #include "tools/battlesim/battlesim.h"
@@ -13,7 +14,7 @@ engine::Array finish_end_page(sandtable::BattleScene& scene) {
   } else {
     page._on_NextLevelButton_pressed();
   }
-  sandtable::TrophyExchangeInterface& trophies = *scene.get_trophy_exchange_interface();
+  auto& trophies = dynamic_cast<sandtable::TrophyExchangeInterface&>(*scene.get_trophy_exchange_interface());
   if (!trophies.is_visible()) return engine::Array();
   engine::Array taken = trophies.origin_other_goods_json_list.duplicate(true);
   trophies.get_other_goods()->get_node_as<sandtable::HexagonButton02>("TransferAllButton")->pressed.emit();

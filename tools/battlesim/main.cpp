@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/worker_pool.h"
 #include "tools/battlesim/battlesim.h"
 
 // Runs battle units headless on a small field and prints what they do.
@@ -16,9 +17,11 @@ int usage() {
                "       battlesim crew [--seed S]\n"
                "       battlesim duel UID UID [--seed S] [--distance D] [--rain] [--night] [--no-cosmetic]\n"
                "       battlesim skirmish --per-side N [--mix UID,...] [--seed S] [--quiet] [--no-cosmetic]\n"
+               "                          [--max-steps N]\n"
                "       battlesim battle --record FILE.json --seed N [--max-steps N] [--no-cosmetic]\n"
                "       battlesim campaign --level N [--seed S] [--soldiers UID:COUNT,...] [--heroes UID,...]\n"
-               "                          [--battles K] [--max-steps N]\n");
+               "                          [--battles K] [--max-steps N]\n"
+               "every mode also takes --threads N: threads of the physics batch phases (1: none besides the main one)\n");
   return 2;
 }
 
@@ -79,6 +82,9 @@ bool read_flag(const std::string& mode, int argc, char** argv, int& i, Arguments
     a.skirmish.per_side = std::atoi(argv[++i]);
   } else if (arg == "--mix" && has_value && mode == "skirmish") {
     a.skirmish.mix = split(argv[++i]);
+  } else if (arg == "--max-steps" && has_value && mode == "skirmish") {
+    a.skirmish.max_steps = std::atoi(argv[++i]);
+    return a.skirmish.max_steps > 0;
   } else if (arg == "--quiet" && mode == "skirmish") {
     a.skirmish.quiet = true;
   } else {
@@ -87,10 +93,29 @@ bool read_flag(const std::string& mode, int argc, char** argv, int& i, Arguments
   return true;
 }
 
+// Takes `--threads N` out of the arguments, wherever it stands, and sizes the engine's worker
+// pool by it; false when N is missing or not a positive number.
+bool take_threads(int& argc, char** argv) {
+  int kept = 0;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--threads") != 0) {
+      argv[kept++] = argv[i];
+      continue;
+    }
+    if (i + 1 >= argc) return false;
+    char* end = nullptr;
+    const long threads = std::strtol(argv[++i], &end, 10);
+    if (!end || *end != '\0' || threads < 1 || threads > 256) return false;
+    engine::WorkerPool::set_shared_threads(static_cast<int>(threads));
+  }
+  argc = kept;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage();
+  if (!take_threads(argc, argv) || argc < 2) return usage();
   const std::string mode = argv[1];
   if (mode == "battle") return battlesim::run_battle(argc - 2, argv + 2);
   if (mode == "campaign") return battlesim::run_campaign(argc - 2, argv + 2);

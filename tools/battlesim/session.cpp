@@ -4,12 +4,13 @@
 #include "engine/core/random.h"
 #include "engine/platform/resource_files.h"
 #include "engine/scene/scene_library.h"
+#include "game/start_up_preparation.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
-#include "game/state/start_up_preparation.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 #include "tools/battlesim/battlesim.h"
 
 namespace battlesim {
@@ -26,9 +27,9 @@ Session::Session(uint64_t seed) {
   // The pictures lie in the build folder's resource/, one above this tool.
   engine::Resources::use_parent_resources_if_missing();
   engine::register_builtin_properties();
-  sandtable::register_battle_unit_scenes();
+  sandtable::StartUpPreparation::register_scenes();
   engine::global_random().set_seed(seed);
-  sandtable::StartUpPreparation::prepare_catalogues();
+  sandtable::CataloguePreparation::run();
   sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),
                                                         sandtable::HeroUtils::add_hero_data);
 }

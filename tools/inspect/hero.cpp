@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/core/variant.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/unit_attribute_values_utils.h"
-#include "game/unit/unit_constant.h"
-#include "tools/json/variant_json.h"
 #include "tools/inspect/subcommands.h"
 #include "tools/inspect/unit_report.h"
+#include "tools/json/variant_json.h"
 
 namespace inspect {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "game/state/start_up_preparation.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_common_data.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
 #include "game/unit/soldier_units.h"
@@ -107,7 +107,7 @@ Array group_names(const std::vector<UnitConstant::GROUP_TYPE_ENUM::Value>& group
 }  // namespace
 
 void prepare_unit_registries() {
-  sandtable::StartUpPreparation::prepare_catalogues();
+  sandtable::CataloguePreparation::run();
   sandtable::GlobalArmyData::instance().set_hero_roster(sandtable::InitHeroConstants::HERO_LIST(),
                                                         sandtable::HeroUtils::add_hero_data);
 }

@@ -2,7 +2,7 @@
 #include "engine/platform/resource_files.h"
 #include "engine/scene/scene_library.h"
 #include "game/state/global_common_data.h"
-#include "game/world/new_sandbox_game.h"
+#include "game/new_sandbox_game.h"
 #include "game/world/world_scene.h"
 #include "game/world/ws_team_unit.h"
 #include "tools/worldsim/worldsim.h"

@@ -1,9 +1,9 @@
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data.h"
 #include "game/state/global_player_data.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/unit_attribute_values_utils.h"
-#include "game/unit/unit_constant.h"
 #include "game/unit/unit_utils.h"
 #include "tools/worldsim/worldsim.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/physics/physics_body_2d.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class Area2D;

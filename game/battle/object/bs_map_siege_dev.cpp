@@ -17,7 +17,7 @@
 #include "game/battle/object/catapult.h"
 #include "game/battle/unit/battle_collision_layers.h"
 #include "game/state/global_common_data.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class AnimationPlayer;

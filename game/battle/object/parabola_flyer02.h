@@ -10,8 +10,8 @@
 #include "engine/physics/area_2d.h"
 #include "engine/render/node2d.h"
 #include "game/battle/unit/flyer_hit.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_config.h"
-#include "game/unit/unit_constant.h"
 
 namespace engine {
 class AnimationPlayer;

@@ -7,8 +7,6 @@
 #include "game/battle/scene/interface/soldier_button_list.h"
 #include "game/battle/scene/interface/soldier_type_select_button_list_box.h"
 #include "game/battle/scene/interface/weather_icon.h"
-#include "game/menu/goods_exchange_interface.h"
-#include "game/start/setting_interface.h"
 
 // The widgets the battle scene builds and drives, in one place so that each can be swapped
 // for its full screen.
@@ -23,7 +21,5 @@ using MoveTypeLabel = sandtable::MoveTypeLabel;
 using BSOrganizeInterface = sandtable::BSOrganizeInterface;
 using BSEscMenu = sandtable::BSEscMenu;
 using OIInterface = sandtable::OIInterface;
-using SettingInterface = sandtable::SettingInterface;
-using TrophyExchangeInterface = sandtable::TrophyExchangeInterface;
 
 }  // namespace sandtable::battle_interface

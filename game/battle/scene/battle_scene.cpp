@@ -5,6 +5,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/render/canvas_modulate.h"
 #include "engine/render/y_sort.h"
+#include "engine/scene/scene_library.h"
 #include "engine/ui/control.h"
 #include "game/battle/object/bs_base_map.h"
 #include "game/battle/scene/box_unit.h"
@@ -22,7 +23,6 @@
 #include "game/state/game_config.h"
 #include "game/unit/unit_config.h"
 #include "game/battle/unit/bs_team_unit_variants.h"
-#include "game/menu/menu_scenes.h"
 #include "game/ui/ui_scenes.h"
 
 namespace sandtable {
@@ -40,6 +40,10 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr double kHudGap = 4.0;
 
 }  // namespace
+
+void BattleScene::register_scene() {
+  engine::SceneLibrary::instance().register_scene(SCENE_PATH, [] { return std::make_unique<BattleScene>(); });
+}
 
 BattleScene::BattleScene() : Node2D("BattleScene") {
   register_battle_unit_scenes();
@@ -87,11 +91,11 @@ BattleScene::BattleScene() : Node2D("BattleScene") {
   // The pages that end a battle stand over its HUD.
   battle_end_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BattleEndMenu>());
   trophy_exchange_interface_node =
-      canvas_layer_node->add_child(std::make_unique<battle_interface::TrophyExchangeInterface>());
+      SceneDoor::open<TrophyExchangeScreen>(*canvas_layer_node, TrophyExchangeScreen::SCENE_PATH);
   bs_esc_menu_node = canvas_layer_node->add_child(std::make_unique<battle_interface::BSEscMenu>());
   // Over everything else; they keep working while the battle is paused.
   oi_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::OIInterface>());
-  setting_interface_node = canvas_layer_node->add_child(std::make_unique<battle_interface::SettingInterface>());
+  setting_interface_node = SceneDoor::open<SettingScreen>(*canvas_layer_node, SettingScreen::SCENE_PATH);
 
   battle_end_menu_node->next_step_sign.connect(this, &BattleScene::_on_BattleEndMenu_next_step_sign);
   battle_end_menu_node->campaign_mode_battle_end_sign.connect(

@@ -11,6 +11,7 @@
 #include "engine/core/signal.h"
 #include "engine/render/node2d.h"
 #include "game/battle/scene/battle_interface.h"
+#include "game/battle/scene/battle_screens.h"
 #include "game/battle/scene/casualty_statistics.h"
 #include "game/battle/scene/input/battle_input_target.h"
 #include "game/battle/unit/battle_scene_node.h"
@@ -19,7 +20,8 @@
 #include "game/battle/unit/selectable_machine_node.h"
 #include "game/state/battle_constants.h"
 #include "game/state/common_constants.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/scene_door.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class Camera2D;
@@ -51,7 +53,8 @@ class ZoomBar;
 class BattleScene : public engine::Node2D,
                     public BattleSceneNode,
                     public BattleSidesNode,
-                    public BattleInputTarget {
+                    public BattleInputTarget,
+                    public BattleStage {
  public:
   using GroupType = UnitConstant::GROUP_TYPE_ENUM::Value;
   using TeamRef = engine::Ref<WSTeamUnit>;
@@ -70,6 +73,9 @@ class BattleScene : public engine::Node2D,
   static constexpr engine::Vector2 CAMERA_LESSEN{320.0, 180.0};
   static constexpr engine::Vector2 CAMERA_OFFSET{0.0, 0.0};
 
+  // Under BattleStage::SCENE_PATH, where the main scene builds it.
+  static void register_scene();
+
   BattleScene();
   ~BattleScene() override;
   std::string get_class() const override { return "BattleScene"; }
@@ -85,14 +91,14 @@ class BattleScene : public engine::Node2D,
   // ---- Set-up ----
   // False, with an error print naming what is missing, for a record that is gone, an
   // unregistered team or a missing hero record: nothing is built and the scene stays closed.
-  bool init_date_by_battle_id(const engine::String& battle_id);
+  bool init_date_by_battle_id(const engine::String& battle_id) override;
   static BattleUnitList _get_living_unit_list(const BattleUnitList& node_list);
   // {shortcut, count} per control group, in group order.
   engine::Array _get_shortcut_count_list() const;
 
   // ---- Life cycle ----
-  void open();
-  void close();
+  void open() override;
+  void close() override;
   void reset();
   void control_stop();
   void control_run() { is_control_stop = false; }
@@ -202,13 +208,11 @@ class BattleScene : public engine::Node2D,
   engine::CanvasLayer* get_interface_layer() const { return canvas_layer_node; }
   battle_interface::BattleEndMenu* get_battle_end_menu() const { return battle_end_menu_node; }
   battle_interface::BSUnitCountInterface* get_unit_count_interface() const { return bs_unit_count_interface_node; }
-  battle_interface::TrophyExchangeInterface* get_trophy_exchange_interface() const {
-    return trophy_exchange_interface_node;
-  }
+  engine::Control* get_trophy_exchange_interface() const { return &trophy_exchange_interface_node.node(); }
   battle_interface::BSOrganizeInterface* get_organize_interface() const { return bs_organize_interface_node; }
   battle_interface::BSEscMenu* get_esc_menu() const { return bs_esc_menu_node; }
   battle_interface::OIInterface* get_oi_interface() const { return oi_interface_node; }
-  battle_interface::SettingInterface* get_setting_interface() const { return setting_interface_node; }
+  engine::Control* get_setting_interface() const { return &setting_interface_node.node(); }
   battle_interface::SoldierButtonList* get_soldier_button_list() const { return soldier_button_list_node; }
   battle_interface::SoldierTypeSelectButtonListBox* get_soldier_type_select_button_list_box() const {
     return soldier_type_select_button_list_box_node;
@@ -324,14 +328,14 @@ class BattleScene : public engine::Node2D,
   engine::Control* time_slow_tag_node = nullptr;
   battle_interface::WeatherIcon* weather_icon_node = nullptr;
   battle_interface::SoldierButtonList* soldier_button_list_node = nullptr;
-  battle_interface::TrophyExchangeInterface* trophy_exchange_interface_node = nullptr;
+  Screen<TrophyExchangeScreen> trophy_exchange_interface_node;
   battle_interface::SoldierTypeSelectButtonListBox* soldier_type_select_button_list_box_node = nullptr;
   ZoomBar* zoom_bar_node = nullptr;
   battle_interface::MoveTypeLabel* move_type_label_node = nullptr;
   PrepareFormationProgress* prepare_formation_progress_node = nullptr;
   battle_interface::BSEscMenu* bs_esc_menu_node = nullptr;
   battle_interface::OIInterface* oi_interface_node = nullptr;
-  battle_interface::SettingInterface* setting_interface_node = nullptr;
+  Screen<SettingScreen> setting_interface_node;
   engine::Control* esc_menu_button_node = nullptr;
   engine::Control* oi_button_node = nullptr;
   engine::Control* time_slow_button_node = nullptr;

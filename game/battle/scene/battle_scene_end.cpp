@@ -3,7 +3,7 @@
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/input/zoom_bar.h"
 #include "game/battle/unit/bs_team_unit.h"
-#include "game/campaign/global_cm_data.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_common_data.h"
 #include "game/unit/unit_utils.h"
@@ -81,7 +81,7 @@ void BattleScene::_battle_end() {
   _show_end_page();
   if (battle_result == Result::WIN &&
       GlobalCommonData::instance().current_game_mode == CommonConstants::GAME_MODE_ENUM::CAMPAIGN_MODE) {
-    GlobalCMData::random_weather();
+    CampaignCalls::random_weather();
   }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/battle_trophy.h"
-#include "game/battle/scene/battle_utils.h"
+#include "game/world/battle_utils.h"
 #include "game/battle/unit/bs_team_unit.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data_utils.h"

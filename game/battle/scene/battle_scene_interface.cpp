@@ -67,7 +67,7 @@ void BattleScene::_connect_interface() {
                                         &BattleScene::_on_SoldierTypeSelectButtonListBox_region_switch_button_node);
   box.time_change_flow_speed_sign.connect(this,
                                           &BattleScene::_on_SoldierTypeSelectButtonListBox_time_change_flow_speed_sign);
-  auto& settings = *setting_interface_node;
+  SettingScreen& settings = setting_interface_node.port();
   settings.move_type_change_hide_button_change_sign.connect(
       this, &BattleScene::_on_SettingInterface_move_type_change_hide_button_change_sign);
   settings.region_trigger_hide_button_change_sign.connect(

@@ -7,8 +7,8 @@
 #include "engine/physics/collision_object_2d.h"
 #include "engine/physics/shape_2d.h"
 #include "game/battle/unit/bs_team_unit.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_config.h"
-#include "game/unit/unit_constant.h"
 #include "game/unit/unit_utils.h"
 
 namespace sandtable {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 #include "game/world/world_collision_layers.h"
 
 // The collision layers of the battlefield; bits count from 0.

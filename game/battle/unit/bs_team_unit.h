@@ -12,15 +12,16 @@
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_space.h"
 #include "engine/scene/task.h"
+#include "game/battle/unit/attack_target.h"
 #include "game/battle/unit/battlefield_object_nodes.h"
 #include "game/battle/unit/flyer_hit.h"
 #include "game/battle/unit/hate_degree_system.h"
 #include "game/battle/unit/hurt_observer.h"
 #include "game/battle/unit/terrain_constants.h"
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/state/unit_constant.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "game/unit/bs_team_unit_node.h"
 #include "game/unit/unit_attribute_values.h"
-#include "game/unit/unit_constant.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -328,7 +329,7 @@ class BSTeamUnit : public engine::KinematicBody2D,
   int64_t counter = 0;
   UnitConstant::BIOLOGY_TYPE_ENUM::Value biology_type = UnitConstant::BIOLOGY_TYPE_ENUM::SOLDIER;
   bool is_charge = false;
-  engine::Ref<engine::Node2D> attack_target;
+  AttackTarget attack_target;
   std::optional<Direction> future_direction;
   Direction direction = UnitConstant::DIRECTION_ENUM::RIGHT;
   Direction attack_direction = UnitConstant::DIRECTION_ENUM::RIGHT;

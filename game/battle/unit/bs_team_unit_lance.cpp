@@ -100,7 +100,7 @@ void BSTeamUnit::_handle_up_lance() { walk_vector = _slide(walk_vector, kUpLance
 
 void BSTeamUnit::_attack_lance() {
   engine::Node2D* target = attack_target.get();
-  if (!CommonUtils::node_is_alive(attack_target)) return;
+  if (!CommonUtils::node_is_alive(attack_target.ref())) return;
   const double strength = walk_vector.length();
   auto* unit = dynamic_cast<BSTeamUnit*>(target);
   if (unit && unit->values->arms_type == UnitConstant::ARMS_TYPE_ENUM::INFANTRY) {

@@ -30,11 +30,14 @@ bool BSTeamUnit::_check_is_alive(const engine::Node2D* node) {
   return unit && !node->is_queued_for_deletion() && unit->get_living_status() == Living::LIVING;
 }
 
-bool BSTeamUnit::_check_attack_target_is_alive() const { return _check_is_alive(attack_target.get()); }
+bool BSTeamUnit::_check_attack_target_is_alive() const {
+  const BiologyNode* body = attack_target.body();
+  return body && !attack_target->is_queued_for_deletion() && body->get_living_status() == Living::LIVING;
+}
 
 bool BSTeamUnit::_check_is_allow_attack() const {
+  if (!_check_attack_target_is_alive()) return false;
   const engine::Node2D* target = attack_target.get();
-  if (!_check_is_alive(target)) return false;
   const engine::Vector2 from = get_global_position();
   const engine::Vector2 to = target->get_global_position();
   const double distance_square = from.distance_squared_to(to);

@@ -74,7 +74,7 @@ engine::Dictionary BSTeamUnit::copy_weapon_special_attr_dic() const {
 void BSTeamUnit::_attack_melee() { _attack_melee(values->atk); }
 
 void BSTeamUnit::_attack_melee(double atk, bool is_remote) {
-  BSTeamUnit* target = strikable(attack_target);
+  BSTeamUnit* target = strikable(attack_target.ref());
   if (living_status != Living::LIVING || !target) return;
   const double hit_ratio = is_remote ? _get_remote_hit_ratio(values->hit_ratio_min) : values->hit_ratio_min;
   // Equal bounds: distance never lowers a blow's chance.
@@ -87,7 +87,7 @@ void BSTeamUnit::_attack_melee(double atk, bool is_remote) {
 void BSTeamUnit::_attack_remote() { _attack_remote(values->atk); }
 
 void BSTeamUnit::_attack_remote(double atk) {
-  BSTeamUnit* target = strikable(attack_target);
+  BSTeamUnit* target = strikable(attack_target.ref());
   // The shared slot record: its counter lasts the battle.
   engine::Dictionary slot = values->main_weapon;
   // A release frame can still come after the unit took up a melee weapon.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/node2d.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class AnimationPlayer;

@@ -5,7 +5,7 @@
 
 #include "engine/core/variant.h"
 #include "engine/render/node2d.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable {
 

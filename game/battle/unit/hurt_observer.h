@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class Node2D;

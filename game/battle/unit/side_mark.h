@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 // The side's colour worn on every figure (a tabard over the armour and a pennant on the back),
 // so that the two crowds of a melee stay apart without looking at the rings under their feet.

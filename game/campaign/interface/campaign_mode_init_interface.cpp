@@ -18,11 +18,11 @@
 #include "game/state/global_player_data.h"
 #include "game/state/global_sound.h"
 #include "game/state/message_constants.h"
+#include "game/state/unit_constant.h"
 #include "game/ui/click_sound_buttons.h"
 #include "game/ui/hexagon_buttons.h"
 #include "game/ui/message_list_interface.h"
 #include "game/unit/soldier_units.h"
-#include "game/unit/unit_constant.h"
 #include "game/world/ws_team_unit_utils.h"
 
 namespace sandtable {

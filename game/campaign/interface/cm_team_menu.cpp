@@ -4,9 +4,9 @@
 #include "game/campaign/cm_utils.h"
 #include "game/campaign/interface/cm_create_hero_interface.h"
 #include "game/menu/character_and_values_interface.h"
-#include "game/menu/menu_parts.h"
 #include "game/menu/team_menu_my_team.h"
 #include "game/state/global_player_data.h"
+#include "game/ui/widget_support.h"
 
 namespace sandtable {
 
@@ -23,7 +23,7 @@ AddHeroButton::AddHeroButton() {
   is_left_tag = true;
   animation_player_node = create_child<engine::AnimationPlayer>();
   animation_player_node->set_name("AnimationPlayer");
-  animation_player_node->add_animation("cue", MenuParts::breathing_animation());
+  animation_player_node->add_animation("cue", WidgetSupport::breathing_animation());
 }
 
 void AddHeroButton::show_button() {

@@ -43,7 +43,7 @@ CMButton02::CMButton02() {
   animation_player_node = create_child<engine::AnimationPlayer>();
   animation_player_node->set_name("AnimationPlayer");
   animation_player_node->set_root_path("../CueIcon");
-  animation_player_node->add_animation("cue", MenuParts::breathing_animation());
+  animation_player_node->add_animation("cue", WidgetSupport::breathing_animation());
 }
 
 void CMButton02::_ready() {

@@ -2,9 +2,9 @@
 
 #include "game/campaign/battle_tool_data.h"
 #include "game/state/global_army_data.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 
 namespace sandtable {
 

@@ -13,9 +13,9 @@
 #include "game/menu/equipment_detail_interface.h"
 #include "game/menu/goods_menu_charactar_interface.h"
 #include "game/state/global_army_data.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/unit_constant.h"
 
 namespace sandtable {
 

@@ -3,7 +3,7 @@
 #include "engine/platform/resource_files.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_library.h"
-#include "game/state/start_up_preparation.h"
+#include "game/start_up_preparation.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "tests/tools/artgen/artgen_fixture.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/theme.h"
 #include "game/battle/scene/interface/battle_interface_art.h"
-#include "game/menu/character_whole_module.h"
 
 namespace sandtable {
 
@@ -65,8 +64,8 @@ StatisticsSoldierInterface::StatisticsSoldierInterface() : Control("StatisticsSo
   set_size(SIZE);
   set_mouse_filter(engine::MouseFilter::IGNORE);
   Art::add_picture(*this, "Background", Art::image("statistics_row_background"), {{}, SIZE});
-  tag_avatar_node = create_child<TagAvatar>();
-  tag_avatar_node->set_position({6.0, (SIZE.y - 32.0) / 2.0});
+  tag_avatar_node = SceneDoor::open<UnitPortrait>(*this, UnitPortrait::SCENE_PATH);
+  tag_avatar_node.node().set_position({6.0, (SIZE.y - 32.0) / 2.0});
   name_node = Art::add_label(*this, "Name", {42.0, 6.0, SIZE.x - 46.0, 20.0}, 11);
   name_node->set_align(engine::HAlign::LEFT);
   count_area_node = Art::add_label(*this, "CountArea", {42.0, 30.0, SIZE.x - 46.0, 20.0}, 11);

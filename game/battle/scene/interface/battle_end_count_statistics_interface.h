@@ -5,8 +5,10 @@
 
 #include "engine/core/variant.h"
 #include "engine/ui/control.h"
+#include "game/battle/scene/battle_screens.h"
+#include "game/state/scene_door.h"
+#include "game/state/unit_constant.h"
 #include "game/unit/unit_attribute_values_utils.h"
-#include "game/unit/unit_constant.h"
 
 namespace engine {
 class Label;
@@ -14,8 +16,6 @@ class VBoxContainer;
 }  // namespace engine
 
 namespace sandtable {
-
-class TagAvatar;
 
 // One row of the end page: a kind of unit (or one hero), its status and how many.
 class StatisticsSoldierInterface : public engine::Control {
@@ -30,7 +30,7 @@ class StatisticsSoldierInterface : public engine::Control {
                  UnitConstant::LIVING_STATUS_ENUM::Value living_status = UnitConstant::LIVING_STATUS_ENUM::DEATH);
 
  private:
-  TagAvatar* tag_avatar_node = nullptr;
+  Screen<UnitPortrait> tag_avatar_node;
   engine::Label* name_node = nullptr;
   engine::Label* count_area_node = nullptr;
   engine::Label* count_node = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/texture_progress.h"
 #include "game/battle/scene/interface/battle_interface_art.h"
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 #include "game/equipment/weapon_utils.h"
 #include "game/state/common_utils.h"
 #include "game/unit/unit_utils.h"

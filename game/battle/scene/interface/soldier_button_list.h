@@ -4,7 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class TextureButton;

@@ -5,7 +5,7 @@
 #include "engine/ui/control.h"
 #include "game/state/common_constants.h"
 #include "game/state/game_config.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class HBoxContainer;

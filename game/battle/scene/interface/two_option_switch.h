@@ -5,7 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/texture_button.h"
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace engine {
 class AnimationPlayer;

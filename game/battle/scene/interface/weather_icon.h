@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
-#include "game/world/ws_constant.h"
+#include "game/state/ws_constant.h"
 
 namespace engine {
 class TextureRect;

@@ -1,4 +1,4 @@
-#include "game/unit/unit_constant.h"
+#include "game/state/unit_constant.h"
 
 namespace sandtable::UnitConstant {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/battle/unit/unit_sheet_layout.h"
+#include "game/unit/unit_sheet_layout.h"
 
 namespace {
 

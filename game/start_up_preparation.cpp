@@ -1,54 +1,30 @@
-#include "game/state/start_up_preparation.h"
+#include "game/start_up_preparation.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_tree.h"
+#include "game/battle/scene/battle_scene.h"
 #include "game/battle/scene/interface/battle_interface_scenes.h"
+#include "game/battle/unit/bs_team_unit_variants.h"
 #include "game/campaign/battle_tool.h"
-#include "game/campaign/interface/cm_setup_scenes.h"
 #include "game/campaign/global_cm_data.h"
 #include "game/campaign/interface/cm_main_scenes.h"
-#include "game/battle/unit/bs_team_unit_variants.h"
-#include "game/equipment/equipment_list_body.h"
-#include "game/equipment/equipment_list_hair.h"
+#include "game/campaign/interface/cm_setup_scenes.h"
 #include "game/menu/menu_scenes.h"
+#include "game/start/start_scenes.h"
+#include "game/state/campaign_calls.h"
 #include "game/state/common_utils.h"
 #include "game/state/global_army_data.h"
-#include "game/state/global_common_data.h"
 #include "game/state/global_sound.h"
 #include "game/state/save_game_utils.h"
 #include "game/ui/message_list_interface.h"
 #include "game/ui/ui_scenes.h"
-#include "game/unit/create_character_data.h"
+#include "game/unit/catalogue_preparation.h"
 #include "game/unit/hero_utils.h"
 #include "game/unit/init_hero_constants.h"
-#include "game/unit/soldier_units.h"
-#include "game/unit/unit_constant.h"
 #include "game/world/world_scenes.h"
 
 namespace sandtable::StartUpPreparation {
-
-namespace {
-
-// Rows handed out later without their key still carry it.
-void write_keys_as_uid(const engine::Dictionary& table) {
-  for (const engine::DictionaryEntry& row : table) row.value.as_dictionary()["uid"] = row.key;
-}
-
-void split_hair_styles_by_gender() {
-  engine::Array female;
-  engine::Array male;
-  for (const engine::DictionaryEntry& style : EquipmentListHair::HAIR_LIST()) {
-    const engine::Dictionary row = style.value.as_dictionary();
-    const engine::Array genders = row.get("gender_list").as_array();
-    if (genders.has(UnitConstant::GENDER_ENUM::FEMALE)) female.append(row.get("uid"));
-    if (genders.has(UnitConstant::GENDER_ENUM::MALE)) male.append(row.get("uid"));
-  }
-  GlobalCommonData::instance().female_hair_id_list = female;
-  GlobalCommonData::instance().male_hair_id_list = male;
-}
-
-}  // namespace
 
 void register_scenes() {
   // Before the shared widgets, whose hexagon buttons instance the novice tip.
@@ -60,6 +36,8 @@ void register_scenes() {
   register_cm_main_scenes();
   BattleTool::register_scene();
   register_battle_interface_scenes();
+  BattleScene::register_scene();
+  register_start_scenes();
 }
 
 void run(engine::SceneTree& tree, std::optional<uint64_t> seed) {
@@ -67,6 +45,7 @@ void run(engine::SceneTree& tree, std::optional<uint64_t> seed) {
   MessageListInterface::install(&tree);
   GlobalSound::install(&tree);
   GlobalCMData::install(&tree);
+  CampaignCalls::serve({&GlobalCMData::random_weather, [] { GlobalCMData::instance().save_async(); }});
 
   engine::print_debug("游戏启动, 预处理数据");
   // A fixed seed makes every draw of the run repeat, the weather and the enemy groups too.
@@ -76,19 +55,11 @@ void run(engine::SceneTree& tree, std::optional<uint64_t> seed) {
     engine::global_random().randomize();
   }
   CommonUtils::cosmetic_random().randomize();
-  prepare_catalogues();
+  CataloguePreparation::run();
   SaveGameUtils::load_user_setting();
   GlobalCMData::random_weather();
   GlobalArmyData::instance().set_hero_roster(InitHeroConstants::HERO_LIST(), HeroUtils::add_hero_data);
   engine::print_debug("游戏启动, 预处理数据完成");
-}
-
-void prepare_catalogues() {
-  write_keys_as_uid(EquipmentListHair::HAIR_LIST());
-  write_keys_as_uid(EquipmentListBody::BODY_LIST());
-  write_keys_as_uid(CreateCharacterData::INIT_STORY_BACKGROUND_CHOOSE_JSON());
-  split_hair_styles_by_gender();
-  SoldierUnits::init_data();
 }
 
 }  // namespace sandtable::StartUpPreparation

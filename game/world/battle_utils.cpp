@@ -1,4 +1,4 @@
-#include "game/battle/scene/battle_utils.h"
+#include "game/world/battle_utils.h"
 
 #include "game/state/global_army_data_utils.h"
 #include "game/unit/unit_utils.h"
