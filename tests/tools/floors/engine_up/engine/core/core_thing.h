@@ -1,0 +1,2 @@
+#pragma once
+#include "game/state/state_thing.h"
