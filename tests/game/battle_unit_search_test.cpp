@@ -314,6 +314,19 @@ TEST_F(SearchTest, TheListPathGivesExactlyTheCircleQuerysCandidates) {
   for (int i = 2; i < 300; i += 3) crowd[static_cast<size_t>(i)]->queue_free();
   step();
   compare_all("after removals");
+  // Hurt areas switched off and on again, which no hurt box reports: the list follows them.
+  auto switch_hurt_areas = [&](bool off) {
+    for (size_t i = 3; i < crowd.size(); i += 11) {
+      if (crowd[i]->is_queued_for_deletion()) continue;
+      crowd[i]->get_hurt_box()->get_node_as<engine::CollisionShape2D>("CollisionShape2D")->set_disabled(off);
+    }
+  };
+  switch_hurt_areas(true);
+  step();
+  compare_all("hurt areas off");
+  switch_hurt_areas(false);
+  step();
+  compare_all("hurt areas on again");
   EXPECT_GT(listed, 100);
 }
 

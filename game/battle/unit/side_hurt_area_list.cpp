@@ -30,8 +30,7 @@ const SideHurtAreaList& SideHurtAreaList::of(engine::PhysicsSpace& space, const 
   Key key{&space,
           layer,
           tree ? tree->get_root()->get_instance_id() : 0,
-          tree ? tree->get_physics_frame() : 0,
-          HurtBox::get_generation()};
+          space.get_area_roster_version(layer)};
   auto found = std::find_if(lists.begin(), lists.end(), [&key](const auto& list) {
     return list->key_.space == key.space && list->key_.layer == key.layer && list->key_.root_id == key.root_id;
   });

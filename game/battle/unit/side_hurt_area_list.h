@@ -16,14 +16,15 @@ class BSTeamUnit;
 
 // One side's hurt areas as a circle query that meets them all returns them: in creation
 // order, capped like the query. A charging unit's circle spans the map, so its search reads
-// this list, gathered at most once per physics step, instead of querying. Missiles coming and
-// going do not stale it: only hurt boxes joining, leaving, changing side or moving on their unit.
+// this list instead of querying. It is kept across steps and gathered again only when the
+// space's roster of areas on the side's layer changes (a box joining, leaving, switched off or
+// changing side); missiles, on other layers, and deaths, which leave the box, do not stale it.
 class SideHurtAreaList {
  public:
   static constexpr int LIMIT = 1000;
 
-  // The list of the areas on `layer` of the searcher's space, gathered afresh once the step
-  // or the hurt boxes have changed.
+  // The list of the areas on `layer` of the searcher's space, gathered afresh once they have
+  // changed.
   static const SideHurtAreaList& of(engine::PhysicsSpace& space, const engine::Node& searcher, uint32_t layer);
 
   // When a circle query of this centre and radius certainly meets every listed area, so that
@@ -37,8 +38,7 @@ class SideHurtAreaList {
     const engine::PhysicsSpace* space = nullptr;
     uint32_t layer = 0;
     uint64_t root_id = 0;
-    uint64_t physics_frame = 0;
-    uint64_t hurt_box_generation = UINT64_MAX;
+    uint64_t area_roster_version = UINT64_MAX;
     bool operator==(const Key&) const = default;
   };
 
