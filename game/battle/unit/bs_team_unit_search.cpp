@@ -46,14 +46,15 @@ void BSTeamUnit::_search_enemy(bool choose_nearest) {
   engine::ProfileScope scope(search_time);
   double radius = values->want_attack_range;
   if (values->attack_big_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE) radius *= remote_attack_range_ratio;
-  std::optional<std::vector<BSTeamUnit*>> listed = _fast_search_enemy(radius);
+  std::vector<double> distance_squares;
+  std::optional<std::vector<BSTeamUnit*>> listed = _fast_search_enemy(radius, &distance_squares);
   std::vector<BSTeamUnit*> candidates = listed ? std::move(*listed) : _circle_search_enemy(radius);
   if (candidates.empty()) {
     attack_target.reset();
     return;
   }
   if (values->attack_range <= static_cast<double>(UnitConfig::MELEE_ATTACK_RANGE) || choose_nearest) {
-    set_attack_target(_choose_nearest(candidates));
+    set_attack_target(_choose_nearest(candidates, distance_squares));
   } else if (BSTeamUnit* seen = _choose_in_sight(candidates)) {
     set_attack_target(seen);
   }
@@ -76,26 +77,32 @@ std::vector<BSTeamUnit*> BSTeamUnit::_circle_search_enemy(double radius) {
   return candidates;
 }
 
-std::optional<std::vector<BSTeamUnit*>> BSTeamUnit::_fast_search_enemy(double radius) {
+std::optional<std::vector<BSTeamUnit*>> BSTeamUnit::_fast_search_enemy(double radius,
+                                                                     std::vector<double>* distance_squares) {
   if (!direct_space_state) return std::nullopt;
   const SideHurtAreaList& list =
       SideHurtAreaList::of(*direct_space_state, *this, static_cast<uint32_t>(search_enemy_collision_layer));
   std::vector<BSTeamUnit*> candidates;
-  if (!list.get_living_if_covered(get_global_position(), radius, candidates)) return std::nullopt;
+  std::vector<double> squares;
+  if (!list.get_living_if_covered(get_global_position(), radius, candidates, distance_squares ? *distance_squares : squares)) {
+    return std::nullopt;
+  }
   return candidates;
 }
 
-BSTeamUnit* BSTeamUnit::_choose_nearest(const std::vector<BSTeamUnit*>& candidates) const {
+BSTeamUnit* BSTeamUnit::_choose_nearest(const std::vector<BSTeamUnit*>& candidates,
+                                        const std::vector<double>& distance_squares) const {
+  const bool measured = distance_squares.size() == candidates.size();
   const engine::Vector2 origin = get_global_position();
   SiblingPositions positions;
   BSTeamUnit* nearest = nullptr;
   auto nearest_square = static_cast<double>(CommonConstants::MAX_INT);
   // Only a strictly nearer one replaces: ties go to the first in query order.
-  for (BSTeamUnit* candidate : candidates) {
-    const double square = origin.distance_squared_to(positions.of(*candidate));
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const double square = measured ? distance_squares[i] : origin.distance_squared_to(positions.of(*candidates[i]));
     if (square < nearest_square) {
       nearest_square = square;
-      nearest = candidate;
+      nearest = candidates[i];
     }
   }
   return nearest;

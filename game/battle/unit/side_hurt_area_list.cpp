@@ -75,20 +75,27 @@ void SideHurtAreaList::gather(engine::PhysicsSpace& space, uint32_t layer) {
   }
 }
 
-bool SideHurtAreaList::get_living_if_covered(engine::Vector2 centre, double radius,
-                                             std::vector<BSTeamUnit*>& living) const {
+bool SideHurtAreaList::get_living_if_covered(engine::Vector2 centre, double radius, std::vector<BSTeamUnit*>& living,
+                                             std::vector<double>& distance_squares) const {
   living.clear();
+  distance_squares.clear();
   const double inner = radius - reach_ - kCoverMargin;
   if (!units_only_ || inner <= 0.0) return false;
   const double inner_square = inner * inner;
   living.reserve(units_.size());
+  distance_squares.reserve(units_.size());
   SiblingPositions positions;
   for (BSTeamUnit* unit : units_) {
-    if (positions.of(*unit).distance_squared_to(centre) >= inner_square || !positions.is_parent_upright()) {
+    const double square = positions.of(*unit).distance_squared_to(centre);
+    if (square >= inner_square || !positions.is_parent_upright()) {
       living.clear();
+      distance_squares.clear();
       return false;
     }
-    if (unit->_is_living()) living.push_back(unit);
+    if (unit->_is_living()) {
+      living.push_back(unit);
+      distance_squares.push_back(square);
+    }
   }
   return true;
 }

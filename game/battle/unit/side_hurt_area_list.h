@@ -28,10 +28,12 @@ class SideHurtAreaList {
   static const SideHurtAreaList& of(engine::PhysicsSpace& space, const engine::Node& searcher, uint32_t layer);
 
   // When a circle query of this centre and radius certainly meets every listed area, so that
-  // its result is this list, puts the living owners in query order into `living` and gives
-  // true; false, leaving `living` cleared, otherwise and for a list holding an area that is
+  // its result is this list, puts the living owners in query order into `living`, and the
+  // square of each one's distance from the centre beside it into `distance_squares`, and
+  // gives true; false, leaving both cleared, otherwise and for a list holding an area that is
   // no unit's. One pass: a crowd's units are read once.
-  bool get_living_if_covered(engine::Vector2 centre, double radius, std::vector<BSTeamUnit*>& living) const;
+  bool get_living_if_covered(engine::Vector2 centre, double radius, std::vector<BSTeamUnit*>& living,
+                             std::vector<double>& distance_squares) const;
 
  private:
   struct Key {
