@@ -145,6 +145,9 @@ class BSTeamUnit : public engine::KinematicBody2D,
   // `distance_squares`, it keeps their squares there, beside the units.
   std::optional<std::vector<BSTeamUnit*>> _fast_search_enemy(double radius,
                                                              std::vector<double>* distance_squares = nullptr);
+  // The nearest living enemy when a small circle first meets one near enough that no unit
+  // outside it can be nearer; null when that circle cannot tell (then the whole search runs).
+  BSTeamUnit* _close_search_nearest(double radius);
   bool _check_block_view(engine::Vector2 target_point);
   static bool _check_is_alive(const engine::Node2D* node);
   // _check_is_alive for a node known to be a battle unit.
@@ -471,8 +474,11 @@ class BSTeamUnit : public engine::KinematicBody2D,
   BSTeamUnit* _choose_nearest(const std::vector<BSTeamUnit*>& candidates,
                               const std::vector<double>& distance_squares) const;
   BSTeamUnit* _choose_in_sight(std::vector<BSTeamUnit*>& candidates);
+  // The living enemy units whose hurt areas the query's shape meets at the unit's place.
+  std::vector<BSTeamUnit*> _living_enemies_met(engine::ShapeQueryParameters2D& query) const;
   std::shared_ptr<engine::CircleShape2D> select_circle_shape;
   engine::ShapeQueryParameters2D select_enemy_shape_query;
+  engine::ShapeQueryParameters2D select_close_shape_query;
   engine::PhysicsSpace* direct_space_state = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -8,6 +9,7 @@
 namespace engine {
 class Node;
 class PhysicsSpace;
+struct ShapeResult2D;
 }  // namespace engine
 
 namespace sandtable {
@@ -35,6 +37,11 @@ class SideHurtAreaList {
   bool get_living_if_covered(engine::Vector2 centre, double radius, std::vector<BSTeamUnit*>& living,
                              std::vector<double>& distance_squares) const;
 
+  // How near a unit's origin lies to a circle its hurt area keeps out of: never nearer than the
+  // circle's radius less this. Null when that cannot be said: the list holds an area that is
+  // no unit's or leaves areas out, or a unit stands in a frame that turns or scales it.
+  std::optional<double> get_origin_slack() const;
+
  private:
   struct Key {
     const engine::PhysicsSpace* space = nullptr;
@@ -45,14 +52,20 @@ class SideHurtAreaList {
   };
 
   void gather(engine::PhysicsSpace& space, uint32_t layer);
+  void list_units(const std::vector<engine::ShapeResult2D>& hits);
+  void gather_parents();
 
   Key key_;
   // The areas' instance ids, never reused: the same ids in a later step are the same units.
   std::vector<uint64_t> ids_;
   bool units_only_ = true;
+  // Every area on the layer is listed: the query was not cut at the limit.
+  bool complete_ = true;
   std::vector<BSTeamUnit*> units_;
   // The farthest any listed area reaches from its unit's origin.
   double reach_ = 0.0;
+  // The nodes the listed units stand on; empty when there are more than a few.
+  std::vector<const engine::Node*> parents_;
 };
 
 }  // namespace sandtable
