@@ -1,10 +1,12 @@
 // Battle units at army size: N v N of the skirmish's fixed mix (sword and shield, pike, archer
 // with great shield, lance rider, mounted archer) on its 4000 x 2400 field, both sides charging,
 // headless. Prints, per army size, the median and 95th percentile of the fixed step over the first
-// 1,800 steps (each the median over the runs), and the same split into logic (the units' step less searches and motion, deferred
-// calls and deletions), searches (enemy search), physics (the space's step and every motion) and
-// animations (the process pass), each beside the goal; then the growth of the median step from
-// the smallest army size to each larger one, beside the growth of N log N.
+// 1,800 steps (each the median over the runs) beside the goal, and the same split into logic (the
+// units' step less searches and motion, deferred calls and deletions), searches (enemy search),
+// physics (the space's step and every motion) and animations (the process pass); then the growth of
+// the median step from the smallest army size to each larger one, beside the growth of N log N.
+// The split's timers read the clock thousands of times a step, so the step itself is timed in runs
+// of its own with them off.
 //
 //   battle_units_bench [--no-cosmetic] [--runs R] [--threads N] [per_side ...]
 //   (default 3 runs of 250, 500, 1000 and 2000 a side; threads as the game: WorkerPool::default_threads())
@@ -81,8 +83,9 @@ struct Nanoseconds {
   }
 };
 
-// One army size: the per-step milliseconds of each part.
-std::vector<std::vector<double>> run(int per_side) {
+// One army size: the per-step milliseconds of each part (only the step's own without the timers).
+std::vector<std::vector<double>> run(int per_side, bool split) {
+  engine::ProfileCounter::set_enabled(split);
   engine::global_random().set_seed(kSeed);
   engine::SceneTree tree;
   engine::Node* layer = tree.get_root()->create_child<engine::Node2D>("UnitYSort");
@@ -104,6 +107,7 @@ std::vector<std::vector<double>> run(int per_side) {
     const double search = part_ms(before.search, after.search);
     const double motion = part_ms(before.motion, after.motion);
     ms[TOTAL].push_back(total);
+    if (!split) continue;
     ms[SEARCHES].push_back(search);
     ms[PHYSICS].push_back(part_ms(before.hooks, after.hooks) + motion);
     ms[RAYS].push_back(part_ms(before.rays, after.rays));
@@ -175,10 +179,9 @@ int main(int argc, char** argv) {
   CataloguePreparation::run();
   register_battle_unit_scenes();
   GlobalCommonData::instance().map_size = battlesim::kSkirmishFieldSize;
-  engine::ProfileCounter::set_enabled(true);
 
   std::printf("battle units, both sides charging, %d steps, cosmetic nodes %s, %d threads, median of %d runs "
-              "(ms per fixed step)\n",
+              "(ms per fixed step; the split from runs of its own, timed part by part)\n",
               kSteps, BattleCosmetics::enabled() ? "on" : "off", engine::WorkerPool::shared().thread_count(), runs);
   std::printf("%-10s %-11s %8s %8s\n", "per side", "part", "median", "p95");
   std::sort(sizes.begin(), sizes.end());
@@ -186,10 +189,14 @@ int main(int argc, char** argv) {
   for (int per_side : sizes) {
     std::vector<std::vector<double>> medians(PART_COUNT), p95s(PART_COUNT);
     for (int r = 0; r < runs; ++r) {
-      const std::vector<std::vector<double>> ms = run(per_side);
-      for (size_t part = 0; part < PART_COUNT; ++part) {
-        medians[part].push_back(percentile(ms[part], 0.5));
-        p95s[part].push_back(percentile(ms[part], 0.95));
+      for (const bool split : {false, true}) {
+        const std::vector<std::vector<double>> ms = run(per_side, split);
+        // The step from the run without timers, the split from the run with them.
+        const size_t first = split ? LOGIC : TOTAL, end = split ? PART_COUNT : LOGIC;
+        for (size_t part = first; part < end; ++part) {
+          medians[part].push_back(percentile(ms[part], 0.5));
+          p95s[part].push_back(percentile(ms[part], 0.95));
+        }
       }
     }
     for (size_t part = 0; part < PART_COUNT; ++part) {

@@ -38,7 +38,7 @@ class WorkerPool {
   static void set_shared_threads(int threads);
   // One: no worker threads. Measured on a busy machine, four threads took a quarter off the area
   // phase but made the whole step slower (the main thread sleeps through each phase and comes
-  // back to cold caches); a player or tool asks for more where that pays.
+  // back to cold caches); the developer tools ask for more with --threads where that pays.
   static int default_threads();
 
  private:

@@ -73,13 +73,6 @@ Vector2 Core::support(Vector2 direction) const {
   return best;
 }
 
-double point_circle_signed_distance(Vector2 p, Vector2 centre, double radius, Vector2* normal) {
-  const Vector2 d = p - centre;
-  const double len = d.length();
-  if (normal) *normal = len > 0.0 ? d / len : Vector2{0.0, -1.0};
-  return len - radius;
-}
-
 double point_signed_distance(Vector2 p, const std::vector<Vector2>& core, double radius, Vector2* normal) {
   const size_t n = core.size();
   if (n == 0) {

@@ -32,7 +32,25 @@ struct Core {
 // outward direction of the nearest boundary (from the shape toward the point).
 double point_signed_distance(Vector2 p, const std::vector<Vector2>& core, double radius, Vector2* normal);
 // The same for a circle (a one-point core), without the core.
-double point_circle_signed_distance(Vector2 p, Vector2 centre, double radius, Vector2* normal);
+inline double point_circle_signed_distance(Vector2 p, Vector2 centre, double radius, Vector2* normal) {
+  const Vector2 d = p - centre;
+  const double len = d.length();
+  if (normal) *normal = len > 0.0 ? d / len : Vector2{0.0, -1.0};
+  return len - radius;
+}
+
+// Bounds rejects before an exact distance, each sure beyond what rounding could change.
+// Circles whose centres lie `offset` apart do not overlap: no recovery push between them.
+inline bool circles_clearly_apart(Vector2 offset, double radii) {
+  const double reach = radii * (1.0 + 1e-6) + 1e-6;
+  return offset.length_squared() > reach * reach;
+}
+// A motion of `motion_len` from the origin cannot enter the disc: not even its entry time,
+// computed near a graze, could come out within the motion.
+inline bool disc_out_of_reach(Vector2 centre, double radius, double motion_len) {
+  const double reach = (radius + motion_len) * (1.0 + 1e-4);
+  return centre.length_squared() > reach * reach;
+}
 
 // ray_enter for a circle (a one-point core), without the core.
 bool ray_enter_circle(Vector2 origin, Vector2 motion, Vector2 centre, double radius, double* t_out,

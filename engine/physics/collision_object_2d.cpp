@@ -125,10 +125,11 @@ Vector2 KinematicBody2D::move_and_slide(Vector2 velocity, int max_slides) {
     set_global_position(get_global_position() + motion);
     return velocity;
   }
+  PhysicsSpace::SlideLegs legs;
   for (int i = 0; i < max_slides; ++i) {
     if (motion.length_squared() <= 1e-18) break;
     KinematicCollision2D collision;
-    if (!space_->body_move(slot_, motion, margin_, false, &collision)) break;
+    if (!space_->body_move(slot_, motion, margin_, false, &collision, &legs)) break;
     const Vector2 n = collision.normal;
     motion = collision.remainder.slide(n);
     velocity = velocity.slide(n);

@@ -102,8 +102,9 @@ Aabb PhysicsSpace::candidate_box(const Candidate& c) const {
   return {q.x - q.r, q.y - q.r, q.x + q.r, q.y + q.r};
 }
 
-Vector2 PhysicsSpace::body_recover(int slot, double margin) {
+Vector2 PhysicsSpace::body_recover(int slot, double margin, bool* moved) {
   (void)margin;
+  *moved = false;
   Vector2 total;
   if (candidates_.empty()) return total;
   for (int iteration = 0; iteration < 4; ++iteration) {
@@ -119,7 +120,10 @@ Vector2 PhysicsSpace::body_recover(int slot, double margin) {
         double sd;
         if (circle && c.circle) {
           const Circle& q = circles_[static_cast<size_t>(c.part)];
-          sd = physics_detail::point_circle_signed_distance(core.points[0] + push, {q.x, q.y}, core.radius, &n) - q.r;
+          const Vector2 at = core.points[0] + push;
+          // Neighbours in a crowd mostly keep the margin between them: no root for those.
+          if (physics_detail::circles_clearly_apart(at - Vector2{q.x, q.y}, core.radius + q.r)) continue;
+          sd = physics_detail::point_circle_signed_distance(at, {q.x, q.y}, core.radius, &n) - q.r;
         } else {
           sd = physics_detail::signed_distance(core, push, cores_[static_cast<size_t>(c.part)], &n);
         }
@@ -127,6 +131,7 @@ Vector2 PhysicsSpace::body_recover(int slot, double margin) {
       }
     }
     if (push.length_squared() < 1e-18) break;
+    *moved = true;
     body_translate(slot, push);
     total += push;
   }
@@ -160,6 +165,7 @@ bool PhysicsSpace::body_cast(int slot, Vector2 motion, double margin, double* t_
         const Circle& q = circles_[static_cast<size_t>(c.part)];
         centre = Vector2{q.x, q.y} - bc.points[0];
         radius = bc.radius + q.r + margin;
+        if (physics_detail::disc_out_of_reach(centre, radius, motion_len)) continue;
       } else {
         const Core& qc = cores_[static_cast<size_t>(c.part)];
         physics_detail::minkowski_difference(bc.points, qc.points, mink_);
@@ -197,12 +203,17 @@ bool PhysicsSpace::body_cast(int slot, Vector2 motion, double margin, double* t_
   return true;
 }
 
-bool PhysicsSpace::body_move(int slot, Vector2 motion, double margin, bool test_only, KinematicCollision2D* collision) {
+bool PhysicsSpace::body_move(int slot, Vector2 motion, double margin, bool test_only, KinematicCollision2D* collision,
+                             SlideLegs* legs) {
   static ProfileCounter motion_time("motion");
   ProfileScope scope(motion_time);
   body_refresh_if_moved(slot);
   body_candidates(slot, motion, margin);
-  const Vector2 recovered = body_recover(slot, margin);
+  // A slide's body still where its last leg's recovery found nothing to push: the candidates
+  // that overlap its box are the same, so the recovery finds nothing again.
+  const bool still = legs && legs->still;
+  bool recovery_moved = false;
+  const Vector2 recovered = still ? Vector2{} : body_recover(slot, margin, &recovery_moved);
   double t = 1.0;
   Vector2 n;
   int hit_part = -1, body_part = -1;
@@ -227,6 +238,7 @@ bool PhysicsSpace::body_move(int slot, Vector2 motion, double margin, bool test_
   } else {
     body_translate(slot, travel);
   }
+  if (legs) legs->still = !recovery_moved && travel == Vector2{};
   return hit;
 }
 

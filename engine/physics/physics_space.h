@@ -483,10 +483,18 @@ class PhysicsSpace {
   };
   void body_candidates(int slot, Vector2 motion, double margin);
   Aabb candidate_box(const Candidate& c) const;
-  Vector2 body_recover(int slot, double margin);
+  // The legs of one slide: whether the body stands where its last leg left it, and that leg's
+  // recovery found nothing to push there.
+  struct SlideLegs {
+    bool still = false;
+  };
+  // `moved`: whether the recovery moved the body at all.
+  Vector2 body_recover(int slot, double margin, bool* moved);
   bool body_cast(int slot, Vector2 motion, double margin, double* t, Vector2* normal, int* hit_part, int* body_part);
   void body_translate(int slot, Vector2 delta, bool move_node = true);
-  bool body_move(int slot, Vector2 motion, double margin, bool test_only, KinematicCollision2D* collision);
+  // `legs`: the slide this motion is a leg of.
+  bool body_move(int slot, Vector2 motion, double margin, bool test_only, KinematicCollision2D* collision,
+                 SlideLegs* legs = nullptr);
   void body_refresh_if_moved(int slot);
 
   void compute_area_events(std::vector<Event>& events);

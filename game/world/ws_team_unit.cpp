@@ -68,7 +68,7 @@ engine::Sprite* add_sprite(engine::Node& parent, const char* name, const char* t
   return sprite;
 }
 
-// One layer of the leader's figure: the first cell of its unit sheet, feet on the team's position.
+// One centred line of the team's box above its leader; the pointer passes through it to the team.
 engine::Label* add_info_line(engine::Node& parent, const char* name, double y) {
   auto* label = parent.create_child<engine::Label>();
   label->set_name(name);

@@ -114,12 +114,17 @@ const std::vector<std::string> kFilesNotLoadedByTouchRuns{
     "resource/ui/widget/tag_selected_effect.png",
     // A mounted hero's selection ring: the runs' heroes fight on foot.
     "resource/bs/unit/hero_horse_selected_effect.png",
-    // A world team fighting another: the world runs end before the robbers meet a trader.
-    "resource/ws/icon/team_battle_icon.png",
     // A sea battle's boarding: the boat developer scenes stop before their boats board.
     "resource/bs/boat/boat_chain.png",
     "resource/bs/boat/boat_deck.png",
     "resource/bs/boat/boat_hook.png",
+};
+
+// Files a run loads or not by how long it lasts in world time, which follows the machine's load; a
+// unit test shows each where the player sees it.
+const std::vector<std::string> kFilesLoadedOnlyByLongRuns{
+    // A world team fighting another, once the robbers meet a trader (world_meeting_test).
+    "resource/ws/icon/team_battle_icon.png",
 };
 
 bool matches(const std::string& pattern, const std::string& file) {
@@ -145,19 +150,25 @@ TEST(AssetCoverage, EveryDrawnFileIsLoadedBySomeRun) {
   ASSERT_FALSE(records.loaded.empty()) << "no test recorded the files it loaded";
   const std::vector<std::string> drawn = drawn_files();
   ASSERT_FALSE(drawn.empty());
+  const auto names_drawn_file = [&drawn](const std::string& pattern) {
+    return std::any_of(drawn.begin(), drawn.end(), [&pattern](const std::string& file) { return matches(pattern, file); });
+  };
+  const auto excused = [](const std::string& file) {
+    return std::ranges::any_of(kFilesNotLoadedByTouchRuns, [&file](const std::string& p) { return matches(p, file); }) ||
+           std::ranges::any_of(kFilesLoadedOnlyByLongRuns, [&file](const std::string& p) { return matches(p, file); });
+  };
   std::vector<std::string> missed;
   for (const std::string& file : drawn) {
-    const bool excused = std::any_of(kFilesNotLoadedByTouchRuns.begin(), kFilesNotLoadedByTouchRuns.end(),
-                                     [&file](const std::string& pattern) { return matches(pattern, file); });
-    if (!excused && !records.loaded.count(file)) missed.push_back(file);
+    if (!excused(file) && !records.loaded.count(file)) missed.push_back(file);
   }
   EXPECT_TRUE(missed.empty()) << "drawn files no run loaded: " << ::testing::PrintToString(missed);
   // An excuse that names nothing drawn any more, or a file some run loads now, leaves the list.
   for (const std::string& pattern : kFilesNotLoadedByTouchRuns) {
-    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&pattern](const std::string& file) {
-      return matches(pattern, file);
-    })) << pattern << " names no drawn file";
+    EXPECT_TRUE(names_drawn_file(pattern)) << pattern << " names no drawn file";
     EXPECT_FALSE(records.loaded.count(pattern)) << pattern << " is loaded now";
+  }
+  for (const std::string& pattern : kFilesLoadedOnlyByLongRuns) {
+    EXPECT_TRUE(names_drawn_file(pattern)) << pattern << " names no drawn file";
   }
 }
 

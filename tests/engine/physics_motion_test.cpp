@@ -22,6 +22,16 @@ class PhysicsMotionTest : public ::testing::Test {
 
 constexpr double kMargin = 0.08;
 
+// A table case's name as a test name.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  std::string n = info.param.name;
+  for (char& ch : n) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return n;
+}
+
 }  // namespace
 
 // Wall spanning x 90..110; a ball of radius 10 running into it stops one margin short.
@@ -228,13 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.4,
                   {80 - kMargin, 0},
                   {0, 0}}),
-    [](const ::testing::TestParamInfo<SlideCase>& info) {
-      std::string n = info.param.name;
-      for (char& ch : n) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return n;
-    });
+    case_name<SlideCase>);
 
 // A body of several round shape nodes in a row along x (radius 5, 12 px apart), the last one
 // leading, runs into a wall whose face is at x = 90: it stops where its leading shape meets the
@@ -355,3 +359,142 @@ TEST(PhysicsDeterminismTest, SeededCrowdReplaysIdentically) {
     for (size_t j = i + 1; j < a.size(); ++j) EXPECT_GE(a[i].distance_to(a[j]), 16 - 1e-6) << i << " " << j;
   }
 }
+
+// A body pressing into a crowd takes its legs standing still: a slide must end exactly as the
+// same legs taken one by one with move_and_collide (each a walk of the cells and a recovery of
+// its own). Each scene is built twice, one to slide and one to take the legs one by one.
+struct PressCase {
+  const char* name;
+  Vector2 start;
+  std::vector<Vector2> crowd;  // balls of radius 10
+  std::vector<std::pair<Vector2, Vector2>> walls;
+  Vector2 velocity;
+};
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
+class PressingSlideTable : public ::testing::TestWithParam<PressCase> {
+ protected:
+  static KinematicBody2D* build(World& w, const PressCase& c) {
+    for (const auto& [center, extents] : c.walls) w.wall(center, extents);
+    for (size_t i = 0; i < c.crowd.size(); ++i) w.ball(c.crowd[i], 10, "Crowd" + std::to_string(i));
+    return w.ball(c.start, 10, "Presser");
+  }
+  // The slide's legs one at a time, as move_and_slide documents them.
+  static Vector2 legs_one_by_one(KinematicBody2D* body, Vector2 velocity, std::vector<KinematicCollision2D>& hits) {
+    Vector2 motion = velocity * Engine::kPhysicsStep;
+    for (int leg = 0; leg < 4 && motion.length_squared() > 1e-18; ++leg) {
+      const auto hit = body->move_and_collide(motion);
+      if (!hit) break;
+      motion = hit->remainder.slide(hit->normal);
+      velocity = velocity.slide(hit->normal);
+      hits.push_back(*hit);
+    }
+    return velocity;
+  }
+};
+
+TEST_P(PressingSlideTable, EndsAsTheLegsTakenOneByOne) {
+  const PressCase& c = GetParam();
+  World sliding, stepping;
+  KinematicBody2D* slider = build(sliding, c);
+  KinematicBody2D* stepper = build(stepping, c);
+  int legs = 0;
+  for (int step = 0; step < 6; ++step) {
+    const Vector2 left = slider->move_and_slide(c.velocity);
+    std::vector<KinematicCollision2D> hits;
+    const Vector2 expected_left = legs_one_by_one(stepper, c.velocity, hits);
+    ASSERT_EQ(slider->get_position().x, stepper->get_position().x) << c.name << " step " << step;
+    ASSERT_EQ(slider->get_position().y, stepper->get_position().y) << c.name << " step " << step;
+    EXPECT_EQ(left.x, expected_left.x) << c.name << " step " << step;
+    EXPECT_EQ(left.y, expected_left.y) << c.name << " step " << step;
+    ASSERT_EQ(slider->get_slide_count(), static_cast<int>(hits.size())) << c.name << " step " << step;
+    for (size_t i = 0; i < hits.size(); ++i) {
+      const KinematicCollision2D& got = slider->get_slide_collision(static_cast<int>(i));
+      EXPECT_EQ(got.get_collider()->get_name(), hits[i].get_collider()->get_name()) << c.name << " leg " << i;
+      EXPECT_EQ(got.normal.x, hits[i].normal.x) << c.name << " leg " << i;
+      EXPECT_EQ(got.normal.y, hits[i].normal.y) << c.name << " leg " << i;
+      EXPECT_EQ(got.travel.x, hits[i].travel.x) << c.name << " leg " << i;
+      EXPECT_EQ(got.travel.y, hits[i].travel.y) << c.name << " leg " << i;
+    }
+    legs = std::max(legs, slider->get_slide_count());
+    sliding.tree.run_physics_step();
+    stepping.tree.run_physics_step();
+  }
+  // The scene is what it says: the body took more than one leg in some step.
+  EXPECT_GE(legs, 2) << c.name;
+}
+
+// Units 32 px cells (a quarter of the default 128): seams at multiples of 32.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PressingSlideTable,
+    ::testing::Values(
+        // Two balls ahead, touching the presser left and right of its path.
+        PressCase{"wedged", {100, 100}, {{117, 90.5}, {117, 109.5}}, {}, {600, 0}},
+        // Six balls round it, touching, the gaps too narrow to pass.
+        PressCase{"ringed",
+                  {100, 100},
+                  {{120.1, 100}, {110.05, 117.4}, {89.95, 117.4}, {79.9, 100}, {89.95, 82.6}, {110.05, 82.6}},
+                  {},
+                  {500, 300}},
+        // Into the corner of two walls.
+        PressCase{"walled corner", {80, 80}, {}, {{{100, 40}, {10, 100}}, {{40, 100}, {100, 10}}}, {600, 590}},
+        // On a cell seam (x = 128), the crowd on both sides of it.
+        PressCase{"on a seam", {128, 100}, {{145, 90.5}, {145, 109.5}, {128, 120.2}}, {}, {600, 200}},
+        // Starting deep inside a neighbour: the first recovery moves it.
+        PressCase{"overlapping", {100, 100}, {{110, 100}, {90, 112}}, {}, {600, 0}},
+        // Head on into one ball, the slide turning it into a second one off to the side.
+        PressCase{"turned aside", {100, 100}, {{120.05, 100}, {101, 121.5}}, {}, {600, 40}},
+        // Squeezed by five balls too close round it: no recovery gets it out in one leg.
+        PressCase{"jammed",
+                  {100, 100},
+                  {{118, 100}, {105.6, 117.1}, {85.4, 110.6}, {85.4, 89.4}, {105.6, 82.9}},
+                  {},
+                  {600, 100}}),
+    case_name<PressCase>);
+
+// Where a motion meets a ball at the edge of its reach, and how far a ball is pushed out of a
+// slight overlap: the cheap tests that skip exact distances must not skip these. A ball of
+// radius 10 at the origin, another of radius 10 on the x axis (or off it); the first moves by
+// `motion` with move_and_collide; the gap is between the balls' surfaces less the margin.
+struct EdgeCase {
+  const char* name;
+  Vector2 other;
+  Vector2 motion;
+  bool hit;
+  Vector2 end;  // of the moving ball
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class MotionEdgeTable : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(MotionEdgeTable, MeetsOrPassesWhereTheGeometrySays) {
+  const EdgeCase& c = GetParam();
+  World w;
+  w.ball(c.other, 10, "Other");
+  KinematicBody2D* ball = w.ball({0, 0}, 10, "Mover");
+  const auto hit = ball->move_and_collide(c.motion);
+  EXPECT_EQ(hit.has_value(), c.hit) << c.name;
+  EXPECT_NEAR(ball->get_position().x, c.end.x, 1e-9) << c.name;
+  EXPECT_NEAR(ball->get_position().y, c.end.y, 1e-9) << c.name;
+}
+
+constexpr double kTouch = 20 + kMargin;  // centres this far apart: the gap is used up
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MotionEdgeTable,
+    ::testing::Values(
+        // Head on, the gap a hair shorter or longer than the motion.
+        EdgeCase{"gap just within", {kTouch + 9.9999, 0}, {10, 0}, true, {9.9999, 0}},
+        EdgeCase{"gap just beyond", {kTouch + 10.0001, 0}, {10, 0}, false, {10, 0}},
+        EdgeCase{"gap a millionth within", {kTouch + 10 - 1e-6, 0}, {10, 0}, true, {10 - 1e-6, 0}},
+        // Passing it by: the path's closest approach a hair inside or outside the touch.
+        EdgeCase{"grazed", {15, kTouch - 1e-4}, {30, 0}, true, {15 - std::sqrt(kTouch * kTouch - (kTouch - 1e-4) * (kTouch - 1e-4)), 0}},
+        EdgeCase{"passed by", {15, kTouch + 1e-4}, {30, 0}, false, {30, 0}},
+        // Overlapping at the start: pushed out along the centres, then no motion.
+        EdgeCase{"deep overlap", {15, 0}, {0, 0}, false, {-5, 0}},
+        EdgeCase{"overlap of a thousandth", {20 - 1e-3, 0}, {0, 0}, false, {-1e-3, 0}},
+        EdgeCase{"overlap of a ten-millionth", {20 - 1e-7, 0}, {0, 0}, false, {-1e-7, 0}},
+        EdgeCase{"touching", {20, 0}, {0, 0}, false, {0, 0}}),
+    case_name<EdgeCase>);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "engine/platform/resource_files.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "game/state/global_army_data_utils.h"
 #include "game/world/battle_registry_check.h"
 #include "game/world/ws_team_unit_utils.h"
@@ -60,6 +63,10 @@ class WorldMeetingTest : public test_support::WorldTest {
 };
 
 TEST_F(WorldMeetingTest, TouchingIsNoMeetingUnlessOneWalksToTheOther) {
+  // The build's drawn pictures, so that the icons load as themselves.
+  const auto saved_root = engine::Resources::get_root();
+  engine::Resources::set_root(SANDTABLE_BUILD_ROOT);
+  engine::TextureCache::instance().clear();
   start_world(false, false);
   WSTeamUnitArmy& a = army_at({3000, 2000});
   WSTeamUnitArmy& b = army_at({3005, 2000});
@@ -79,6 +86,16 @@ TEST_F(WorldMeetingTest, TouchingIsNoMeetingUnlessOneWalksToTheOther) {
   EXPECT_EQ(b.action_status, Status::BATTLE);
   EXPECT_EQ(a.battle_target_node.get(), &b);
   EXPECT_EQ(b.battle_target_node.get(), &a);
+  // Both show the crossed swords over their heads.
+  for (const WSTeamUnitArmy* team : {&a, &b}) {
+    const auto* icon = team->get_node_as<engine::Sprite>("RightTagIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->is_visible());
+    ASSERT_NE(icon->get_texture(), nullptr);
+    EXPECT_EQ(icon->get_texture()->get_path(), "resource/ws/icon/team_battle_icon.png");
+  }
+  engine::Resources::set_root(saved_root);
+  engine::TextureCache::instance().clear();
   // The larger id runs the meeting, so its id names the battle.
   const WSTeamUnit& handler = a.get_instance_id() > b.get_instance_id() ? static_cast<WSTeamUnit&>(a) : b;
   EXPECT_EQ(GlobalArmyDataUtils::get_battle_army_data_by_team_id(a.team_id).as_dictionary().get("battle_id"),
