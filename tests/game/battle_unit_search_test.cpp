@@ -311,13 +311,17 @@ TEST_F(SearchTest, TheListPathGivesExactlyTheCircleQuerysCandidates) {
   compare_all("moves");
   step();
   // Freed units leave the space: the list is gathered again.
-  for (int i = 2; i < 300; i += 3) crowd[static_cast<size_t>(i)]->queue_free();
+  // Forgotten here: once freed, a unit must not be asked anything.
+  for (int i = 2; i < 300; i += 3) {
+    crowd[static_cast<size_t>(i)]->queue_free();
+    crowd[static_cast<size_t>(i)] = nullptr;
+  }
   step();
   compare_all("after removals");
   // Hurt areas switched off and on again, which no hurt box reports: the list follows them.
   auto switch_hurt_areas = [&](bool off) {
     for (size_t i = 3; i < crowd.size(); i += 11) {
-      if (crowd[i]->is_queued_for_deletion()) continue;
+      if (!crowd[i]) continue;
       crowd[i]->get_hurt_box()->get_node_as<engine::CollisionShape2D>("CollisionShape2D")->set_disabled(off);
     }
   };
