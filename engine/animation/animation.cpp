@@ -56,6 +56,11 @@ int Animation::key_index(const PropertyTrack& track, double time) {
   return static_cast<int>(next - keys.begin()) - 1;
 }
 
+int Animation::key_index_after(const PropertyTrack& track, int from, double time) {
+  if (from >= 0 && key_span(track, from + 1).holds(time)) return from + 1;
+  return key_index(track, time);
+}
+
 Variant Animation::sample(const PropertyTrack& track, double time) {
   const auto& keys = track.keys;
   if (keys.empty()) return Variant();

@@ -62,6 +62,9 @@ class Animation {
     bool holds(double time) const { return from <= time && time < until; }
   };
   static KeySpan key_span(const PropertyTrack& track, int key);
+  // key_index(track, time) for a playhead that left the span of key `from`: the next key when
+  // playback went on to it, as it mostly does; otherwise a search.
+  static int key_index_after(const PropertyTrack& track, int from, double time);
   // Changes whenever a key is added, so that what was learnt of the keys is learnt again.
   uint64_t get_keys_version() const { return keys_version_; }
 

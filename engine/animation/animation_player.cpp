@@ -61,6 +61,7 @@ void AnimationPlayer::play(const std::string& name, double custom_speed, bool fr
   ++playback_generation_;
   if (!playing_) {
     playing_ = true;
+    wake_on_pass(own_pass());
     animation_started.emit(assigned_);
   }
 }
@@ -85,11 +86,20 @@ void AnimationPlayer::_ready() {
 }
 
 void AnimationPlayer::_process(double delta) {
-  if (process_mode_ == ProcessMode::IDLE && playing_) advance(delta);
+  if (process_mode_ == ProcessMode::IDLE) advance_or_rest(delta);
 }
 
 void AnimationPlayer::_physics_process(double delta) {
-  if (process_mode_ == ProcessMode::PHYSICS && playing_) advance(delta);
+  if (process_mode_ == ProcessMode::PHYSICS) advance_or_rest(delta);
+}
+
+// Most players of a crowd stand stopped: they leave the pass until play() wakes them.
+void AnimationPlayer::advance_or_rest(double delta) {
+  if (playing_) {
+    advance(delta);
+  } else {
+    rest_from_pass(own_pass());
+  }
 }
 
 void AnimationPlayer::advance(double delta) {
@@ -189,7 +199,7 @@ void AnimationPlayer::apply_properties(const Animation& animation, double time) 
     }
     Node& target = *binding.target.get();
     if (track.interpolation == Animation::Interpolation::STEP && !track.keys.empty()) {
-      const int key = Animation::key_index(track, time);
+      const int key = Animation::key_index_after(track, binding.applied_key, time);
       binding.applied_key = key;
       binding.held = Animation::key_span(track, key);
       binding.property->set(target, track.keys[static_cast<size_t>(key)].value);

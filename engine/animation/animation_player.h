@@ -54,9 +54,6 @@ class AnimationPlayer : public Node {
   void _process(double delta) override;
   void _physics_process(double delta) override;
 
-  Signal<std::string> animation_started;
-  Signal<std::string> animation_finished;
-
  private:
   // A property track of the playing animation with its node and setter found, and the key a
   // step track last set: a step value is set when playback reaches another key, not each frame.
@@ -94,29 +91,43 @@ class AnimationPlayer : public Node {
   // This player or a node above it is queued for deletion: its remaining keys must not fire.
   bool is_freeing() const;
 
+  // The pass that advances the player, where it rests while nothing plays.
+  NodeCallback own_pass() const {
+    return process_mode_ == ProcessMode::PHYSICS ? NodeCallback::PHYSICS_PROCESS : NodeCallback::PROCESS;
+  }
+  void advance_or_rest(double delta);
+
   static constexpr int kMaxWrapsPerStep = 64;
+
+  // What every frame of playback reads comes first, beside Node's own fields, so that a frame
+  // between keys touches few cache lines of the player.
+  bool playing_ = false;
+  bool fire_at_start_ = false;
+  ProcessMode process_mode_ = ProcessMode::IDLE;
+  double position_ = 0.0;
+  double speed_scale_ = 1.0;
+  double custom_speed_ = 1.0;
+  uint64_t playback_generation_ = 0;
+  std::shared_ptr<Animation> current_;
+  MethodHorizon horizon_;
+  // While the playhead stays in it no track needs setting: a frame there looks at no track (a
+  // track whose node is replaced meanwhile is found again when its key changes).
+  Animation::KeySpan still_;
+  const Animation* bound_animation_ = nullptr;
+  uint64_t bound_generation_ = 0;
+  uint64_t bound_keys_version_ = 0;
+  std::vector<TrackBinding> bindings_;
 
   std::unordered_map<std::string, std::shared_ptr<Animation>> animations_;
   std::vector<std::string> order_;
   std::string root_path_ = "..";
   std::string autoplay_;
   std::string assigned_;
-  std::shared_ptr<Animation> current_;
-  double position_ = 0.0;
-  double speed_scale_ = 1.0;
-  double custom_speed_ = 1.0;
-  bool playing_ = false;
-  bool fire_at_start_ = false;
-  uint64_t playback_generation_ = 0;
-  ProcessMode process_mode_ = ProcessMode::IDLE;
-  std::vector<TrackBinding> bindings_;
-  const Animation* bound_animation_ = nullptr;
-  uint64_t bound_generation_ = 0;
-  uint64_t bound_keys_version_ = 0;
-  // While the playhead stays in it no track needs setting: a frame there looks at no track (a
-  // track whose node is replaced meanwhile is found again when its key changes).
-  Animation::KeySpan still_;
-  MethodHorizon horizon_;
+
+ public:
+  // Last, after what playback reads every frame.
+  Signal<std::string> animation_started;
+  Signal<std::string> animation_finished;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ class Signal {
   }
 
   bool disconnect(ConnectionId id) {
-    for (auto& slot : state_->slots) {
+    for (auto& slot : slots()) {
       if (slot->id == id && slot->active) {
         slot->active = false;
         prune();
@@ -48,19 +48,19 @@ class Signal {
   }
 
   void disconnect_all(const Object& receiver) {
-    for (auto& slot : state_->slots) {
+    for (auto& slot : slots()) {
       if (slot->receiver == receiver.life_token()) slot->active = false;
     }
     prune();
   }
 
   void disconnect_all() {
-    for (auto& slot : state_->slots) slot->active = false;
+    for (auto& slot : slots()) slot->active = false;
     prune();
   }
 
   bool is_connected(ConnectionId id) const {
-    for (const auto& slot : state_->slots) {
+    for (const auto& slot : slots()) {
       if (slot->id == id) return slot->live();
     }
     return false;
@@ -68,12 +68,13 @@ class Signal {
 
   int connection_count() const {
     int n = 0;
-    for (const auto& slot : state_->slots) n += slot->live() ? 1 : 0;
+    for (const auto& slot : slots()) n += slot->live() ? 1 : 0;
     return n;
   }
 
   void emit(Args... args) {
-    if (state_->slots.empty()) return;  // most signals have no listener: skip the bookkeeping
+    // Most signals have no listener: skip the bookkeeping, and read nothing beyond the signal.
+    if (!state_ || state_->slots.empty()) return;
     // Keep the state alive even if a handler destroys the signal's owner.
     std::shared_ptr<State> state = state_;
     ++state->emitting;
@@ -108,6 +109,7 @@ class Signal {
   };
 
   ConnectionId add_slot(std::shared_ptr<const LifeToken> receiver, Handler handler, ConnectFlags flags) {
+    if (!state_) state_ = std::make_shared<State>();
     prune();
     const ConnectionId id = state_->next_id++;
     state_->slots.push_back(std::make_shared<Slot>(
@@ -115,7 +117,13 @@ class Signal {
     return id;
   }
 
-  void prune() { prune_state(*state_); }
+  void prune() {
+    if (state_) prune_state(*state_);
+  }
+  const std::vector<std::shared_ptr<Slot>>& slots() const {
+    static const std::vector<std::shared_ptr<Slot>> none;
+    return state_ ? state_->slots : none;
+  }
 
   // Drops ended connections, and with them whatever their handlers hold.
   static void prune_state(State& state) {
@@ -123,7 +131,8 @@ class Signal {
     std::erase_if(state.slots, [](const std::shared_ptr<Slot>& s) { return !s->live(); });
   }
 
-  std::shared_ptr<State> state_ = std::make_shared<State>();
+  // Made at the first connection: most signals never have one.
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

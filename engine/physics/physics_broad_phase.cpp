@@ -2,6 +2,7 @@
 #include "engine/physics/physics_space.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ void PhysicsSpace::reset_grids() {
     Grid& grid = grids_[g];
     grid.reset(cell_size_ * kTierScale[grid.group().tier], static_cast<int>(g), &cores_, &area_pass_);
   }
+  // The serial lists are emptied: every roster counts as changed.
+  for (uint64_t& changes : area_roster_changes_) ++changes;
 }
 
 // Large means wide both ways (a wide area): a long thin shape (a border) touches few cells.
@@ -255,9 +258,11 @@ void PhysicsSpace::serial_put(int part) {
     return serial_less({x.id, x.owner, x.part}, {y.id, y.owner, y.part});
   });
   if (it != list.end() && it->part == part) {
+    if (it->layer != entry.layer) count_area_roster_change(entry, it->layer | entry.layer);
     *it = entry;
   } else {
     list.insert(it, entry);
+    count_area_roster_change(entry, entry.layer);
     parts_[part].listed = true;
   }
 }
@@ -269,8 +274,23 @@ void PhysicsSpace::serial_drop(int part) {
   auto it = std::lower_bound(list.begin(), list.end(), key, [](const CellEntry& x, const CellEntryKey& k) {
     return serial_less({x.id, x.owner, x.part}, k);
   });
-  if (it != list.end() && it->part == part) list.erase(it);
+  if (it != list.end() && it->part == part) {
+    count_area_roster_change(*it, it->layer);
+    list.erase(it);
+  }
   parts_[part].listed = false;
+}
+
+void PhysicsSpace::count_area_roster_change(const CellEntry& entry, uint32_t layers) {
+  if ((entry.flags & kAreaFlag) == 0) return;
+  for (uint32_t rest = layers; rest != 0; rest &= rest - 1) ++area_roster_changes_[std::countr_zero(rest)];
+}
+
+uint64_t PhysicsSpace::get_area_roster_version(uint32_t layers) const {
+  // Each count only grows, so the sum moves whenever one of them does.
+  uint64_t version = 0;
+  for (uint32_t rest = layers; rest != 0; rest &= rest - 1) version += area_roster_changes_[std::countr_zero(rest)];
+  return version;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -143,6 +144,12 @@ class PhysicsSpace {
   void sync();
 
   int get_object_count() const { return static_cast<int>(order_.size()); }
+
+  // Changes whenever a shape of an area joins or leaves the space, or an area's shape moves to
+  // or from one of `layers`: what a query over the whole space finds among the areas on those
+  // layers, taken at one value, is found again at any later equal value (barring areas beyond
+  // the query's own reach). Queries of areas on other layers, moves and monitoring leave it.
+  uint64_t get_area_roster_version(uint32_t layers) const;
 
  private:
   friend class CollisionObject2D;
@@ -548,6 +555,9 @@ class PhysicsSpace {
   int tier_of(const Part& p) const;
   void serial_put(int part);
   void serial_drop(int part);
+  // Area entries joining, leaving or changing layer in a serial list, counted per layer bit.
+  void count_area_roster_change(const CellEntry& entry, uint32_t layers);
+  std::array<uint64_t, 32> area_roster_changes_{};
   TransformCache cache_;
   struct Pending {
     std::shared_ptr<const LifeToken> owner;

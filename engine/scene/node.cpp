@@ -266,6 +266,14 @@ void Node::found_empty(NodeCallback callback) {
   if (tree_) tree_->note_empty_callback(callback);
 }
 
+void Node::rest_from_pass(NodeCallback callback) {
+  if (tree_) tree_->rest(*this, callback);
+}
+
+void Node::wake_on_pass(NodeCallback callback) {
+  if (tree_) tree_->wake(*this, callback);
+}
+
 void Node::set_callback(NodeCallback callback, bool enabled) {
   enabled_callbacks_ = enabled ? (enabled_callbacks_ | bit(callback)) : (enabled_callbacks_ & ~bit(callback));
   if (tree_) tree_->update_listing(*this, callback);

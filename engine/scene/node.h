@@ -152,6 +152,13 @@ class Node : public Object {
   // For engine classes that keep something about their place in the tree; runs on entering,
   // before _enter_tree().
   virtual void placed_in_tree() {}
+  // For a node whose callback has nothing to do until something outside it changes: called
+  // from inside that callback, it takes the node off the pass (it stays switched on, and
+  // is_processing() says so). wake_on_pass() brings it back, at its place in the walk under way
+  // if the walk has not reached it, or else from the next walk on, so that resting never
+  // changes which nodes a walk calls nor their order. Neither does anything outside a tree.
+  void rest_from_pass(NodeCallback callback);
+  void wake_on_pass(NodeCallback callback);
 
  private:
   friend class SceneTree;
@@ -192,6 +199,7 @@ class Node : public Object {
   uint8_t enabled_callbacks_ = 0xF;
   uint8_t empty_callbacks_ = 0;
   uint8_t listed_callbacks_ = 0;  // in the tree's lists of these passes
+  uint8_t resting_callbacks_ = 0;  // taking part in these passes, but off their lists until woken
   // The pause mode that decides for this node, resolved through its ancestors.
   bool processes_while_paused_ = false;
   bool ready_done_ = false;
@@ -212,7 +220,6 @@ class Node : public Object {
   static constexpr size_t kNoStaleChild = SIZE_MAX;
 
   std::vector<std::unique_ptr<NodeAttachment>> attachments_;
-  size_t tree_order_ = 0;
   // Where the search for a free sibling name goes on, so many same-named children stay cheap.
   uint64_t next_name_suffix_ = 2;
   // Where this node waits among a pass list's newcomers, per pass, so that leaving costs no

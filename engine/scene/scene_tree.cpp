@@ -44,21 +44,41 @@ SceneTree* SceneTree::current() { return current_tree; }
 
 void SceneTree::update_listing(Node& node, NodeCallback callback) {
   const uint8_t bit = Node::bit(callback);
-  const bool listed = (node.listed_callbacks_ & bit) != 0;
-  if (node.takes_part_in(callback) == listed) return;
-  if (listed) {
-    pass_list(callback).erase(&node);
+  const bool in_pass = ((node.listed_callbacks_ | node.resting_callbacks_) & bit) != 0;
+  if (node.takes_part_in(callback) == in_pass) return;
+  if (in_pass) {
+    leave_pass(node, callback);
   } else {
     pass_list(callback).insert(&node);
+    node.listed_callbacks_ |= bit;
   }
-  node.listed_callbacks_ ^= bit;
 }
 
 void SceneTree::unlist(Node& node) {
-  for (size_t i = 0; i < kNodeCallbackCount; ++i) {
-    if (node.listed_callbacks_ & Node::bit(static_cast<NodeCallback>(i))) passes_[i].erase(&node);
-  }
-  node.listed_callbacks_ = 0;
+  for (size_t i = 0; i < kNodeCallbackCount; ++i) leave_pass(node, static_cast<NodeCallback>(i));
+}
+
+void SceneTree::leave_pass(Node& node, NodeCallback callback) {
+  const uint8_t bit = Node::bit(callback);
+  // A resting node is on no list, nor in any walk's way.
+  if (node.listed_callbacks_ & bit) pass_list(callback).erase(&node);
+  node.listed_callbacks_ &= static_cast<uint8_t>(~bit);
+  node.resting_callbacks_ &= static_cast<uint8_t>(~bit);
+}
+
+void SceneTree::rest(Node& node, NodeCallback callback) {
+  const uint8_t bit = Node::bit(callback);
+  if (!(node.listed_callbacks_ & bit) || !pass_list(callback).rest(&node)) return;
+  node.listed_callbacks_ &= static_cast<uint8_t>(~bit);
+  node.resting_callbacks_ |= bit;
+}
+
+void SceneTree::wake(Node& node, NodeCallback callback) {
+  const uint8_t bit = Node::bit(callback);
+  if (!(node.resting_callbacks_ & bit)) return;
+  node.resting_callbacks_ &= static_cast<uint8_t>(~bit);
+  node.listed_callbacks_ |= bit;
+  pass_list(callback).wake(&node);
 }
 
 template <typename Call>

@@ -69,7 +69,7 @@ class SceneTree {
   void flush_deferred();
   void delete_queued();
 
-  // How many nodes a pass walks: those that take part in it, paused or not.
+  // How many nodes a pass walks: those that take part in it, paused or not, but not resting.
   size_t get_pass_node_count(NodeCallback callback) const { return passes_[static_cast<size_t>(callback)].size(); }
 
   uint64_t get_frame() const { return process_frames_; }
@@ -123,6 +123,11 @@ class SceneTree {
   // Puts the node on the pass's list or takes it off, as it now takes part or not.
   void update_listing(Node& node, NodeCallback callback);
   void unlist(Node& node);
+  void leave_pass(Node& node, NodeCallback callback);
+  // A node being visited by the pass's only walk under way leaves the list, still taking
+  // part; wake() puts it back (see TreeOrderList::rest and wake).
+  void rest(Node& node, NodeCallback callback);
+  void wake(Node& node, NodeCallback callback);
   // A node found its class's callback empty: the pass drops such nodes when it ends.
   void note_empty_callback(NodeCallback callback) { empty_found_ |= Node::bit(callback); }
   TreeOrderList& pass_list(NodeCallback callback) { return passes_[static_cast<size_t>(callback)]; }

@@ -19,8 +19,29 @@ void TreeOrderList::insert(Node* node) {
   ++pending_count_;
 }
 
+TreeOrderList::Walk::Walk(TreeOrderList& list, bool reversed) : list(list), reversed(reversed) {
+  list.walks_.push_back(this);
+}
+
+TreeOrderList::Walk::~Walk() {
+  list.walks_.pop_back();
+  if (list.walks_.empty() && !list.left_during_walk_.empty()) forget(list.left_during_walk_);
+}
+
+bool TreeOrderList::Walk::comes_first(const Node* a, const Node* b) const {
+  return reversed ? before(b, a) : before(a, b);
+}
+
+void TreeOrderList::note_left(const Node* node) {
+  if (!walks_.empty()) left_during_walk_.insert(node);
+}
+
 void TreeOrderList::erase(Node* node) {
-  if (walks_ > 0) left_during_walk_.insert(node);
+  note_left(node);
+  take_off(node);
+}
+
+void TreeOrderList::take_off(Node* node) {
   uint32_t& slot = pending_slot(*node);
   if (slot != kNotWaiting) {
     pending_[slot - 1] = nullptr;
@@ -35,7 +56,7 @@ void TreeOrderList::erase_if(const std::function<bool(Node&)>& drop) {
   sweep_leaving();
   auto leaves = [this, &drop](Node* n) {
     if (!drop(*n)) return false;
-    if (walks_ > 0) left_during_walk_.insert(n);
+    note_left(n);
     return true;
   };
   for (Node*& n : pending_) {
@@ -45,6 +66,26 @@ void TreeOrderList::erase_if(const std::function<bool(Node&)>& drop) {
     --pending_count_;
   }
   if (std::erase_if(members_, leaves) > 0) snapshot_.reset();
+}
+
+bool TreeOrderList::rest(Node* node) {
+  // Inside a nested walk the outer one may not have reached the node yet.
+  if (walks_.size() != 1 || walks_.back()->at != node) return false;
+  take_off(node);
+  return true;
+}
+
+void TreeOrderList::wake(Node* node) {
+  // A node that left during a walk joins again as a newcomer, not by waking: it is not here.
+  insert(node);
+  for (Walk* walk : walks_) {
+    if (walk->at && !walk->comes_first(walk->at, node)) continue;
+    // Few wake ahead of a walk at once; the next to visit stays last.
+    auto& woken = walk->woken;
+    const auto place = std::upper_bound(woken.begin(), woken.end(), node,
+                                        [walk](const Node* a, const Node* b) { return walk->comes_first(b, a); });
+    woken.insert(place, node);
+  }
 }
 
 void TreeOrderList::LeavingSet::seal() {

@@ -30,16 +30,29 @@ class TreeOrderList {
   void erase_if(const std::function<bool(Node&)>& drop);
   size_t size() const { return members_.size() - leaving_.size() + pending_count_; }
 
+  // A member with nothing to do leaves while it is being visited, so that no walk under way
+  // changes: every walk has passed it. False, changing nothing, for any other node.
+  bool rest(Node* node);
+  // A node that rested comes back: a walk under way that has not yet reached its place
+  // visits it there, and every later walk does too.
+  void wake(Node* node);
+
   // Calls `visit` on the members as they stood when the walk began, in tree order or reversed,
   // until it returns false. Callbacks may change the tree meanwhile: nodes that join are left
   // for the next walk, and nodes that leave (and so every node freed) are skipped, even if they
-  // join again before the walk ends.
+  // join again before the walk ends. Resting nodes woken ahead of the walk are visited at
+  // their places among the members.
   template <typename Visit>
   void walk(bool reversed, Visit&& visit) {
     const Snapshot members = snapshot();
-    Walking walking(*this);
-    auto call = [this, &visit](Node* node) {
-      return left_during_walk_.empty() || !left_during_walk_.contains(node) ? visit(*node) : true;
+    Walk walk(*this, reversed);
+    auto call = [this, &walk, &visit](Node* node) {
+      if (has_left_during_walk(node)) return true;
+      while (!walk.woken.empty() && walk.comes_first(walk.woken.back(), node)) {
+        if (!visit_woken(walk, visit)) return false;
+      }
+      walk.at = node;
+      return visit(*node);
     };
     if (reversed) {
       for (auto it = members->rbegin(); it != members->rend(); ++it) {
@@ -50,24 +63,43 @@ class TreeOrderList {
         if (!call(node)) return;
       }
     }
+    while (!walk.woken.empty()) {
+      if (!visit_woken(walk, visit)) return;
+    }
   }
 
  private:
   using Snapshot = std::shared_ptr<const std::vector<Node*>>;
 
-  // Counts the walks under way; the last to end forgets who left.
-  class Walking {
-   public:
-    explicit Walking(TreeOrderList& list) : list_(list) { ++list_.walks_; }
-    ~Walking() {
-      if (--list_.walks_ == 0 && !list_.left_during_walk_.empty()) forget(list_.left_during_walk_);
-    }
-    Walking(const Walking&) = delete;
-    Walking& operator=(const Walking&) = delete;
+  // A walk under way: where it is, and the resting nodes woken ahead of it, in walk order.
+  // Walks nest when a callback walks the same pass; each knows its own place.
+  struct Walk {
+    Walk(TreeOrderList& list, bool reversed);
+    ~Walk();
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    // Whether the walk reaches a before b.
+    bool comes_first(const Node* a, const Node* b) const;
 
-   private:
-    TreeOrderList& list_;
+    TreeOrderList& list;
+    const bool reversed;
+    const Node* at = nullptr;  // the node visited last
+    std::vector<Node*> woken;  // the next to visit last; each is also pending for later walks
   };
+
+  bool has_left_during_walk(const Node* node) const {
+    return !left_during_walk_.empty() && left_during_walk_.contains(node);
+  }
+  template <typename Visit>
+  bool visit_woken(Walk& walk, Visit& visit) {
+    Node* node = walk.woken.back();
+    walk.woken.pop_back();
+    if (has_left_during_walk(node)) return true;
+    walk.at = node;
+    return visit(*node);
+  }
+  // Marks a node as gone for the walks under way.
+  void note_left(const Node* node);
 
   // Empties a set and lets go of its buckets: clearing keeps them, and a set that once held
   // thousands would then cost a sweep of them at every clear.
@@ -96,6 +128,8 @@ class TreeOrderList {
   };
 
   uint32_t& pending_slot(Node& node) const;
+  // Off the pending newcomers or the members, by the slot's say.
+  void take_off(Node* node);
   // Drops the members that left; some may be freed already, so only their addresses are read.
   void sweep_leaving();
   void merge_pending();
@@ -110,7 +144,7 @@ class TreeOrderList {
   size_t pending_count_ = 0;
   LeavingSet leaving_;  // members that left since the last walk
   Snapshot snapshot_;
-  int walks_ = 0;
+  std::vector<Walk*> walks_;  // under way, innermost last
   std::unordered_set<const Node*> left_during_walk_;
 };
 

@@ -228,6 +228,29 @@ TEST_F(AnimationTest, MethodKeysFireOnEveryPassBetweenQuietFrames) {
   EXPECT_FALSE(player->is_playing());
 }
 
+// The key a step track holds after the playhead left the span of a known key: the next one, one
+// further on, one behind, or the first again after a loop.
+TEST(AnimationKeyTest, TheKeyAfterAKnownOne) {
+  Animation::PropertyTrack track;
+  for (double time : {0.0, 0.25, 0.25, 0.5, 0.75}) track.keys.push_back({time, Variant()});
+  struct Case {
+    int from;
+    double time;
+    int key;
+  };
+  const Case cases[] = {
+      {0, 0.3, 2},    // the second of two keys at one time holds
+      {2, 0.5, 3},    {2, 0.6, 3},   {3, 0.99, 4}, {4, 2.0, 4},  // on to the next, or past the last
+      {0, 0.8, 4},    // several keys at once
+      {3, 0.1, 0},    {4, 0.0, 0},   // back, or round a loop
+      {0, -1.0, 0},   // before the first key
+      {-1, 0.26, 2},  // no key known yet
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Animation::key_index_after(track, c.from, c.time), c.key) << c.from << " to " << c.time;
+  }
+}
+
 // A unit-like figure: a sheet layer, an animated layer, the scene's tint and a light, all
 // driven by one animation's property tracks.
 TEST(AnimationPropertyTest, SheetFramesFlipsTintsAndLightsAnimate) {

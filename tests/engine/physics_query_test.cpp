@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/geometry_2d.h"
@@ -300,4 +302,78 @@ TEST(PhysicsShapeQueryTest, GridsOfEverySizeAndLayerAgreeWithAPlainScan) {
   }
   w.tree.run_physics_step();
   check("after moves");
+}
+
+// Two areas on layer A, one on B and a body on A; each case does one thing to them. The
+// version of A must move exactly when the case can change what a whole-space query of areas
+// on A finds, and whenever it stays, that query must find the same areas as before.
+TEST(PhysicsShapeQueryTest, TheAreaRosterVersionMovesWithTheAreasAWholeSpaceQueryFinds) {
+  constexpr uint32_t kA = 1u << 3, kB = 1u << 5;
+  struct Scene {
+    World w;
+    Area2D* a1 = nullptr;
+    Area2D* a2 = nullptr;
+    Area2D* b = nullptr;
+    KinematicBody2D* body = nullptr;
+    Scene() {
+      a1 = w.circle_area({100, 100}, 10, "A1");
+      a2 = w.circle_area({300, 100}, 10, "A2");
+      b = w.circle_area({200, 200}, 10, "B");
+      body = w.ball({150, 150}, 10, "Body");
+      a1->set_collision_layer(kA);
+      a2->set_collision_layer(kA);
+      b->set_collision_layer(kB);
+      body->set_collision_layer(kA);
+      w.tree.run_physics_step();
+    }
+    std::vector<uint64_t> areas_on_a() {
+      ShapeQueryParameters2D q;
+      q.shape = std::make_shared<CircleShape2D>(1.0e9);
+      q.collision_mask = kA;
+      q.collide_with_bodies = false;
+      q.collide_with_areas = true;
+      std::vector<uint64_t> ids;
+      for (const ShapeResult2D& hit : w.space().intersect_shape(q, 100)) ids.push_back(hit.collider_id);
+      return ids;
+    }
+  };
+  struct Case {
+    const char* what;
+    bool a_moves;
+    std::function<void(Scene&)> act;
+  };
+  const auto shape_of = [](Area2D* area) { return area->get_node_as<CollisionShape2D>("CollisionShape2D"); };
+  const std::vector<Case> cases = {
+      {"an area on A joins", true, [](Scene& s) { s.w.circle_area({500, 500}, 10, "A3")->set_collision_layer(kA); }},
+      {"an area on A leaves", true, [](Scene& s) { s.w.world->remove_child(s.a2); }},
+      {"an area on A is switched off", true, [&](Scene& s) { shape_of(s.a1)->set_disabled(true); }},
+      {"an area on A takes a second shape", true,
+       [](Scene& s) { s.a1->create_child<CollisionShape2D>("Second", std::make_shared<CircleShape2D>(4.0)); }},
+      {"an area leaves A for B", true, [](Scene& s) { s.a1->set_collision_layer(kB); }},
+      {"an area on B joins A", true, [](Scene& s) { s.b->set_collision_layer(kA | kB); }},
+      {"an area on B joins", false, [](Scene& s) { s.w.circle_area({500, 500}, 10, "B2")->set_collision_layer(kB); }},
+      {"an area on B leaves", false, [](Scene& s) { s.w.world->remove_child(s.b); }},
+      {"a body on A joins", false, [](Scene& s) { s.w.ball({600, 600}, 5, "Body2")->set_collision_layer(kA); }},
+      {"an area on A moves far", false, [](Scene& s) { s.a1->set_position({5000, -3000}); }},
+      {"an area on A stops being monitorable and monitoring", false,
+       [](Scene& s) {
+         s.a1->set_monitorable(false);
+         s.a1->set_monitoring(false);
+       }},
+      {"an area on A changes its mask", false, [](Scene& s) { s.a1->set_collision_mask(kB); }},
+      {"an area on A keeps its layer", false, [](Scene& s) { s.a1->set_collision_layer(kA); }},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    const uint64_t a_before = s.w.space().get_area_roster_version(kA);
+    const std::vector<uint64_t> found_before = s.areas_on_a();
+    c.act(s);
+    s.w.tree.run_physics_step();
+    const std::vector<uint64_t> found_after = s.areas_on_a();
+    const bool a_moved = s.w.space().get_area_roster_version(kA) != a_before;
+    EXPECT_EQ(a_moved, c.a_moves) << c.what;
+    if (!a_moved) {
+      EXPECT_EQ(found_after, found_before) << c.what;
+    }
+  }
 }

@@ -34,6 +34,27 @@ class Listener : public Node {
   void _input(const InputEvent&) override { calls.push_back("input " + get_name()); }
 };
 
+// Listens only while awake; asleep it rests off the input pass until roused.
+class Sleeper : public Node {
+ public:
+  explicit Sleeper(std::string name) : Node(std::move(name)) {}
+  void _input(const InputEvent&) override {
+    if (!awake) {
+      rest_from_pass(NodeCallback::INPUT);
+      return;
+    }
+    calls.push_back("input " + get_name());
+    if (rouses) rouses->rouse();
+  }
+  void rouse() {
+    awake = true;
+    wake_on_pass(NodeCallback::INPUT);
+  }
+  void try_to_rest() { rest_from_pass(NodeCallback::INPUT); }
+  bool awake = false;
+  Sleeper* rouses = nullptr;
+};
+
 class PassTest : public ::testing::Test {
  protected:
   void SetUp() override { calls.clear(); }
@@ -240,4 +261,36 @@ TEST_F(PassTest, PauseModesFollowTheirParentsChanges) {
   EXPECT_EQ(one_frame(), Names{});
   tree.set_pause(false);
   EXPECT_EQ(one_frame(), (Names{"unit", "part", "halted"}));
+}
+
+// The input pass walks last first: a sleeper roused by one the walk reached first, but that
+// stands earlier in the tree, still hears this event.
+TEST_F(PassTest, RestingNodesRousedAheadOfAReversedWalk) {
+  Node* root = tree.get_root();
+  Sleeper* low = root->create_child<Sleeper>("low");
+  Sleeper* mid = root->create_child<Sleeper>("mid");
+  Sleeper* high = root->create_child<Sleeper>("high");
+  auto event = [this] {
+    calls.clear();
+    tree.push_input(InputEventKey(Key::SPACE, true));
+    return calls;
+  };
+  EXPECT_EQ(event(), Names{});
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::INPUT), 0u);
+  EXPECT_TRUE(low->is_processing_input());
+
+  high->awake = true;
+  high->rouses = low;
+  mid->rouse();
+  high->rouse();
+  high->try_to_rest();  // outside its callback: refused
+  EXPECT_EQ(event(), (Names{"input high", "input mid", "input low"}));
+  EXPECT_EQ(event(), (Names{"input high", "input mid", "input low"}));
+
+  high->rouses = nullptr;
+  high->awake = false;
+  low->rouses = high;
+  EXPECT_EQ(event(), (Names{"input mid", "input low"}));  // high rests; low rouses it behind the walk
+  EXPECT_EQ(event(), (Names{"input high", "input mid", "input low"}));
+  EXPECT_EQ(tree.get_pass_node_count(NodeCallback::INPUT), 3u);
 }

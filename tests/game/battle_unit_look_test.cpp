@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "game/state/sound_constants.h"
+#include "game/unit/unit_sheet_layout.h"
 
 namespace sandtable::test_support {
 namespace {
@@ -109,6 +110,36 @@ TEST_F(BattleUnitLookTest, RestartOnlyWhenForcedOrTheMovingFlagChanges) {
         << c.name;
     rider->queue_free();
   }
+}
+
+// The soldiers of a kind play one copy of each timeline, yet each draws its own frames; a
+// soldier made without the cosmetic layers gets timelines without frames.
+TEST_F(BattleUnitLookTest, SoldiersOfAKindShareTimelinesAndDrawTheirOwnFrames) {
+  namespace Layout = UnitSheetLayout;
+  BSTeamUnit* walker = still(kFootSoldier);
+  BSTeamUnit* stander = still(kFootSoldier);
+  const auto walk = [](BSTeamUnit* unit) { return unit->get_body_animation_player()->get_animation("walk"); };
+  ASSERT_TRUE(walk(walker));
+  EXPECT_EQ(walk(walker), walk(stander));
+  walker->_handle_animation("walk");
+  stander->_handle_animation("idle");
+  step(2);
+  const auto body_frame = [](BSTeamUnit* unit) { return unit->get_node_as<engine::Sprite>("Body")->get_frame(); };
+  const Layout::SheetAnimation& walk_entry = *Layout::find_animation(Layout::Sheet::FOOT, "walk");
+  const Layout::SheetAnimation& idle_entry = *Layout::find_animation(Layout::Sheet::FOOT, "idle");
+  EXPECT_EQ(body_frame(walker), Layout::cell_index(walk_entry, 0));
+  EXPECT_EQ(body_frame(stander), Layout::cell_index(idle_entry, 0));
+  // Into the walk's second frame.
+  step(static_cast<int>(walk_entry.length / walk_entry.frames * 60.0) + 1);
+  EXPECT_EQ(body_frame(walker), Layout::cell_index(walk_entry, 1));
+
+  BattleCosmetics::set_enabled(false);
+  BSTeamUnit* plain = still(kFootSoldier);
+  BattleCosmetics::set_enabled(true);
+  EXPECT_NE(walk(plain), walk(walker));
+  EXPECT_TRUE(walk(plain)->property_tracks().empty());
+  EXPECT_FALSE(walk(walker)->property_tracks().empty());
+  EXPECT_EQ(walk(still(kFootSoldier)), walk(walker));
 }
 
 TEST_F(BattleUnitLookTest, BodyFacingLeavesTheHorse) {

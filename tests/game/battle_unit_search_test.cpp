@@ -314,7 +314,37 @@ TEST_F(SearchTest, TheListPathGivesExactlyTheCircleQuerysCandidates) {
   for (int i = 2; i < 300; i += 3) crowd[static_cast<size_t>(i)]->queue_free();
   step();
   compare_all("after removals");
+  // Hurt areas switched off and on again, which no hurt box reports: the list follows them.
+  auto switch_hurt_areas = [&](bool off) {
+    for (size_t i = 3; i < crowd.size(); i += 11) {
+      if (crowd[i]->is_queued_for_deletion()) continue;
+      crowd[i]->get_hurt_box()->get_node_as<engine::CollisionShape2D>("CollisionShape2D")->set_disabled(off);
+    }
+  };
+  switch_hurt_areas(true);
+  step();
+  compare_all("hurt areas off");
+  switch_hurt_areas(false);
+  step();
+  compare_all("hurt areas on again");
   EXPECT_GT(listed, 100);
+}
+
+// A rider's hurt area stands above his origin, so a unit beside the searcher may have its area
+// nearer while the rider straight above stands nearer: the nearest by origin is chosen, at
+// every distance within the watch radius.
+TEST_F(SearchTest, TheNearestIsChosenByOriginAlsoWhenARidersHurtAreaStandsFarther) {
+  const Vector2 at(1000, 1000);
+  BSTeamUnit* searcher = spawn_seen<BSTeamUnitEnemy>(soldier(kRider), at);
+  BSTeamUnit* rider = spawn_seen(soldier(kRider), at - Vector2(0, 28));
+  BSTeamUnit* foot = spawn_seen(soldier(kFootSoldier), at + Vector2(30, 0));
+  for (double distance = 30; distance <= 170; distance += 4) {
+    place(rider, at - Vector2(0, distance - 2));
+    place(foot, at + Vector2(distance, 0));
+    searcher->attack_target.reset();
+    searcher->_search_enemy();
+    EXPECT_EQ(target_of(searcher), rider) << distance;
+  }
 }
 
 // The list is kept while missiles come and go, so it must notice units joining in the step.

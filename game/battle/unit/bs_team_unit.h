@@ -141,8 +141,13 @@ class BSTeamUnit : public engine::KinematicBody2D,
   // The living enemy units whose hurt areas the circle meets, in query order.
   std::vector<BSTeamUnit*> _circle_search_enemy(double radius);
   // The same list by the per-side fast path when the circle covers every hurt area of the
-  // other side; nullopt when it does not.
-  std::optional<std::vector<BSTeamUnit*>> _fast_search_enemy(double radius);
+  // other side; nullopt when it does not. The path measures every unit's distance: given
+  // `distance_squares`, it keeps their squares there, beside the units.
+  std::optional<std::vector<BSTeamUnit*>> _fast_search_enemy(double radius,
+                                                             std::vector<double>* distance_squares = nullptr);
+  // The nearest living enemy when a small circle first meets one near enough that no unit
+  // outside it can be nearer; null when that circle cannot tell (then the whole search runs).
+  BSTeamUnit* _close_search_nearest(double radius);
   bool _check_block_view(engine::Vector2 target_point);
   static bool _check_is_alive(const engine::Node2D* node);
   // _check_is_alive for a node known to be a battle unit.
@@ -465,10 +470,15 @@ class BSTeamUnit : public engine::KinematicBody2D,
 
   // Enemy search: the shape, the query and the space, made once at set-up.
   void _init_search();
-  BSTeamUnit* _choose_nearest(const std::vector<BSTeamUnit*>& candidates) const;
+  // The squares of the candidates' distances, when given, are those the search measured.
+  BSTeamUnit* _choose_nearest(const std::vector<BSTeamUnit*>& candidates,
+                              const std::vector<double>& distance_squares) const;
   BSTeamUnit* _choose_in_sight(std::vector<BSTeamUnit*>& candidates);
+  // The living enemy units whose hurt areas the query's shape meets at the unit's place.
+  std::vector<BSTeamUnit*> _living_enemies_met(engine::ShapeQueryParameters2D& query) const;
   std::shared_ptr<engine::CircleShape2D> select_circle_shape;
   engine::ShapeQueryParameters2D select_enemy_shape_query;
+  engine::ShapeQueryParameters2D select_close_shape_query;
   engine::PhysicsSpace* direct_space_state = nullptr;
   int64_t die_blood_index_ = 0;
   std::string last_animation_request_;

@@ -1,5 +1,9 @@
 // The unit's picture layers, their sheet animations and facing.
 #include <array>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_player.h"
@@ -64,9 +68,20 @@ double mounted_speed(std::string_view name, double requested) {
   return requested;
 }
 
+// Which of the sheet animation's calls the unit has methods for.
+std::vector<bool> calls_of(engine::Object& unit, const Layout::SheetAnimation& entry) {
+  const engine::ClassDB& db = engine::ClassDB::instance();
+  std::vector<bool> has;
+  for (const Layout::AnimationCall& call : Layout::ANIMATION_CALLS) {
+    if (call.animation == entry.name) has.push_back(db.has_method(unit, call.method));
+  }
+  return has;
+}
+
 // The frame of every layer stepping through the cells of one sheet animation.
-std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const Layout::SheetAnimation& entry,
-                                                   std::span<const char* const> layers) {
+std::shared_ptr<engine::Animation> build_sheet_animation(const Layout::SheetAnimation& entry,
+                                                         std::span<const char* const> layers,
+                                                         const std::vector<bool>& calls) {
   engine::AnimationBuilder builder(entry.length, entry.loop);
   std::vector<engine::Animation::PropertyKey> keys(static_cast<size_t>(entry.frames));
   for (int frame = 0; frame < entry.frames; ++frame) {
@@ -78,9 +93,10 @@ std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const L
     for (const char* layer : layers) builder.property(layer, "frame", keys, engine::Animation::Interpolation::STEP);
   }
   // Only the methods registered for the unit.
-  const engine::ClassDB& db = engine::ClassDB::instance();
+  size_t call_index = 0;
   for (const Layout::AnimationCall& call : Layout::ANIMATION_CALLS) {
-    if (call.animation != entry.name || !db.has_method(unit, call.method)) continue;
+    if (call.animation != entry.name) continue;
+    if (!calls[call_index++]) continue;
     engine::Array arguments;
     if (!call.argument.empty()) arguments.append(engine::String(call.argument));
     builder.call(".", call.time, std::string(call.method), arguments);
@@ -98,6 +114,22 @@ std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const L
     }
   }
   return builder.build();
+}
+
+// Units of a kind play the same timelines: built once and shared while units play them, so that
+// a crowd's players read one copy of each, which stays in the cache, and a unit is made sooner.
+std::shared_ptr<engine::Animation> sheet_animation(engine::Object& unit, const Layout::SheetAnimation& entry,
+                                                   std::span<const char* const> layers) {
+  using Key = std::tuple<const Layout::SheetAnimation*, std::vector<std::string>, bool, std::vector<bool>>;
+  static std::map<Key, std::weak_ptr<engine::Animation>> built;
+  Key key{&entry, {layers.begin(), layers.end()}, BattleCosmetics::enabled(), calls_of(unit, entry)};
+  std::weak_ptr<engine::Animation>& shared = built[key];
+  std::shared_ptr<engine::Animation> animation = shared.lock();
+  if (!animation) {
+    animation = build_sheet_animation(entry, layers, std::get<3>(key));
+    shared = animation;
+  }
+  return animation;
 }
 
 }  // namespace

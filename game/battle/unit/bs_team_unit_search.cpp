@@ -19,6 +19,9 @@ namespace sandtable {
 namespace {
 
 constexpr int kSearchResultLimit = SideHurtAreaList::LIMIT;
+// A nearest-target search looks this far first: in a crowd the nearest enemy mostly stands
+// within it, and so small a circle meets a few units where the list holds a whole side.
+constexpr double kCloseSearchRadius = 128.0;
 constexpr const char* kAllowKiteIcon = "resource/bs/interface/button/allow_kite_icon_small.png";
 constexpr const char* kForbidKiteIcon = "resource/bs/interface/button/forbid_kite_icon_small.png";
 
@@ -38,6 +41,11 @@ void BSTeamUnit::_init_search() {
   select_enemy_shape_query.shape = select_circle_shape;
   select_enemy_shape_query.collide_with_areas = true;
   select_enemy_shape_query.collide_with_bodies = false;
+  // One shape for every unit: its radius never changes, so no physics step reads shapes again.
+  static const auto close_circle_shape = std::make_shared<engine::CircleShape2D>(kCloseSearchRadius);
+  select_close_shape_query.shape = close_circle_shape;
+  select_close_shape_query.collide_with_areas = true;
+  select_close_shape_query.collide_with_bodies = false;
   direct_space_state = engine::PhysicsSpace::of(*this);
 }
 
@@ -46,29 +54,39 @@ void BSTeamUnit::_search_enemy(bool choose_nearest) {
   engine::ProfileScope scope(search_time);
   double radius = values->want_attack_range;
   if (values->attack_big_type == UnitConstant::ATTACK_BIG_TYPE_ENUM::REMOTE) radius *= remote_attack_range_ratio;
-  std::optional<std::vector<BSTeamUnit*>> listed = _fast_search_enemy(radius);
-  std::vector<BSTeamUnit*> candidates = listed ? std::move(*listed) : _circle_search_enemy(radius);
-  if (candidates.empty()) {
-    attack_target.reset();
-    return;
-  }
-  if (values->attack_range <= static_cast<double>(UnitConfig::MELEE_ATTACK_RANGE) || choose_nearest) {
-    set_attack_target(_choose_nearest(candidates));
-  } else if (BSTeamUnit* seen = _choose_in_sight(candidates)) {
-    set_attack_target(seen);
+  const bool nearest = values->attack_range <= static_cast<double>(UnitConfig::MELEE_ATTACK_RANGE) || choose_nearest;
+  if (BSTeamUnit* close = nearest ? _close_search_nearest(radius) : nullptr) {
+    set_attack_target(close);
+  } else {
+    std::vector<double> distance_squares;
+    std::optional<std::vector<BSTeamUnit*>> listed = _fast_search_enemy(radius, &distance_squares);
+    std::vector<BSTeamUnit*> candidates = listed ? std::move(*listed) : _circle_search_enemy(radius);
+    if (candidates.empty()) {
+      attack_target.reset();
+      return;
+    }
+    if (nearest) {
+      set_attack_target(_choose_nearest(candidates, distance_squares));
+    } else if (BSTeamUnit* seen = _choose_in_sight(candidates)) {
+      set_attack_target(seen);
+    }
   }
   // The first target after an order that cleared the return point fixes it.
   if (walk_and_search_target == engine::Vector2()) walk_and_search_target = get_global_position();
 }
 
 std::vector<BSTeamUnit*> BSTeamUnit::_circle_search_enemy(double radius) {
-  std::vector<BSTeamUnit*> candidates;
-  if (!direct_space_state) return candidates;
+  if (!direct_space_state) return {};
   if (select_circle_shape->get_radius() != radius) select_circle_shape->set_radius(radius);
-  select_enemy_shape_query.transform = engine::Transform2D();
-  select_enemy_shape_query.transform.origin = get_global_position();
-  select_enemy_shape_query.collision_mask = static_cast<uint32_t>(search_enemy_collision_layer);
-  for (const engine::ShapeResult2D& hit : direct_space_state->intersect_shape(select_enemy_shape_query, kSearchResultLimit)) {
+  return _living_enemies_met(select_enemy_shape_query);
+}
+
+std::vector<BSTeamUnit*> BSTeamUnit::_living_enemies_met(engine::ShapeQueryParameters2D& query) const {
+  query.transform = engine::Transform2D();
+  query.transform.origin = get_global_position();
+  query.collision_mask = static_cast<uint32_t>(search_enemy_collision_layer);
+  std::vector<BSTeamUnit*> candidates;
+  for (const engine::ShapeResult2D& hit : direct_space_state->intersect_shape(query, kSearchResultLimit)) {
     const auto* hurt_box = dynamic_cast<const HurtBox*>(hit.collider);
     auto* unit = hurt_box ? dynamic_cast<BSTeamUnit*>(hurt_box->get_real_node()) : nullptr;
     if (unit && unit->_is_living()) candidates.push_back(unit);
@@ -76,26 +94,46 @@ std::vector<BSTeamUnit*> BSTeamUnit::_circle_search_enemy(double radius) {
   return candidates;
 }
 
-std::optional<std::vector<BSTeamUnit*>> BSTeamUnit::_fast_search_enemy(double radius) {
+BSTeamUnit* BSTeamUnit::_close_search_nearest(double radius) {
+  if (!direct_space_state || radius <= kCloseSearchRadius) return nullptr;
+  const std::optional<double> slack =
+      SideHurtAreaList::of(*direct_space_state, *this, static_cast<uint32_t>(search_enemy_collision_layer))
+          .get_origin_slack();
+  // A unit the close circle does not meet stands farther than this.
+  const double sure = slack ? kCloseSearchRadius - *slack : 0.0;
+  if (sure <= 0.0) return nullptr;
+  // The nearest of those the circle meets, ties to the first in query order, as over all.
+  BSTeamUnit* nearest = _choose_nearest(_living_enemies_met(select_close_shape_query), {});
+  if (!nearest || _get_distance_square(*nearest) >= sure * sure) return nullptr;
+  return nearest;
+}
+
+std::optional<std::vector<BSTeamUnit*>> BSTeamUnit::_fast_search_enemy(double radius,
+                                                                     std::vector<double>* distance_squares) {
   if (!direct_space_state) return std::nullopt;
   const SideHurtAreaList& list =
       SideHurtAreaList::of(*direct_space_state, *this, static_cast<uint32_t>(search_enemy_collision_layer));
   std::vector<BSTeamUnit*> candidates;
-  if (!list.get_living_if_covered(get_global_position(), radius, candidates)) return std::nullopt;
+  std::vector<double> squares;
+  if (!list.get_living_if_covered(get_global_position(), radius, candidates, distance_squares ? *distance_squares : squares)) {
+    return std::nullopt;
+  }
   return candidates;
 }
 
-BSTeamUnit* BSTeamUnit::_choose_nearest(const std::vector<BSTeamUnit*>& candidates) const {
+BSTeamUnit* BSTeamUnit::_choose_nearest(const std::vector<BSTeamUnit*>& candidates,
+                                        const std::vector<double>& distance_squares) const {
+  const bool measured = distance_squares.size() == candidates.size();
   const engine::Vector2 origin = get_global_position();
   SiblingPositions positions;
   BSTeamUnit* nearest = nullptr;
   auto nearest_square = static_cast<double>(CommonConstants::MAX_INT);
   // Only a strictly nearer one replaces: ties go to the first in query order.
-  for (BSTeamUnit* candidate : candidates) {
-    const double square = origin.distance_squared_to(positions.of(*candidate));
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const double square = measured ? distance_squares[i] : origin.distance_squared_to(positions.of(*candidates[i]));
     if (square < nearest_square) {
       nearest_square = square;
-      nearest = candidate;
+      nearest = candidates[i];
     }
   }
   return nearest;

@@ -42,12 +42,10 @@ double HurtBox::get_reach() const {
 
 void HurtBox::set_side_layer(uint32_t side_layer) {
   set_collision_layer(BattleCollisionLayers::FLYER_TARGET | side_layer);
-  ++generation_;
 }
 
 void HurtBox::raise(double delta_y) {
   CommonUtils::update_position_add_y(*this, delta_y);
-  ++generation_;
 }
 
 }  // namespace sandtable

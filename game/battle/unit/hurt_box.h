@@ -27,16 +27,6 @@ class HurtBox : public engine::Area2D {
   void set_side_layer(uint32_t side_layer);
   // A rider's box stands higher.
   void raise(double delta_y);
-
-  // Changes whenever a hurt box joins or leaves a tree, changes side or moves on its unit:
-  // a list of a side's boxes gathered at one generation holds at any later equal one.
-  static uint64_t get_generation() { return generation_; }
-
-  void _enter_tree() override { ++generation_; }
-  void _exit_tree() override { ++generation_; }
-
- private:
-  static inline uint64_t generation_ = 0;
 };
 
 }  // namespace sandtable

@@ -14,9 +14,7 @@ class SiblingPositions {
     if (parent != parent_ || !read_) {
       parent_ = parent;
       read_ = true;
-      const auto* item = parent && parent->get_canvas_kind() == engine::CanvasKind::ITEM
-                             ? static_cast<const engine::CanvasItem*>(parent)
-                             : nullptr;
+      const engine::CanvasItem* item = item_of(parent);
       has_item_ = item != nullptr;
       parent_xf_ = item ? item->get_global_transform() : engine::Transform2D();
     }
@@ -25,12 +23,22 @@ class SiblingPositions {
   }
   // Whether the last node's parent neither turns nor scales what it holds.
   bool is_parent_upright() const { return is_upright(parent_xf_); }
+  // The same of any parent.
+  static bool is_upright_parent(const engine::Node* parent) {
+    const engine::CanvasItem* item = item_of(parent);
+    return !item || is_upright(item->get_global_transform());
+  }
 
   static bool is_upright(const engine::Transform2D& xf) {
     return xf.x == engine::Vector2(1.0, 0.0) && xf.y == engine::Vector2(0.0, 1.0);
   }
 
  private:
+  static const engine::CanvasItem* item_of(const engine::Node* parent) {
+    return parent && parent->get_canvas_kind() == engine::CanvasKind::ITEM ? static_cast<const engine::CanvasItem*>(parent)
+                                                                         : nullptr;
+  }
+
   const engine::Node* parent_ = nullptr;
   bool read_ = false;
   bool has_item_ = false;

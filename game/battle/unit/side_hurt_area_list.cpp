@@ -20,6 +20,8 @@ constexpr double kEverywhereRadius = 1.0e9;
 constexpr double kCoverMargin = 1.0;
 // Spaces of a run that keep a list; tests make a space per test.
 constexpr size_t kListsKept = 4;
+// The units of a side stand on the battlefield's layer, or on a few boats.
+constexpr size_t kParentsKept = 8;
 
 }  // namespace
 
@@ -30,8 +32,7 @@ const SideHurtAreaList& SideHurtAreaList::of(engine::PhysicsSpace& space, const 
   Key key{&space,
           layer,
           tree ? tree->get_root()->get_instance_id() : 0,
-          tree ? tree->get_physics_frame() : 0,
-          HurtBox::get_generation()};
+          space.get_area_roster_version(layer)};
   auto found = std::find_if(lists.begin(), lists.end(), [&key](const auto& list) {
     return list->key_.space == key.space && list->key_.layer == key.layer && list->key_.root_id == key.root_id;
   });
@@ -55,8 +56,16 @@ void SideHurtAreaList::gather(engine::PhysicsSpace& space, uint32_t layer) {
   query.collide_with_bodies = false;
   query.collide_with_areas = true;
   const std::vector<engine::ShapeResult2D> hits = space.intersect_shape(query, LIMIT);
+  // A list cut at the limit may leave areas out: one more says.
+  complete_ = hits.size() < static_cast<size_t>(LIMIT) ||
+              space.intersect_shape(query, LIMIT + 1).size() <= static_cast<size_t>(LIMIT);
   const auto same_area = [](const engine::ShapeResult2D& hit, uint64_t id) { return hit.collider_id == id; };
-  if (std::equal(hits.begin(), hits.end(), ids_.begin(), ids_.end(), same_area)) return;
+  if (!std::equal(hits.begin(), hits.end(), ids_.begin(), ids_.end(), same_area)) list_units(hits);
+  // The same units may have moved to other nodes meanwhile, leaving and joining again.
+  gather_parents();
+}
+
+void SideHurtAreaList::list_units(const std::vector<engine::ShapeResult2D>& hits) {
   ids_.clear();
   units_.clear();
   units_only_ = true;
@@ -76,20 +85,50 @@ void SideHurtAreaList::gather(engine::PhysicsSpace& space, uint32_t layer) {
   }
 }
 
-bool SideHurtAreaList::get_living_if_covered(engine::Vector2 centre, double radius,
-                                             std::vector<BSTeamUnit*>& living) const {
+void SideHurtAreaList::gather_parents() {
+  parents_.clear();
+  if (!units_only_) return;
+  for (const BSTeamUnit* unit : units_) {
+    const engine::Node* parent = unit->get_parent();
+    if (std::find(parents_.begin(), parents_.end(), parent) != parents_.end()) continue;
+    if (parents_.size() == kParentsKept) {
+      parents_.clear();
+      return;
+    }
+    parents_.push_back(parent);
+  }
+}
+
+std::optional<double> SideHurtAreaList::get_origin_slack() const {
+  if (!units_only_ || !complete_ || (parents_.empty() && !units_.empty())) return std::nullopt;
+  for (const engine::Node* parent : parents_) {
+    if (!SiblingPositions::is_upright_parent(parent)) return std::nullopt;
+  }
+  // An origin lies within the reach of every point of its area.
+  return reach_ + kCoverMargin;
+}
+
+bool SideHurtAreaList::get_living_if_covered(engine::Vector2 centre, double radius, std::vector<BSTeamUnit*>& living,
+                                             std::vector<double>& distance_squares) const {
   living.clear();
+  distance_squares.clear();
   const double inner = radius - reach_ - kCoverMargin;
   if (!units_only_ || inner <= 0.0) return false;
   const double inner_square = inner * inner;
   living.reserve(units_.size());
+  distance_squares.reserve(units_.size());
   SiblingPositions positions;
   for (BSTeamUnit* unit : units_) {
-    if (positions.of(*unit).distance_squared_to(centre) >= inner_square || !positions.is_parent_upright()) {
+    const double square = positions.of(*unit).distance_squared_to(centre);
+    if (square >= inner_square || !positions.is_parent_upright()) {
       living.clear();
+      distance_squares.clear();
       return false;
     }
-    if (unit->_is_living()) living.push_back(unit);
+    if (unit->_is_living()) {
+      living.push_back(unit);
+      distance_squares.push_back(square);
+    }
   }
   return true;
 }
