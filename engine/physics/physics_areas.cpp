@@ -64,61 +64,73 @@ bool PhysicsSpace::overlaps_object(int slot, const Object* other) const {
 // ---------------------------------------------------------------------------------------------
 // The step
 
-// It scans only the grids whose layers its mask sees or whose masks see its layer. Reads the
-// space alone (workers of the area phase run it side by side).
-void PhysicsSpace::area_overlaps_now(const Record& a, Scratch& scratch,
+// Part by part, the grids whose layers its mask sees or whose masks see its layer.
+void PhysicsSpace::cover_area(const Record& a, AreaCover& cover) const {
+  cover.area_id = a.id;
+  cover.layout = grid_layout_;
+  cover.cells.clear();
+  for (int part : a.parts) {
+    const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
+    for (size_t g = 0; g < grids_.size(); ++g) {
+      const Grid& grid = grids_[g];
+      if (!grid.may_have_met(a)) continue;
+      CoveredCells& c = cover.cells.emplace_back();
+      c.part = part;
+      c.grid = static_cast<int>(g);
+      grid.cells_of(box, c.x0, c.y0, c.x1, c.y1);
+    }
+  }
+}
+
+// Reads the space alone (workers of the area phase run it side by side).
+void PhysicsSpace::area_overlaps_now(const Record& a, const AreaCover& cover, Scratch& scratch,
                                      std::vector<std::pair<uint64_t, int>>& found) const {
   found.clear();
-  const bool sees_any = std::any_of(grids_.begin(), grids_.end(), [&a](const Grid& g) { return g.may_meet(a); });
-  if (!a.monitoring || !sees_any) return;
+  if (!a.monitoring) return;
   const uint32_t visit = scratch.next_object_mark();
   std::vector<uint32_t>& part_marks = scratch.part_marks();
   std::vector<uint32_t>& object_marks = scratch.object_marks();
-  for (int part : a.parts) {
-    const Part& ap = parts_[part];
+  int last_part = -1;
+  uint32_t stamp = 0;
+  for (const CoveredCells& cells : cover.cells) {
+    const Grid& grid = grids_[static_cast<size_t>(cells.grid)];
+    if (grid.empty()) continue;
+    if (cells.part != last_part) {
+      last_part = cells.part;
+      stamp = scratch.next_part_mark();
+    }
+    const int part = cells.part;
+    const Part& ap = parts_[static_cast<size_t>(part)];
     const Core& ac = cores_[static_cast<size_t>(part)];
     const bool area_circle = ac.points.size() == 1;
-    const uint32_t stamp = scratch.next_part_mark();
-    for (const Grid& grid : grids_) {
-      if (!grid.may_meet(a)) continue;
-      int x0, y0, x1, y1;
-      grid.cells_of(ap.aabb, x0, y0, x1, y1);
-      grid.for_each(x0, y0, x1, y1, [&](const CellEntry& e) {
-        if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
-        if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
-        if (area_circle && (e.flags & kCircleFlag)) {
-          const Circle& c = circles_[static_cast<size_t>(e.part)];
-          const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
-          if (dx * dx + dy * dy >= rr * rr) return;
-        }
-        const int q = e.part;
-        if (part_marks[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
-        part_marks[static_cast<size_t>(q)] = stamp;
-        const Part& qp = parts_[static_cast<size_t>(q)];
-        if (!ap.aabb.overlaps(qp.aabb)) return;
-        if (object_marks[static_cast<size_t>(qp.object)] == visit) return;
-        if (physics_detail::signed_distance(ac, cores_[static_cast<size_t>(q)], nullptr) < 0.0) {
-          object_marks[static_cast<size_t>(qp.object)] = visit;
-          found.emplace_back(records_[static_cast<size_t>(qp.object)].id, qp.object);
-        }
-      });
-    }
+    grid.for_each(cells.x0, cells.y0, cells.x1, cells.y1, [&](const CellEntry& e) {
+      if ((a.mask & e.layer) == 0 && (e.mask & a.layer) == 0) return;
+      if ((e.flags & kAreaFlag) && !(e.flags & kMonitorableFlag)) return;
+      if (area_circle && (e.flags & kCircleFlag)) {
+        const Circle& c = circles_[static_cast<size_t>(e.part)];
+        const double dx = c.x - ac.points[0].x, dy = c.y - ac.points[0].y, rr = c.r + ac.radius;
+        if (dx * dx + dy * dy >= rr * rr) return;
+      }
+      const int q = e.part;
+      if (part_marks[static_cast<size_t>(q)] == stamp || e.id == a.id) return;
+      part_marks[static_cast<size_t>(q)] = stamp;
+      const Part& qp = parts_[static_cast<size_t>(q)];
+      if (!ap.aabb.overlaps(qp.aabb)) return;
+      if (object_marks[static_cast<size_t>(qp.object)] == visit) return;
+      if (physics_detail::signed_distance(ac, cores_[static_cast<size_t>(q)], nullptr) < 0.0) {
+        object_marks[static_cast<size_t>(qp.object)] = visit;
+        found.emplace_back(records_[static_cast<size_t>(qp.object)].id, qp.object);
+      }
+    });
   }
   std::sort(found.begin(), found.end());
 }
 
 // Whether a cell the area's parts cover, in a grid it may meet, changed since its last pass.
-bool PhysicsSpace::area_surroundings_changed(const Record& a) const {
-  for (int part : a.parts) {
-    const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
-    for (const Grid& grid : grids_) {
-      if (!grid.may_have_met(a)) continue;
-      int x0, y0, x1, y1;
-      grid.cells_of(box, x0, y0, x1, y1);
-      if (grid.changed_after(a.area_pass, x0, y0, x1, y1)) return true;
-    }
-  }
-  return false;
+bool PhysicsSpace::area_surroundings_changed(const Record& a, const AreaCover& cover) const {
+  return std::any_of(cover.cells.begin(), cover.cells.end(), [&](const CoveredCells& c) {
+    return grids_[static_cast<size_t>(c.grid)].changed_after(a.area_pass, c.x0, c.y0, c.x1, c.y1);
+  });
 }
 
 namespace {
@@ -141,8 +153,10 @@ void PhysicsSpace::compute_area_events(std::vector<Event>& events) {
     for (size_t i = begin; i < end; ++i) {
       const Record& a = records_[static_cast<size_t>(areas_[i])];
       AreaSlot& slot = area_slots_[i];
-      slot.looked = a.area_recheck || area_surroundings_changed(a);
-      if (slot.looked) area_overlaps_now(a, scratch[static_cast<size_t>(worker)], slot.found);
+      // An area that moved or changed is looked at anyway; a still one keeps its cells.
+      if (a.area_recheck || slot.cover.area_id != a.id || slot.cover.layout != grid_layout_) cover_area(a, slot.cover);
+      slot.looked = a.area_recheck || area_surroundings_changed(a, slot.cover);
+      if (slot.looked) area_overlaps_now(a, slot.cover, scratch[static_cast<size_t>(worker)], slot.found);
     }
   });
   for (size_t i = 0; i < areas_.size(); ++i) {

@@ -22,7 +22,7 @@ constexpr size_t kGroupGrids = 48;
 void PhysicsSpace::reset_grids() {
   for (size_t g = 0; g < grids_.size(); ++g) {
     Grid& grid = grids_[g];
-    grid.reset(cell_size_ * kTierScale[grid.group().tier], static_cast<int>(g), &cores_, &area_pass_);
+    grid.reset(cell_size_ * kTierScale[grid.group().tier], static_cast<int>(g), grid_shared());
   }
   // The serial lists are emptied: every roster counts as changed.
   for (uint64_t& changes : area_roster_changes_) ++changes;
@@ -52,21 +52,21 @@ int PhysicsSpace::grid_for(const Part& p) {
   if (over_cap && shared >= 0) return shared;
   grids_.emplace_back();
   grids_.back().set_group({p.is_area, tier, p.layer, over_cap});
-  grids_.back().reset(cell_size_ * kTierScale[tier], static_cast<int>(grids_.size() - 1), &cores_, &area_pass_);
+  grids_.back().reset(cell_size_ * kTierScale[tier], static_cast<int>(grids_.size() - 1), grid_shared());
   return static_cast<int>(grids_.size() - 1);
 }
 
-void PhysicsSpace::Grid::reset(double cell_size, int index, const std::vector<Core>* cores, const uint64_t* pass) {
+void PhysicsSpace::Grid::reset(double cell_size, int index, const Shared& shared) {
   index_ = index;
-  cores_ = cores;
-  pass_ = pass;
-  rebuilt_ = *pass;
+  shared_ = shared;
+  ++*shared_.layout;
+  rebuilt_ = *shared_.pass;
   changed_.assign(1, 0);
   cell_ = cell_size;
   inv_ = 1.0 / cell_size;
   ox_ = oy_ = 0;
   w_ = h_ = 1;
-  cells_.assign(1, {});
+  cells_.reset(1);
   serial_.clear();
   parts_in_ = 0;
   layers_ = masks_ = 0;
@@ -90,9 +90,10 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
   oy_ = ny0;
   w_ = nx1 - nx0 + 1;
   h_ = ny1 - ny0 + 1;
-  cells_.assign(static_cast<size_t>(cells), {});
+  cells_.reset(static_cast<size_t>(cells));
   changed_.assign(static_cast<size_t>(cells), 0);
-  rebuilt_ = *pass_;
+  rebuilt_ = *shared_.pass;
+  ++*shared_.layout;
   parts_in_ = 0;
   for (size_t i = 0; i < parts.size(); ++i) {
     Part& p = parts[i];
@@ -104,15 +105,15 @@ bool PhysicsSpace::Grid::ensure(const Aabb& box, std::vector<Part>& parts) {
 }
 
 PhysicsSpace::CellEntry PhysicsSpace::Grid::entry_for(int part, const Part& p) const {
-  const bool circle = (*cores_)[static_cast<size_t>(part)].points.size() == 1;
+  const bool circle = (*shared_.cores)[static_cast<size_t>(part)].points.size() == 1;
   const uint32_t flags = (p.is_area ? kAreaFlag : 0u) | (p.monitorable ? kMonitorableFlag : 0u) |
                          (circle ? kCircleFlag : 0u) | (p.has_exceptions ? kExceptionsFlag : 0u);
-  return CellEntry{part, p.layer, p.mask, flags, p.id, p.node, p.owner};
+  return CellEntry{p.id, p.node, part, p.owner, p.layer, p.mask, flags};
 }
 
 void PhysicsSpace::Grid::stamp_cells(int x0, int y0, int x1, int y1) {
   for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) changed_[index_of(x, y)] = *pass_;
+    for (int x = x0; x <= x1; ++x) changed_[index_of(x, y)] = *shared_.pass;
   }
 }
 
@@ -128,23 +129,28 @@ bool PhysicsSpace::Grid::changed_after(uint64_t pass, int x0, int y0, int x1, in
 
 void PhysicsSpace::Grid::insert(int part, Part& p) {
   ++parts_in_;
-  layers_ |= p.layer;
-  masks_ |= p.mask;
+  note_layers(p);
   cells_of(p.aabb, p.cx0, p.cy0, p.cx1, p.cy1);
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
-    for (int x = p.cx0; x <= p.cx1; ++x) cells_[index_of(x, y)].push_back(entry);
+    for (int x = p.cx0; x <= p.cx1; ++x) cells_.push(index_of(x, y), entry);
   }
   stamp_cells(p.cx0, p.cy0, p.cx1, p.cy1);
 }
 
-void PhysicsSpace::Grid::refresh(int part, const Part& p) {
+void PhysicsSpace::Grid::note_layers(const Part& p) {
+  if ((p.layer & ~layers_) == 0 && (p.mask & ~masks_) == 0) return;
   layers_ |= p.layer;
   masks_ |= p.mask;
+  ++*shared_.layout;  // areas may meet this grid now
+}
+
+void PhysicsSpace::Grid::refresh(int part, const Part& p) {
+  note_layers(p);
   const CellEntry entry = entry_for(part, p);
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
-      for (CellEntry& e : cells_[index_of(x, y)]) {
+      for (CellEntry& e : cells_.cell(index_of(x, y))) {
         if (e.part == part) e = entry;
       }
     }
@@ -156,12 +162,7 @@ void PhysicsSpace::Grid::remove(int part, Part& p) {
   stamp_cells(p.cx0, p.cy0, p.cx1, p.cy1);
   for (int y = p.cy0; y <= p.cy1; ++y) {
     for (int x = p.cx0; x <= p.cx1; ++x) {
-      auto& c = cells_[index_of(x, y)];
-      auto it = std::find_if(c.begin(), c.end(), [part](const CellEntry& e) { return e.part == part; });
-      if (it != c.end()) {
-        *it = c.back();
-        c.pop_back();
-      }
+      cells_.erase_first(index_of(x, y), [part](const CellEntry& e) { return e.part == part; });
     }
   }
   p.cx1 = p.cx0 - 1;

@@ -6,12 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/physics/collision_math.h"
+#include "engine/physics/cell_store.h"
 #include "engine/physics/part_list.h"
 
 namespace engine {
@@ -258,15 +260,16 @@ class PhysicsSpace {
   };
 
   // A grid cell's entry: the part and what the cheap filters need, so that most candidates
-  // are turned down without touching the part itself (a circle's place is in circles_).
+  // are turned down without touching the part itself (a circle's place is in circles_), and
+  // what a hit reports.
   struct CellEntry {
+    uint64_t id;
+    CollisionObject2D* node;
     int part;
+    int owner;
     uint32_t layer;
     uint32_t mask;
     uint32_t flags;  // kAreaFlag, kMonitorableFlag, kCircleFlag, kExceptionsFlag
-    uint64_t id;     // what a hit reports, so that a circle hit needs nothing else
-    CollisionObject2D* node;
-    int owner;
   };
   // A circle part's centre and radius, by part: a move writes here alone, not in every cell.
   struct Circle {
@@ -307,7 +310,14 @@ class PhysicsSpace {
     // Whether it may have overlapped anything placed here since the last reset (the grid may
     // have been emptied since).
     bool may_have_met(const Record& area) const { return ((area.mask & layers_) | (area.layer & masks_)) != 0; }
-    void reset(double cell_size, int index, const std::vector<Core>* cores, const uint64_t* pass);
+    // What every grid of the space reads or counts.
+    struct Shared {
+      const std::vector<Core>* cores = nullptr;
+      const uint64_t* pass = nullptr;  // the area pass under way
+      uint64_t* layout = nullptr;      // counts changes of any grid's cells or of the layers it may hold
+    };
+    void reset(double cell_size, int index, const Shared& shared);
+    bool empty() const { return parts_in_ == 0; }
     // Every part placed here by creation serial, then shape index, then part: a query over
     // most of the space walks this instead of the cells, and finds in result order. Moves
     // leave it alone (circles are read from circles_).
@@ -336,9 +346,8 @@ class PhysicsSpace {
     template <typename F>
     void for_each(int x0, int y0, int x1, int y1, F&& f) const {
       for (int y = y0; y <= y1; ++y) {
-        const std::vector<CellEntry>* row = &cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_)];
         for (int x = x0; x <= x1; ++x) {
-          for (const CellEntry& e : row[x - ox_]) f(e);
+          for (const CellEntry& e : cells_.cell(index_of(x, y))) f(e);
         }
       }
     }
@@ -349,9 +358,7 @@ class PhysicsSpace {
     int oy() const { return oy_; }
     int w() const { return w_; }
     int h() const { return h_; }
-    const std::vector<CellEntry>& cell(int x, int y) const {
-      return cells_[static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_)];
-    }
+    std::span<const CellEntry> cell(int x, int y) const { return cells_.cell(index_of(x, y)); }
     // Grows the covered cells to hold the box; false when that would exceed the cap.
     bool ensure(const Aabb& box, std::vector<Part>& parts);
 
@@ -360,6 +367,8 @@ class PhysicsSpace {
       return static_cast<size_t>(y - oy_) * static_cast<size_t>(w_) + static_cast<size_t>(x - ox_);
     }
     void stamp_cells(int x0, int y0, int x1, int y1);
+    // Keeps the layers and masks placed here; a new bit changes the layout.
+    void note_layers(const Part& p);
     int clamp_x(int x) const { return std::clamp(x, ox_, ox_ + w_ - 1); }
     int clamp_y(int y) const { return std::clamp(y, oy_, oy_ + h_ - 1); }
     double cell_ = 128.0;
@@ -367,13 +376,12 @@ class PhysicsSpace {
     int index_ = 0;
     Group group_;
     uint32_t layers_ = 0, masks_ = 0;  // of every part placed here since the last reset
-    const std::vector<Core>* cores_ = nullptr;
+    Shared shared_;
     int ox_ = 0, oy_ = 0, w_ = 1, h_ = 1;
     size_t parts_in_ = 0;
-    std::vector<std::vector<CellEntry>> cells_{1};
+    physics_detail::CellStore<CellEntry> cells_;
     // By cell: the area pass during which its parts last changed (see area_pass_).
     std::vector<uint64_t> changed_ = std::vector<uint64_t>(1);
-    const uint64_t* pass_ = nullptr;
     uint64_t rebuilt_ = 0;  // the pass of the last reset or growth
     std::vector<CellEntry> serial_;
   };
@@ -498,9 +506,24 @@ class PhysicsSpace {
   void body_refresh_if_moved(int slot);
 
   void compute_area_events(std::vector<Event>& events);
-  bool area_surroundings_changed(const Record& a) const;
+  // The cells an area's parts cover in one grid it may meet.
+  struct CoveredCells {
+    int part;
+    int grid;
+    int x0, y0, x1, y1;
+  };
+  // An area's covered cells, part by part, as of a grid layout; worked out again when the area
+  // is looked at for a change of its own or when the layout changed.
+  struct AreaCover {
+    uint64_t area_id = 0;
+    uint64_t layout = 0;
+    std::vector<CoveredCells> cells;
+  };
+  void cover_area(const Record& a, AreaCover& cover) const;
+  bool area_surroundings_changed(const Record& a, const AreaCover& cover) const;
   // What the area overlaps now, into `found` by the other side's creation serial.
-  void area_overlaps_now(const Record& a, Scratch& scratch, std::vector<std::pair<uint64_t, int>>& found) const;
+  void area_overlaps_now(const Record& a, const AreaCover& cover, Scratch& scratch,
+                         std::vector<std::pair<uint64_t, int>>& found) const;
   void emit_event(const Event& e);
   void emit_exit(int area, int other);
   void update_ray_casts();
@@ -549,6 +572,8 @@ class PhysicsSpace {
   // by size and by layer: a query, a motion or an area looks only into the grids its mask
   // may see, and a few large shapes do not lengthen every cell.
   std::vector<Grid> grids_;
+  uint64_t grid_layout_ = 1;  // see Grid::Shared
+  Grid::Shared grid_shared() { return {&cores_, &area_pass_, &grid_layout_}; }
   Grid& grid_of(const Part& p) { return grids_[p.grid]; }
   void reset_grids();
   int grid_for(const Part& p);
@@ -581,6 +606,7 @@ class PhysicsSpace {
   struct AreaSlot {
     bool looked = false;  // worked out again this step
     std::vector<std::pair<uint64_t, int>> found;
+    AreaCover cover;
   };
   std::vector<AreaSlot> area_slots_;
 };

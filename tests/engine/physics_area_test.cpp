@@ -306,3 +306,26 @@ TEST_F(PhysicsAreaTest, AHurtBoxCarriedThroughSmallCellsIsMetWhereItIs) {
   }
   EXPECT_EQ(timeline, (std::vector<std::string>{"150:Sensor+Hurt", "160:Sensor-Hurt"}));
 }
+
+// Still areas are not looked at again unless a cell they cover changed. When an area made
+// before them leaves, the later ones shift down the list of areas; each must still watch its
+// own cells, so the last one sees a body that comes into it.
+TEST_F(PhysicsAreaTest, StillAreasWatchTheirOwnCellsAfterAnEarlierAreaLeaves) {
+  Area2D* first = w.circle_area({0, 0}, 8, "A");
+  Area2D* middle = w.circle_area({200, 0}, 8, "B");
+  Area2D* last = w.circle_area({400, 0}, 8, "C");
+  watch(middle);
+  watch(last);
+  w.ball({400, 300}, 5, "Anchor");  // the bodies' cells span the field from the start
+  KinematicBody2D* body = w.ball({1000, 0}, 5, "Body");
+  w.tree.run_physics_step();
+  w.tree.run_physics_step();
+  first->queue_free();
+  w.tree.delete_queued();
+  w.tree.run_physics_step();
+  EXPECT_TRUE(log.empty());
+  body->set_position({400, 0});
+  w.tree.run_physics_step();
+  EXPECT_EQ(log, std::vector<std::string>{"C+Body"});
+  EXPECT_TRUE(last->overlaps_body(body));
+}
