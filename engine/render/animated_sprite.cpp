@@ -32,6 +32,7 @@ void AnimatedSprite::play(std::string_view name) {
     show_frame(0);
   }
   playing_ = true;
+  wake_on_pass(NodeCallback::PROCESS);
 }
 
 void AnimatedSprite::stop() { playing_ = false; }
@@ -54,7 +55,12 @@ void AnimatedSprite::show_frame(int frame) {
 }
 
 void AnimatedSprite::_process(double delta) {
-  if (!playing_ || !frames_) return;
+  // A stopped sprite, as most hit marks between hits are, waits off the pass until played.
+  if (!playing_) {
+    rest_from_pass(NodeCallback::PROCESS);
+    return;
+  }
+  if (!frames_) return;
   const double fps = frames_->get_animation_speed(animation_) * speed_scale_;
   const int count = frames_->get_frame_count(animation_);
   if (fps <= 0.0 || count == 0) return;

@@ -129,6 +129,22 @@ TEST_F(AnimatedSpriteTest, OneShotStopsOnItsLastFrame) {
   EXPECT_EQ(sprite_->get_frame(), 1);
 }
 
+// Stopped, the sprite leaves the frame's pass; played, it comes back and steps on.
+TEST_F(AnimatedSpriteTest, AStoppedSpriteWaitsOffThePass) {
+  step();
+  EXPECT_EQ(tree_.get_pass_node_count(NodeCallback::PROCESS), 0u);
+  sprite_->play("walk");
+  EXPECT_EQ(tree_.get_pass_node_count(NodeCallback::PROCESS), 1u);
+  step(2);
+  EXPECT_EQ(sprite_->get_frame(), 2);
+  sprite_->stop();
+  step();
+  EXPECT_EQ(tree_.get_pass_node_count(NodeCallback::PROCESS), 0u);
+  sprite_->play();
+  step();
+  EXPECT_EQ(sprite_->get_frame(), 3);
+}
+
 TEST_F(AnimatedSpriteTest, StopHoldsTheFrameAndTimeScaleSlowsIt) {
   sprite_->play("walk");
   step();

@@ -48,9 +48,6 @@ constexpr std::string_view kHorseIdle = "horse_idle";
 constexpr std::string_view kCorpseHideAnimation = "disappear";
 // The focus-fire arrows close in once.
 constexpr double kFocusMarkerLength = 0.6;
-// Layers mirrored by a change of facing; the horse only in ALL mode.
-constexpr std::array<const char*, 10> kMirroredLayers{
-    {"OffhandWeapon", "BShield", "Body", "Hair", "Helmet", "Armour", "SideMark", "Shoes", "MainWeapon", "BloodEffect"}};
 struct LookSlot {
   engine::Dictionary UnitAttributeValues::*record;
   const char* sprite;
@@ -331,7 +328,10 @@ void BSTeamUnit::play_sfx(const engine::String& sfx_type) {
 
 void BSTeamUnit::_change_node_direction(Direction facing, UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::Value mode) {
   const bool left = facing == UnitConstant::DIRECTION_ENUM::LEFT;
-  for (const char* name : kMirroredLayers) get_node_as<engine::Sprite>(name)->set_flip_h(left);
+  // Every layer but the horse's; the horse only in ALL mode.
+  for (engine::Sprite* layer : layer_nodes_) {
+    if (layer != horse_node) layer->set_flip_h(left);
+  }
   if (mode == UnitConstant::CHANGE_DIRECTIO_TYPE_ENUM::ALL) horse_node->set_flip_h(left);
   const engine::Vector2 mirror(left ? -1.0 : 1.0, 1.0);
   hurt_effect_list_node->set_scale(mirror);
