@@ -163,15 +163,39 @@ void AnimationPlayer::bind_tracks(const Animation& animation) {
   bound_generation_ = playback_generation_;
   bound_keys_version_ = animation.get_keys_version();
   still_ = {};
+  Node* root = get_node(root_path_);
+  bound_root_ = Ref<Node>(root);
+  bound_root_removals_ = root ? root->get_removals_below() : 0;
 }
 
-bool AnimationPlayer::resolve(TrackBinding& binding, const Animation::PropertyTrack& track) const {
-  if (binding.target && binding.property) return true;
-  Node* target = track_target(track.node_path);
+bool AnimationPlayer::targets_below_root_alive() {
+  const Node* root = bound_root_.get();
+  if (!root) return false;
+  if (root->get_removals_below() == bound_root_removals_) return true;
+  // Some went; others may have moved away, where their going would not be counted.
+  for (TrackBinding& binding : bindings_) {
+    if (!binding.target) binding.node = nullptr;
+    binding.below_root = binding.node && (binding.node == root || root->is_ancestor_of(binding.node));
+  }
+  bound_root_removals_ = root->get_removals_below();
+  return true;
+}
+
+bool AnimationPlayer::resolve(TrackBinding& binding, const Animation::PropertyTrack& track) {
+  // The handle lies elsewhere in memory, and most frames that set values take nothing out below
+  // the root. Asked per track: a setter may take a node out.
+  if (binding.node && binding.property &&
+      ((binding.below_root && targets_below_root_alive() && binding.node) || binding.target)) {
+    return true;
+  }
+  Node* root = get_node(root_path_);
+  Node* target = root ? root->get_node(track.node_path) : nullptr;
   binding.target = Ref<Node>(target);
+  binding.node = target;
   binding.property = target ? ClassDB::instance().find_property(*target, track.property) : nullptr;
   binding.applied_key = -1;
   binding.held = {};
+  binding.below_root = target && root == bound_root_.get() && (target == root || root->is_ancestor_of(target));
   return binding.property != nullptr;
 }
 
@@ -197,7 +221,7 @@ void AnimationPlayer::apply_properties(const Animation& animation, double time) 
       print_error("AnimationPlayer ", get_name(), ": cannot set ", track.node_path, ":", track.property);
       continue;
     }
-    Node& target = *binding.target.get();
+    Node& target = *binding.node;
     if (track.interpolation == Animation::Interpolation::STEP && !track.keys.empty()) {
       const int key = Animation::key_index_after(track, binding.applied_key, time);
       binding.applied_key = key;

@@ -59,9 +59,12 @@ class AnimationPlayer : public Node {
   // step track last set: a step value is set when playback reaches another key, not each frame.
   struct TrackBinding {
     Ref<Node> target;
+    // The target itself, used without asking its handle while it is known alive (see below_root).
+    Node* node = nullptr;
     const ClassDB::Property* property = nullptr;
     int applied_key = -1;
     Animation::KeySpan held;  // while playback stays in it, the applied key needs no setting again
+    bool below_root = false;  // the target is the bound root or lies below it
   };
 
   // The next method key beyond the playhead in the direction of play, learnt by the last scan of
@@ -80,7 +83,10 @@ class AnimationPlayer : public Node {
   // Binds the tracks anew for each playback (play, stop, seek), so that each starts by setting
   // every value and finds nodes renamed or replaced since.
   void bind_tracks(const Animation& animation);
-  bool resolve(TrackBinding& binding, const Animation::PropertyTrack& track) const;
+  bool resolve(TrackBinding& binding, const Animation::PropertyTrack& track);
+  // Whether the targets below the bound root are all alive, without asking each handle: they are
+  // while nothing was taken out below the root. Otherwise the dead are dropped, to be found again.
+  bool targets_below_root_alive();
   void apply_properties(const Animation& animation, double time);
   // The span of the playhead over which every track holds its applied key.
   Animation::KeySpan held_by_all() const;
@@ -117,6 +123,10 @@ class AnimationPlayer : public Node {
   uint64_t bound_generation_ = 0;
   uint64_t bound_keys_version_ = 0;
   std::vector<TrackBinding> bindings_;
+  // The node the tracks are found from, and its count of removals below when the bound targets
+  // were last known alive.
+  Ref<Node> bound_root_;
+  uint32_t bound_root_removals_ = 0;
 
   std::unordered_map<std::string, std::shared_ptr<Animation>> animations_;
   std::vector<std::string> order_;

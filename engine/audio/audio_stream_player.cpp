@@ -19,6 +19,7 @@ void AudioStreamPlayer::play() {
   Mix_Chunk* samples = device.ensure_open() ? stream_->samples() : nullptr;
   playback_ = device.play(samples, loop_, linear_volume());
   playing_ = device.is_playing(playback_);
+  if (playing_) wake_on_pass(NodeCallback::PROCESS);
   if (playing_ || loop_) return;
   // Silent: the sound "ends" with this frame, unless play or stop comes first.
   const uint64_t attempt = attempts_;
@@ -42,7 +43,12 @@ void AudioStreamPlayer::set_volume_db(double volume_db) {
 }
 
 void AudioStreamPlayer::_process(double /*delta*/) {
-  if (!playing_ || AudioDevice::instance().is_playing(playback_)) return;
+  // A silent player, as most of a crowd's are, has nothing to watch until it plays.
+  if (!playing_) {
+    rest_from_pass(NodeCallback::PROCESS);
+    return;
+  }
+  if (AudioDevice::instance().is_playing(playback_)) return;
   playback_ = {};
   playing_ = false;
   finished.emit();

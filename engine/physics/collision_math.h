@@ -12,6 +12,7 @@ namespace engine::physics_detail {
 struct Aabb {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool overlaps(const Aabb& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+  bool contains(const Aabb& o) const { return x0 <= o.x0 && o.x1 <= x1 && y0 <= o.y0 && o.y1 <= y1; }
   Aabb grown(double by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
   Aabb merged(const Aabb& o) const {
     return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};

@@ -55,6 +55,19 @@ void PhysicsSpace::body_translate(int slot, Vector2 delta, bool move_node) {
   }
 }
 
+namespace {
+
+// Where a leg of a motion looks for candidates around a part of the body, and the smaller box
+// within which its cast may meet one.
+Aabb leg_box(const Aabb& own, Vector2 motion, double margin) {
+  return own.merged(own.translated(motion)).grown(margin + 1.0);
+}
+Aabb cast_box(const Aabb& own, Vector2 motion, double margin) {
+  return own.merged(own.translated(motion)).grown(margin + 1e-6);
+}
+
+}  // namespace
+
 // The parts that a motion of the body may meet: bodies on its mask near its parts' path.
 // Sorted by creation serial, so that recovery adds up its pushes in a fixed order.
 void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
@@ -63,8 +76,7 @@ void PhysicsSpace::body_candidates(int slot, Vector2 motion, double margin) {
   const uint32_t stamp = next_stamp();
   const uint32_t mask = body.mask;
   for (int part : body.parts) {
-    const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
-    const Aabb box = own.merged(own.translated(motion)).grown(margin + 1.0);
+    const Aabb box = leg_box(parts_[static_cast<size_t>(part)].aabb, motion, margin);
     for (const Grid& grid : grids_) {
       if (!grid.may_hold(mask, true, false)) continue;
       int x0, y0, x1, y1;
@@ -151,8 +163,7 @@ bool PhysicsSpace::body_cast(int slot, Vector2 motion, double margin, double* t_
   int best_part = -1;
   Vector2 best_n;
   for (int part : body.parts) {
-    const Aabb& own = parts_[static_cast<size_t>(part)].aabb;
-    const Aabb box = own.merged(own.translated(motion)).grown(margin + 1e-6);
+    const Aabb box = cast_box(parts_[static_cast<size_t>(part)].aabb, motion, margin);
     const Core& bc = cores_[static_cast<size_t>(part)];
     const bool circle = bc.points.size() == 1;
     for (const Candidate& c : candidates_) {
@@ -208,10 +219,18 @@ bool PhysicsSpace::body_move(int slot, Vector2 motion, double margin, bool test_
   static ProfileCounter motion_time("motion");
   ProfileScope scope(motion_time);
   body_refresh_if_moved(slot);
-  body_candidates(slot, motion, margin);
   // A slide's body still where its last leg's recovery found nothing to push: the candidates
-  // that overlap its box are the same, so the recovery finds nothing again.
+  // that overlap its box are the same, so the recovery finds nothing again; and when this leg's
+  // cast keeps well inside where the last walk looked, that walk's candidates hold every one the
+  // cast can meet, in the same order.
   const bool still = legs && legs->still;
+  const Record& body = records_[slot];
+  const bool one_part = body.parts.size() == 1;
+  const Aabb* own = one_part ? &parts_[static_cast<size_t>(*body.parts.begin())].aabb : nullptr;
+  if (!(still && one_part && legs->walked.grown(-1e-3).contains(cast_box(*own, motion, margin)))) {
+    body_candidates(slot, motion, margin);
+    if (legs && one_part) legs->walked = leg_box(*own, motion, margin);
+  }
   bool recovery_moved = false;
   const Vector2 recovered = still ? Vector2{} : body_recover(slot, margin, &recovery_moved);
   double t = 1.0;

@@ -231,6 +231,7 @@ int PhysicsSpace::add_object(CollisionObject2D* node, Kind kind) {
     if (parent->space_ == this && parent->slot_ >= 0 && records_[parent->slot_].live) {
       r.parent_slot = parent->slot_;
       records_[parent->slot_].children.push_back(slot);
+      if (records_[parent->slot_].marked) mark(slot);
     }
   }
   if (r.parent_slot < 0) join_group(slot);
@@ -274,12 +275,13 @@ void PhysicsSpace::leave_group(int slot) {
   r.group = -1;
 }
 
+// A marked object's children are marked with it (and a child that joins a marked parent is
+// marked on joining), so marking it again, as each leg of its motion does, stops at once.
 void PhysicsSpace::mark(int slot) {
   Record& r = records_[slot];
-  if (!r.marked) {
-    r.marked = true;
-    marked_.push_back(slot);
-  }
+  if (r.marked) return;
+  r.marked = true;
+  marked_.push_back(slot);
   for (int child : r.children) mark(child);
 }
 

@@ -491,9 +491,10 @@ class PhysicsSpace {
   void body_candidates(int slot, Vector2 motion, double margin);
   Aabb candidate_box(const Candidate& c) const;
   // The legs of one slide: whether the body stands where its last leg left it, and that leg's
-  // recovery found nothing to push there.
+  // recovery found nothing to push there; where the candidates of a one-part body were walked.
   struct SlideLegs {
     bool still = false;
+    Aabb walked;
   };
   // `moved`: whether the recovery moved the body at all.
   Vector2 body_recover(int slot, double margin, bool* moved);

@@ -120,6 +120,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
   if (tree_) child->propagate_exit_tree();
   // Exit callbacks may have moved the child: look again.
   if (child->parent_ != this) return nullptr;
+  for (Node* n = this; n; n = n->parent_) ++n->removals_below_;
   const size_t position = position_of(child);
   std::unique_ptr<Node> owned = std::move(children_[position]);
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(position));

@@ -79,6 +79,10 @@ class Node : public Object {
   // Depth-first search by name; the mask may use * and ?.
   Node* find_node(std::string_view mask, bool recursive = true) const;
   bool is_ancestor_of(const Node* other) const;
+  // Counts the children taken out anywhere below this node (wrapping around). While it stands
+  // still, every node that was below stays alive: a node is freed only after it is taken out,
+  // or with an ancestor that was.
+  uint32_t get_removals_below() const { return removals_below_; }
   // Tree order: an ancestor before its descendants, siblings by index. Both in one tree.
   static bool precedes_in_tree(const Node& a, const Node& b);
   std::string get_path() const;
@@ -142,11 +146,6 @@ class Node : public Object {
     return nullptr;
   }
 
-  Signal<> tree_entered;
-  Signal<> ready;
-  Signal<> tree_exiting;
-  Signal<> tree_exited;
-
  protected:
   void set_canvas_kind(CanvasKind kind) { canvas_kind_ = kind; }
   // For engine classes that keep something about their place in the tree; runs on entering,
@@ -204,6 +203,7 @@ class Node : public Object {
   bool processes_while_paused_ = false;
   bool ready_done_ = false;
   bool queued_for_deletion_ = false;
+  uint32_t removals_below_ = 0;
   std::string name_;
   std::vector<std::unique_ptr<Node>> children_;
   // Children by name once there are many (a battle layer holds thousands), so that naming
@@ -225,6 +225,13 @@ class Node : public Object {
   // Where this node waits among a pass list's newcomers, per pass, so that leaving costs no
   // search: one more than its place, 0 when not waiting.
   std::array<uint32_t, kNodeCallbackCount> pending_slots_{};
+
+ public:
+  // After the fields, so that those a pass reads share the object's first cache line.
+  Signal<> tree_entered;
+  Signal<> ready;
+  Signal<> tree_exiting;
+  Signal<> tree_exited;
 };
 
 // A handle is alive while its node exists and is not queued for deletion.

@@ -175,6 +175,40 @@ TEST_F(AnimationTest, StepValuesAreSetAtTheirKeysAndAgainOnEachPlayback) {
   EXPECT_TRUE(third->is_visible());
 }
 
+// A target taken out from below the player's root lives on where it went and gets its values
+// there; once freed, the node then at the path gets them, as long as anything else below the
+// root stays or goes.
+TEST_F(AnimationTest, ATargetMovedAwayThenFreedIsFoundAnewAtItsNextKey) {
+  player->add_animation("blink", AnimationBuilder(1.0)
+                                     .property("Flag", "visible", {{0.0, false}, {0.5, true}, {0.75, false}},
+                                               Animation::Interpolation::STEP)
+                                     .property("Lamp", "visible", {{0.0, false}, {0.6, true}, {0.9, false}},
+                                               Animation::Interpolation::STEP)
+                                     .build());
+  Node2D* flag = striker->create_child<Node2D>("Flag");
+  Node2D* lamp = striker->create_child<Node2D>("Lamp");
+  player->play("blink");
+  player->advance(0.1);
+  EXPECT_FALSE(flag->is_visible());
+  EXPECT_FALSE(lamp->is_visible());
+  Node* elsewhere = tree.get_root()->create_child<Node>("Elsewhere");
+  elsewhere->add_child(striker->remove_child(flag));
+  player->advance(0.55);  // 0.65: both keys passed
+  EXPECT_TRUE(flag->is_visible());
+  EXPECT_TRUE(lamp->is_visible());
+  Node2D* new_flag = striker->create_child<Node2D>("Flag");
+  elsewhere->remove_child(flag).reset();
+  player->advance(0.15);  // 0.8
+  EXPECT_FALSE(new_flag->is_visible());
+  EXPECT_TRUE(lamp->is_visible());
+  // A target replaced below the root: the new one is made before the old one is freed.
+  std::unique_ptr<Node> old_lamp = striker->remove_child(lamp);
+  Node2D* new_lamp = striker->create_child<Node2D>("Lamp");
+  old_lamp.reset();
+  player->advance(0.15);  // 0.95
+  EXPECT_FALSE(new_lamp->is_visible());
+}
+
 TEST_F(AnimationTest, AStepKeyAddedDuringPlaybackIsSetWhenReached) {
   std::shared_ptr<Animation> attack = player->get_animation("attack");
   player->play("attack");

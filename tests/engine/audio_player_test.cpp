@@ -130,3 +130,19 @@ TEST_F(AudioPlayerTest, PlayRestartsAndLoopsKeepGoing) {
   EXPECT_EQ(finished_, 0);
   player_->stop();
 }
+
+// A player with nothing playing leaves the frame's pass; played, it comes back to see its end.
+TEST_F(AudioPlayerTest, AQuietPlayerRestsOffThePassUntilPlayed) {
+  write_tone(root_ / "resource/sound/sfx/button/button_click.wav", 0.2);
+  player_->set_stream_path("resource/sound/sfx/button/button_click.mp3");
+  tree_.advance_frame(0.01);
+  EXPECT_EQ(tree_.get_pass_node_count(NodeCallback::PROCESS), 0u);
+  player_->play();
+  ASSERT_TRUE(player_->is_playing()) << "no audio device? SDL_AUDIODRIVER=" << SDL_GetCurrentAudioDriver();
+  EXPECT_EQ(tree_.get_pass_node_count(NodeCallback::PROCESS), 1u);
+  run_until_quiet(5.0);
+  EXPECT_FALSE(player_->is_playing());
+  EXPECT_EQ(finished_, 1);
+  tree_.advance_frame(0.01);
+  EXPECT_EQ(tree_.get_pass_node_count(NodeCallback::PROCESS), 0u);
+}

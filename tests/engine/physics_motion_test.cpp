@@ -307,6 +307,30 @@ TEST_F(PhysicsMotionTest, ChildAreaFollowsItsBodyAtOnce) {
   EXPECT_EQ(hits[0].collider, hurt);
 }
 
+// A hurt box added to a unit already moved in this step, the unit then moved again: the step
+// reads the box where the unit took it, not where it joined.
+TEST_F(PhysicsMotionTest, ChildJoiningAMovedBodyIsReadWhenItMovesAgain) {
+  KinematicBody2D* unit = w.ball({0, 0}, 10, "Unit");
+  w.tree.run_physics_step();
+  unit->set_position({10, 0});
+  auto* hurt = unit->create_child<Area2D>("HurtBox");
+  hurt->create_child<CollisionShape2D>("Shape", std::make_shared<CircleShape2D>(5));
+  unit->set_position({50, 0});
+  w.tree.run_physics_step();
+  auto areas_at = [&](Vector2 at) {
+    ShapeQueryParameters2D q;
+    q.shape = std::make_shared<CircleShape2D>(1);
+    q.transform.origin = at;
+    q.collide_with_areas = true;
+    q.collide_with_bodies = false;
+    return w.space().intersect_shape(q);
+  };
+  const auto there = areas_at({50, 0});
+  ASSERT_EQ(there.size(), 1u);
+  EXPECT_EQ(there[0].collider, hurt);
+  EXPECT_TRUE(areas_at({10, 0}).empty());
+}
+
 // A seeded crowd run twice gives bit-identical positions, however memory is laid out.
 std::vector<Vector2> run_crowd(bool shuffle_memory) {
   World w;
@@ -445,6 +469,9 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"overlapping", {100, 100}, {{110, 100}, {90, 112}}, {}, {600, 0}},
         // Head on into one ball, the slide turning it into a second one off to the side.
         PressCase{"turned aside", {100, 100}, {{120.05, 100}, {101, 121.5}}, {}, {600, 40}},
+        // Head on into a ball below its path, the slide turning it up into one that lies beyond
+        // where the first leg looked.
+        PressCase{"turned up", {100, 100}, {{114.18, 114.18}, {103, 77}}, {}, {600, 0}},
         // Squeezed by five balls too close round it: no recovery gets it out in one leg.
         PressCase{"jammed",
                   {100, 100},

@@ -311,13 +311,17 @@ TEST_F(SearchTest, TheListPathGivesExactlyTheCircleQuerysCandidates) {
   compare_all("moves");
   step();
   // Freed units leave the space: the list is gathered again.
-  for (int i = 2; i < 300; i += 3) crowd[static_cast<size_t>(i)]->queue_free();
+  // Forgotten here: once freed, a unit must not be asked anything.
+  for (int i = 2; i < 300; i += 3) {
+    crowd[static_cast<size_t>(i)]->queue_free();
+    crowd[static_cast<size_t>(i)] = nullptr;
+  }
   step();
   compare_all("after removals");
   // Hurt areas switched off and on again, which no hurt box reports: the list follows them.
   auto switch_hurt_areas = [&](bool off) {
     for (size_t i = 3; i < crowd.size(); i += 11) {
-      if (crowd[i]->is_queued_for_deletion()) continue;
+      if (!crowd[i]) continue;
       crowd[i]->get_hurt_box()->get_node_as<engine::CollisionShape2D>("CollisionShape2D")->set_disabled(off);
     }
   };
@@ -332,18 +336,20 @@ TEST_F(SearchTest, TheListPathGivesExactlyTheCircleQuerysCandidates) {
 
 // A rider's hurt area stands above his origin, so a unit beside the searcher may have its area
 // nearer while the rider straight above stands nearer: the nearest by origin is chosen, at
-// every distance within the watch radius.
+// every distance within the watch radius, whichever unit the searcher aimed at before.
 TEST_F(SearchTest, TheNearestIsChosenByOriginAlsoWhenARidersHurtAreaStandsFarther) {
   const Vector2 at(1000, 1000);
   BSTeamUnit* searcher = spawn_seen<BSTeamUnitEnemy>(soldier(kRider), at);
   BSTeamUnit* rider = spawn_seen(soldier(kRider), at - Vector2(0, 28));
   BSTeamUnit* foot = spawn_seen(soldier(kFootSoldier), at + Vector2(30, 0));
-  for (double distance = 30; distance <= 170; distance += 4) {
-    place(rider, at - Vector2(0, distance - 2));
-    place(foot, at + Vector2(distance, 0));
-    searcher->attack_target.reset();
-    searcher->_search_enemy();
-    EXPECT_EQ(target_of(searcher), rider) << distance;
+  for (BSTeamUnit* aimed_at : {static_cast<BSTeamUnit*>(nullptr), foot, rider}) {
+    for (double distance = 30; distance <= 170; distance += 4) {
+      place(rider, at - Vector2(0, distance - 2));
+      place(foot, at + Vector2(distance, 0));
+      searcher->set_attack_target(aimed_at);
+      searcher->_search_enemy();
+      EXPECT_EQ(target_of(searcher), rider) << distance << (aimed_at == foot ? " after the foot soldier" : "");
+    }
   }
 }
 

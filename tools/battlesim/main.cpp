@@ -4,7 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/worker_pool.h"
+#include "engine/scene/engine_settings.h"
 #include "tools/battlesim/battlesim.h"
 
 // Runs battle units headless on a small field and prints what they do.
@@ -116,6 +118,9 @@ bool take_threads(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (!take_threads(argc, argv) || argc < 2) return usage();
+  // A tool's fights make no sound, and its output is the facts it prints.
+  engine::Engine::set_headless(true);
+  engine::set_debug_print_enabled(false);
   const std::string mode = argv[1];
   if (mode == "battle") return battlesim::run_battle(argc - 2, argv + 2);
   if (mode == "campaign") return battlesim::run_campaign(argc - 2, argv + 2);

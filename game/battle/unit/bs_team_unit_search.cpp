@@ -102,6 +102,8 @@ BSTeamUnit* BSTeamUnit::_close_search_nearest(double radius) {
   // A unit the close circle does not meet stands farther than this.
   const double sure = slack ? kCloseSearchRadius - *slack : 0.0;
   if (sure <= 0.0) return nullptr;
+  // Worth asking only with the present target that near: then the circle meets one at least.
+  if (!_check_attack_target_is_alive() || _get_attack_target_distance_square() >= sure * sure) return nullptr;
   // The nearest of those the circle meets, ties to the first in query order, as over all.
   BSTeamUnit* nearest = _choose_nearest(_living_enemies_met(select_close_shape_query), {});
   if (!nearest || _get_distance_square(*nearest) >= sure * sure) return nullptr;

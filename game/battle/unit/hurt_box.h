@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/physics/area_2d.h"
 
@@ -22,11 +24,19 @@ class HurtBox : public engine::Area2D {
   engine::Node* get_real_node() const { return get_parent(); }
   // How far any point of its shapes lies from its unit's origin, in the unit's frame.
   double get_reach() const;
+  // How far its unit's origin lies from the nearest point of its shapes, in the unit's frame:
+  // 0 on a foot soldier, whose box stands on his feet.
+  double get_origin_gap() const;
 
   // The side's layer beside the flyers' one.
   void set_side_layer(uint32_t side_layer);
   // A rider's box stands higher.
   void raise(double delta_y);
+
+ private:
+  // Each shape's core (points and the radius around them) in the unit's frame.
+  void for_each_core_in_unit_frame(
+      const std::function<void(const std::vector<engine::Vector2>&, double)>& visit) const;
 };
 
 }  // namespace sandtable

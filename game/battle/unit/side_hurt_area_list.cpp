@@ -70,6 +70,7 @@ void SideHurtAreaList::list_units(const std::vector<engine::ShapeResult2D>& hits
   units_.clear();
   units_only_ = true;
   reach_ = 0.0;
+  origin_gap_ = 0.0;
   for (const engine::ShapeResult2D& hit : hits) ids_.push_back(hit.collider_id);
   for (const engine::ShapeResult2D& hit : hits) {
     const auto* hurt_box = dynamic_cast<const HurtBox*>(hit.collider);
@@ -82,6 +83,7 @@ void SideHurtAreaList::list_units(const std::vector<engine::ShapeResult2D>& hits
     }
     units_.push_back(unit);
     reach_ = std::max(reach_, hurt_box->get_reach());
+    origin_gap_ = std::max(origin_gap_, hurt_box->get_origin_gap());
   }
 }
 
@@ -104,8 +106,8 @@ std::optional<double> SideHurtAreaList::get_origin_slack() const {
   for (const engine::Node* parent : parents_) {
     if (!SiblingPositions::is_upright_parent(parent)) return std::nullopt;
   }
-  // An origin lies within the reach of every point of its area.
-  return reach_ + kCoverMargin;
+  // The origin lies that far from the area's nearest point, which lies outside the circle.
+  return origin_gap_ + kCoverMargin;
 }
 
 bool SideHurtAreaList::get_living_if_covered(engine::Vector2 centre, double radius, std::vector<BSTeamUnit*>& living,

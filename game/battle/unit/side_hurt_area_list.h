@@ -64,6 +64,8 @@ class SideHurtAreaList {
   std::vector<BSTeamUnit*> units_;
   // The farthest any listed area reaches from its unit's origin.
   double reach_ = 0.0;
+  // The farthest any listed unit's origin lies from its area.
+  double origin_gap_ = 0.0;
   // The nodes the listed units stand on; empty when there are more than a few.
   std::vector<const engine::Node*> parents_;
 };

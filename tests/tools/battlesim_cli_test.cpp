@@ -13,9 +13,8 @@ struct Printed {
   int status = -1;
 };
 
-// What battlesim prints for the arguments (with its error output when asked) and how it exits.
-Printed run_battlesim(const std::string& arguments, bool with_errors) {
-  const std::string command = std::string(BATTLESIM_PATH) + " " + arguments + (with_errors ? " 2>&1" : " 2>/dev/null");
+// What a shell command prints and how it exits.
+Printed run_command(const std::string& command) {
   Printed printed;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return printed;
@@ -23,6 +22,11 @@ Printed run_battlesim(const std::string& arguments, bool with_errors) {
   while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) printed.text.append(buffer, n);
   printed.status = pclose(pipe);
   return printed;
+}
+
+// What battlesim prints for the arguments (with its error output when asked) and how it exits.
+Printed run_battlesim(const std::string& arguments, bool with_errors) {
+  return run_command(std::string(BATTLESIM_PATH) + " " + arguments + (with_errors ? " 2>&1" : " 2>/dev/null"));
 }
 
 template <typename Test>
@@ -61,6 +65,18 @@ TEST(BattlesimThreadsTest, SeededSkirmishEndsTheSameAtAnyThreadCount) {
   ASSERT_TRUE(has_hash_and_hits(one)) << one;
   for (const char* threads : {"2", "4"}) {
     EXPECT_EQ(battlesim(fight + " --threads " + threads), one) << threads << " threads";
+  }
+}
+
+// A fight on the command line asks for no sound device, so nothing shows on the error output,
+// with the machine's own sound driver rather than the tests' silent one.
+TEST(BattlesimOutputTest, FightsPrintNoErrors) {
+  for (const char* fight : {"skirmish --per-side 20 --seed 2 --max-steps 300 --quiet",
+                            "duel test_soldier_0005 test_soldier_0001 --seed 3"}) {
+    const Printed errors =
+        run_command(std::string("env -u SDL_AUDIODRIVER ") + BATTLESIM_PATH + " " + fight + " 2>&1 >/dev/null");
+    EXPECT_EQ(errors.status, 0) << fight;
+    EXPECT_EQ(errors.text, "") << fight;
   }
 }
 
