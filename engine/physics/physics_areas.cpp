@@ -69,6 +69,9 @@ void PhysicsSpace::cover_area(const Record& a, AreaCover& cover) const {
   cover.area_id = a.id;
   cover.layout = grid_layout_;
   cover.cells.clear();
+  // An area no grid's layers or masks meet (a hurt box that only queries find) covers nothing:
+  // its parts are not looked at.
+  if (std::none_of(grids_.begin(), grids_.end(), [&a](const Grid& g) { return g.may_have_met(a); })) return;
   for (int part : a.parts) {
     const Aabb& box = parts_[static_cast<size_t>(part)].aabb;
     for (size_t g = 0; g < grids_.size(); ++g) {
@@ -86,7 +89,7 @@ void PhysicsSpace::cover_area(const Record& a, AreaCover& cover) const {
 void PhysicsSpace::area_overlaps_now(const Record& a, const AreaCover& cover, Scratch& scratch,
                                      std::vector<std::pair<uint64_t, int>>& found) const {
   found.clear();
-  if (!a.monitoring) return;
+  if (!a.monitoring || cover.cells.empty()) return;
   const uint32_t visit = scratch.next_object_mark();
   std::vector<uint32_t>& part_marks = scratch.part_marks();
   std::vector<uint32_t>& object_marks = scratch.object_marks();
