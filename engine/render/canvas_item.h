@@ -114,8 +114,6 @@ class CanvasItem : public Node {
   Vector2 get_global_mouse_position() const;
   Vector2 get_local_mouse_position() const;
 
-  Signal<> visibility_changed;
-
   // The parent when it is a canvas item.
   const CanvasItem* parent_item() const;
   // The item as a Node2D, or null: asked for every parent on every transform read, where a
@@ -154,17 +152,21 @@ class CanvasItem : public Node {
   CanvasBounds own_bounds() const;
   const CanvasBounds& work_out_subtree_bounds();
 
+  // The flags an update reads first: a sheet layer changing frame touches little else of the item.
+  bool bounds_dirty_ = true;
+  bool redraw_requested_ = true;
+  bool visible_ = true;
+  bool z_relative_ = true;
+  bool in_draw_ = false;
+  int z_index_ = 0;
+  Color modulate_;
+  Color self_modulate_;
   DrawList draw_list_;
   CanvasBounds draw_bounds_;
   CanvasBounds subtree_bounds_;
-  bool bounds_dirty_ = true;
-  Color modulate_;
-  Color self_modulate_;
-  int z_index_ = 0;
-  bool visible_ = true;
-  bool z_relative_ = true;
-  bool redraw_requested_ = true;
-  bool in_draw_ = false;
+
+ public:
+  Signal<> visibility_changed;
 };
 
 }  // namespace engine

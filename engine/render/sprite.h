@@ -39,18 +39,22 @@ class Sprite : public SpriteBase {
   // Where it is drawn, in the sprite's space.
   Rect2 get_rect() const { return frame_rect(get_frame_source().size); }
 
-  Signal<> frame_changed;
-  Signal<> texture_changed;
-
   void _draw() override;
 
  private:
-  std::shared_ptr<Texture> texture_;
-  Rect2 region_rect_;
+  // What a change of frame reads, beside the signal it emits.
   int hframes_ = 1;
   int vframes_ = 1;
   int frame_ = 0;
   bool region_enabled_ = false;
+
+ public:
+  Signal<> frame_changed;
+  Signal<> texture_changed;
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  Rect2 region_rect_;
 };
 
 }  // namespace engine
