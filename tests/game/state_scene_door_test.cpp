@@ -96,13 +96,11 @@ TEST_F(SceneDoorTest, APathWithoutTheScreenOrWithoutThePortIsAFaultAndAddsNothin
     const char* path;
     const char* why;
   };
-  for (const Case& c : {Case{kUnregisteredPath, "nothing registered"}, Case{kMapPath, "no such port"}}) {
-    EXPECT_THROW(SceneDoor::open<PagePort>(*start_, c.path), std::logic_error) << c.why;
+  for (const Case& c : {Case{kUnregisteredPath, "nothing registered"}, Case{kPagePath, "a page is no 2D node"},
+                        Case{kMapPath, "a map, a 2D node, has no such port"}}) {
+    EXPECT_THROW((SceneDoor::open<PagePort, engine::Node2D>(*start_, c.path)), std::logic_error) << c.why;
     EXPECT_EQ(start_->get_child_count(), 0) << c.why;
   }
-  EXPECT_THROW((SceneDoor::open<PagePort, engine::Node2D>(*start_, kPagePath)), std::logic_error)
-      << "a page is no 2D node";
-  EXPECT_EQ(start_->get_child_count(), 0);
 }
 
 }  // namespace
