@@ -12,7 +12,7 @@ using physics_detail::Core;
 namespace {
 
 constexpr int kGridCellCap = 1 << 18;
-// Quarter cells for small bodies and areas (a crowd's units: short rays and steps meet few), cells of
+// Quarter cells for small bodies (a crowd's units: short rays and steps meet few), cells of
 // the size set, and eight times as big for shapes wide both ways.
 constexpr double kTierScale[3] = {0.25, 1.0, 8.0};
 // Layer groups with a grid of their own; the parts of further layers share one grid.
@@ -29,14 +29,14 @@ void PhysicsSpace::reset_grids() {
 }
 
 // Large means wide both ways (a wide area): a long thin shape (a border) touches few cells.
-// Small circle bodies (units, which crowd) and small areas (their hurt boxes) go in quarter
-// cells, so that a unit's step or a still area's check meets few of them; a wall's small
-// pieces seldom crowd. Wide queries walk a grid's serial list, so small cells do not slow them.
+// Only small circle bodies (units, which crowd) go in quarter cells. Areas are looked for by
+// circle queries a few hundred pixels wide, which walk ten times as many quarter cells and meet
+// each small area in more of them; a wall's small pieces seldom crowd.
 int PhysicsSpace::tier_of(const Part& p) const {
   const double w = p.aabb.x1 - p.aabb.x0, h = p.aabb.y1 - p.aabb.y0;
   if (std::min(w, h) > cell_size_ * 2.0) return 2;
   const bool small = std::max(w, h) <= cell_size_ * 0.25;
-  return small && (p.is_area || p.circle) ? 0 : 1;
+  return small && !p.is_area && p.circle ? 0 : 1;
 }
 
 int PhysicsSpace::grid_for(const Part& p) {

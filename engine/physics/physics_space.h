@@ -122,10 +122,10 @@ class PhysicsSpace {
   void set_active(bool active) { active_ = active; }
   bool is_active() const { return active_; }
 
-  // Side of one grid cell in pixels (default 128). Circle bodies and areas within a quarter cell
-  // (units, hurt boxes) live in grids of quarter cells, so that short rays, steps and area checks
-  // in a crowd meet few; shapes wider than two cells both ways (a wide area) in grids of cells
-  // eight times as big, so that a few of them do not lengthen every cell.
+  // Side of one grid cell in pixels (default 128). Circle bodies within a quarter cell (units)
+  // live in grids of quarter cells, so that short rays and steps in a crowd meet few; shapes wider
+  // than two cells both ways (a wide area) in grids of cells eight times as big, so that a
+  // few of them do not lengthen every cell.
   void set_cell_size(double size);
   double get_cell_size() const { return cell_size_; }
 

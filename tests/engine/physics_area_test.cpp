@@ -275,10 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const ::testing::TestParamInfo<StillAreaCase>& info) { return std::string(info.param.name); });
 
-// A unit's hurt box (a 7 x 14 rectangle under its body) is carried by the body's motion through
-// many small cells: a point query finds it where it is right after each move, and a still sensor
-// (8 x 8, centred at x = 150) sees it come and go when the boxes overlap, at x = 150 only.
-TEST_F(PhysicsAreaTest, AHurtBoxCarriedThroughSmallCellsIsMetWhereItIs) {
+// A unit's hurt box (a 7 x 14 rectangle under its body) is carried by the body's motion across
+// cells: a point query finds it where it is right after each move, and a still sensor (8 x 8,
+// centred at x = 150) sees it come and go when the boxes overlap, at x = 150 only.
+TEST_F(PhysicsAreaTest, AHurtBoxCarriedByItsBodyIsMetWhereItIs) {
   auto sensor = std::make_unique<Area2D>("Sensor");
   Area2D* still = w.with_shape(std::move(sensor), {150, 0}, std::make_shared<RectangleShape2D>(Vector2{4, 4}));
   watch(still);
